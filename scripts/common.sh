@@ -1,0 +1,26 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and build.
+PACKAGES=(qt6-base-dev qt6-serialport-dev libqcustomplot-dev libqcustomplot2.1-qt6 libzip-dev
+          libpugixml-dev libxlsxwriter-dev pkgconf xvfb xauth python3-openpyxl cmake g++
+          libgtest-dev libgmock-dev libbenchmark-dev)
+
+ensure_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# build_tree DIR BUILD_TYPE [extra cmake args...]
+build_tree() {
+  local dir=$1 type=$2
+  shift 2
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@"
+  cmake --build "$dir" -j "$(nproc)"
+}

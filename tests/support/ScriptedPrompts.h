@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Prompts.h"
+
+#include <QStringList>
+#include <deque>
+
+// Answers questions from a script, in order, and records everything shown.
+// A question with no scripted answer fails the running test and answers No/Cancel.
+class ScriptedPrompts : public Prompts {
+public:
+    struct Shown {
+        QString title;
+        QString text;
+    };
+
+    void script(PromptButton answer) { FAnswers.push_back(answer); }
+    void scriptInput(const QString& text) { FInputs.push_back(text); }
+
+    PromptButton ask(const QString& title, const QString& text, PromptButtons buttons,
+                     PromptIcon icon = PromptIcon::Question) override;
+    void inform(const QString& title, const QString& text,
+                PromptIcon icon = PromptIcon::Information) override;
+    bool inputText(const QString& title, const QString& label, QString& value) override;
+
+    std::vector<Shown> questions;
+    std::vector<Shown> messages;
+
+private:
+    std::deque<PromptButton> FAnswers;
+    std::deque<QString> FInputs;
+};
+
+// Finds a file of the real measured data beside the project; empty when absent.
+QString sharedDataPath(const QString& relative);
