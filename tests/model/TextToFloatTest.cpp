@@ -14,3 +14,23 @@ TEST(TextToFloat, ReadsTolerantly)
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(TextToFloat(QString::fromLatin1(c.text)), c.value) << c.text;
 }
+
+// Grouped numbers as a user may paste them from either locale: the last separator is the
+// decimal point.
+TEST(TextToFloat, SeveralSeparatorsReadTheLastAsDecimalPoint)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1.234,5", 1234.5}, {"1,234.5", 1234.5}, {"1.234.567", 1234.567}, {"1,2,3", 12.3},
+        {".1.5", 1.5},       {"-1.000,25", -1000.25}, {"1.2.", 12.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(TextToFloat(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(TextToFloat, OverflowReadsZero)
+{
+    EXPECT_EQ(TextToFloat(QString(400, QLatin1Char('9'))), 0.0);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+// Switches the bracketed unit captions of a window to the current units (UnitCaptions), for
+// every widget the window holds, in creation order: label texts; the attached label of each
+// NumberEdit, whose decimals then follow the new unit ("[mm/min]" 2, "[in./min]" 3, "[mm]" 2,
+// "[in.]" 4, "[N]" 0, "[lbs]" 1, other units keep theirs); combo box texts and items, with the
+// selected entry kept. Test windows call it when the machine changes its unit system.
+void ConvertFormUnits(QWidget* window);
+
+// The decimals for a unit key as above, or -1 when the key sets none.
+int PrecisionForUnitKey(const QString& unitKey);
+
+// Replaces the combo box's items by the items of a ";"-separated list ("10;20;5;" gives 10,
+// 20 and 5; "ab" gives ab); empty items are skipped. Does nothing without a combo box.
+void ListToCombo(QComboBox* combo, QString list);
+
+// All items of the combo box, each followed by ";" ("a;b;"); empty without items or combo.
+QString ComboToList(const QComboBox* combo);
