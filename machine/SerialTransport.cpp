@@ -43,12 +43,22 @@ bool SerialTransport::open(const QString& deviceName, qint32 baudRate)
 
     // Errors raised while opening belong to the open's result, not to onError.
     FOpening = true;
-    const bool opened = FPort->open(QIODevice::ReadWrite);
+    FOpenFailed = false;
+    bool opened = FPort->open(QIODevice::ReadWrite);
+    if (opened) {
+        // Ready signals up, as USB serial adapters of controllers expect. A pseudo-terminal
+        // has no modem lines and answers UnsupportedOperationError, which is no failure.
+        FPort->setDataTerminalReady(true);
+        FPort->setRequestToSend(true);
+        opened = !FOpenFailed;
+    }
     FOpening = false;
     if (!opened) {
         FErrorString = FPort->errorString();
         if (FErrorString.isEmpty())
             FErrorString = QStringLiteral("Cannot open %1").arg(deviceName);
+        if (FPort->isOpen())
+            FPort->close();
         FPort->clearError();
         return false;
     }
@@ -120,8 +130,12 @@ void SerialTransport::onPortError(int error)
     default:
         break;
     }
-    if (FOpening || !FPort || !FPort->isOpen())
-        return; // an open's failure is its result; after the first error the port is closed
+    if (FOpening) {
+        FOpenFailed = true; // open() answers it
+        return;
+    }
+    if (!FPort || !FPort->isOpen())
+        return; // after the first error the port is closed and deaf
     FErrorString = FPort->errorString();
     FPort->close();
     FPort->clearError();

@@ -41,6 +41,7 @@ private:
     qint32 FBaudRate = 0;
     QString FErrorString;
     bool FOpening = false;
+    bool FOpenFailed = false;
     // Callbacks may destroy the transport: the port's own signal is then still on the stack,
     // so the port is deleted later, and the frame that called out must not touch `this`.
     int FCallbackDepth = 0;

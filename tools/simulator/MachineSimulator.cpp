@@ -139,6 +139,7 @@ void MachineSimulator::stop()
     FChunks.clear();
     FPendingBytes = 0;
     FDropPending = false;
+    FPaused = false;
 }
 
 QStringList MachineSimulator::commandsReceived() const
@@ -209,6 +210,8 @@ void MachineSimulator::sendLine(const QByteArray& line, bool splittable)
 
 void MachineSimulator::flush()
 {
+    if (FPaused)
+        return;
     while (FMasterFd >= 0 && !FChunks.empty()) {
         QByteArray& chunk = FChunks.front();
         if (chunk.isEmpty()) {
@@ -230,9 +233,21 @@ void MachineSimulator::flush()
             break;
         }
         FChunks.pop_front();
-        // Split parts go out one per pass of the event loop, so a reader sees them apart.
-        if (FOptions.splitLines && !FChunks.empty())
+        // Split parts go out by separate writes, one per pass of the event loop. The pty
+        // hands bytes on in the background, so back-to-back writes still tend to arrive
+        // together: now and then a millisecond's pause makes a reader see half a line.
+        if (FOptions.splitLines && !FChunks.empty()) {
+            if (std::uniform_int_distribution<int>(0, 15)(FRandom) == 0) {
+                FPaused = true;
+                FWriteNotifier->setEnabled(false);
+                QTimer::singleShot(1, this, [this] {
+                    FPaused = false;
+                    onWritable();
+                });
+                return;
+            }
             break;
+        }
     }
     if (FMasterFd < 0)
         return;

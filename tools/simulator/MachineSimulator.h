@@ -122,6 +122,7 @@ private:
     qint64 FNextIndex = 0;
     qint64 FTestRecords = 0;  // records of the running test
     bool FDropPending = false;
+    bool FPaused = false;     // split mode: a short pause between two parts of a line
 
     std::atomic<qint64> FRecordsSent{0};
     std::atomic<qint64> FTestsEnded{0};
