@@ -158,7 +158,11 @@ TEST_F(MachineTest, ValueTextIgnoresACommaLocale)
     link.SendForce(12.5);
     link.SendForce(0.000001);
     link.SendSpeed(0.75);
+    link.ReceiveText("A1.5;2,25;-0.5\n\r");
     std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(link.CurrentForce(), 1.5);
+    EXPECT_EQ(link.CurrentPosition(), 2.25);
+    EXPECT_EQ(link.ExtValue(), -0.5);
     QLocale::setDefault(oldDefault);
     EXPECT_EQ(prio(), QByteArrayList({"F12.5$", "F1E-6$", "J300$", "V0.75$"}));
     if (!cLocaleSet)
