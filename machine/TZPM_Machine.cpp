@@ -38,6 +38,7 @@ void TZPM_Machine::setTransport(std::unique_ptr<Transport> transport)
 {
     if (FTransport)
         FTransport->onReceived = nullptr;
+    FCollector.clear();  // a partial line of the old port never continues on a new one
     FTransport = std::move(transport);
     if (FTransport)
         FTransport->onReceived = [this](const QByteArray& bytes) { ReceiveText(bytes); };

@@ -129,6 +129,7 @@ public:
     // Decodes one line (without its CR). Always true.
     bool decode(std::string_view line);
     bool decode(const QByteArray& line) { return decode(std::string_view(line.constData(), std::size_t(line.size()))); }
+    bool decode(const char* line) { return decode(std::string_view(line)); }
 
     // --- State --------------------------------------------------------------------------
     int MachineStatus() const { return FMachineStatus; }

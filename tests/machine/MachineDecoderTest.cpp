@@ -326,3 +326,36 @@ TEST_F(MachineTest, HandlerMayReplaceItsOwnEvent)
     link.ReceiveText("R1;2\n\rR3;4\n\r");
     EXPECT_EQ(calls, 1);
 }
+
+// Offline belongs to the port: late bytes still deliver their points but never make the
+// link look connected or running.
+TEST_F(MachineTest, RepliesNeverLiftTheOfflineStatus)
+{
+    link.setMachineStatus(TZPM_Machine::StatusOffline);
+    int points = 0;
+    link.OnTestDataReady = [&](TZPM_Machine*) { ++points; };
+    link.ReceiveText("R1;2\n\rH\n\rE\n\rOK\n\r\x1a\r");
+    EXPECT_EQ(points, 1);
+    EXPECT_EQ(link.MachineStatus(), TZPM_Machine::StatusOffline);
+    EXPECT_TRUE(link.IsTestFinished());
+
+    link.setMachineStatus(TZPM_Machine::StatusIdle);
+    link.decode("R3;4\n");
+    EXPECT_EQ(link.MachineStatus(), TZPM_Machine::StatusRunning);
+    EXPECT_EQ(points, 2);
+}
+
+TEST_F(MachineTest, NewTransportStartsWithAnEmptyLine)
+{
+    std::vector<double> forces;
+    link.OnTestDataReady = [&](TZPM_Machine* m) { forces.push_back(m->TestForce()); };
+    port->push("R1;");
+    auto fresh = makeOpenFakeTransport();
+    FakeTransport* second = fresh.get();
+    link.setTransport(std::move(fresh));
+    port = nullptr;  // freed with the old transport
+    second->push("R2;0\n\r");
+    EXPECT_EQ(forces, std::vector<double>{2});
+    EXPECT_NE(link.takeTransport(), nullptr);
+    EXPECT_EQ(link.transport(), nullptr);
+}
