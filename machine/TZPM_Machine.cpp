@@ -1,0 +1,395 @@
+#include "machine/TZPM_Machine.h"
+
+#include "machine/ProtocolNumbers.h"
+#include "platform/Prompts.h"
+
+#include <QCoreApplication>
+#include <cstdlib>
+
+namespace {
+
+QByteArray intText(qint64 v)
+{
+    return QByteArray::number(v);
+}
+
+}  // namespace
+
+TZPM_Machine::TZPM_Machine()
+    : FCollector([this](std::string_view line) { decode(line); }),
+      FSwatch(std::make_unique<TStopWatch>(false))
+{
+    // The program-wide unit captions start metric.
+    FEnglishUnits = false;
+    FEnglishUnitsOld = false;
+    DoChangeUnits();
+}
+
+TZPM_Machine::~TZPM_Machine()
+{
+    if (FTransport)
+        FTransport->onReceived = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Collaborators
+
+void TZPM_Machine::setTransport(std::unique_ptr<Transport> transport)
+{
+    if (FTransport)
+        FTransport->onReceived = nullptr;
+    FCollector.clear();  // a partial line of the old port never continues on a new one
+    FTransport = std::move(transport);
+    if (FTransport)
+        FTransport->onReceived = [this](const QByteArray& bytes) { ReceiveText(bytes); };
+}
+
+std::unique_ptr<Transport> TZPM_Machine::takeTransport()
+{
+    if (FTransport)
+        FTransport->onReceived = nullptr;
+    FCollector.clear();  // a partial line of the old port never continues on a new one
+    return std::move(FTransport);
+}
+
+void TZPM_Machine::setStopWatch(std::unique_ptr<TStopWatch> watch)
+{
+    if (watch)
+        FSwatch = std::move(watch);
+}
+
+// ---------------------------------------------------------------------------------------
+// Queues and sending
+
+bool TZPM_Machine::SendCommand(const QByteArray& command, int priority)
+{
+    if (!accepting())
+        return false;
+    if (priority == 0) {
+        if (FNormalQueue.size() >= NormalQueueLimit)
+            return false;  // dropped: the caller learns it was not sent
+        FNormalQueue.push_back(command);
+    } else {
+        FPriorityQueue.push_back(command);
+    }
+    return true;
+}
+
+bool TZPM_Machine::SendCommand(const QString& command, int priority)
+{
+    // Commands are plain ASCII; anything else becomes "?" rather than a stray byte.
+    return SendCommand(command.toLatin1(), priority);
+}
+
+bool TZPM_Machine::SendCommand(const char* command, int priority)
+{
+    return SendCommand(QByteArray(command), priority);
+}
+
+bool TZPM_Machine::queueValue(const QByteArray& name, const QByteArray& value, int priority)
+{
+    QByteArray command;
+    command.reserve(name.size() + value.size() + 1);
+    command += name;
+    command += value;
+    command += '$';
+    return SendCommand(command, priority);
+}
+
+bool TZPM_Machine::SendParameter(const QByteArray& name, double value, int priority)
+{
+    if (FMachineStatus == StatusOffline)
+        return false;
+    const QByteArray text = FormatProtocolValue(value);
+    if (text.isEmpty())
+        return false;  // NaN or infinity: no set-point the machine could take
+    return queueValue(name, text, priority);
+}
+
+bool TZPM_Machine::SendParameter(const QByteArray& name, int value, int priority)
+{
+    return queueValue(name, intText(value), priority);
+}
+
+void TZPM_Machine::sync()
+{
+    if (!FTransport || !FTransport->isOpen() || !accepting())
+        return;
+    std::deque<QByteArray>* queue = !FPriorityQueue.empty() ? &FPriorityQueue
+                                  : !FNormalQueue.empty()   ? &FNormalQueue
+                                                            : nullptr;
+    if (!queue)
+        return;
+    const QByteArray command = queue->front();
+    queue->pop_front();
+    if (!FTransport->write(command))
+        queue->push_front(command);  // not taken: it goes out on a later tick
+}
+
+QString TZPM_Machine::getMsgCount() const
+{
+    return QStringLiteral("[%1:%2]").arg(FPriorityQueue.size()).arg(FNormalQueue.size());
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands
+
+bool TZPM_Machine::SendSpeed(double v)
+{
+    const bool jog = SendParameter("J", FOptionV0, 1);
+    const bool speed = SendParameter("V", v, 1);
+    return jog && speed;
+}
+
+bool TZPM_Machine::SendWay(double v)
+{
+    FWay = v - FPosOffset;
+    return SendParameter("L", v, 1);
+}
+
+bool TZPM_Machine::SendForce(double v)
+{
+    FForceLimit = v;
+    return SendParameter("F", v, 1);
+}
+
+bool TZPM_Machine::SendForceHys(double v)
+{
+    return SendParameter("FH", v, 1);
+}
+
+bool TZPM_Machine::SendPreforce(double v)
+{
+    return SendParameter("P", v, 1);
+}
+
+bool TZPM_Machine::SendDelta(double v)
+{
+    FDeltaForce = v;
+    return SendParameter("D", v, 1);
+}
+
+bool TZPM_Machine::SetConstantForceMode(bool on)
+{
+    return SendParameter("K", on ? 1 : 0, 1);
+}
+
+bool TZPM_Machine::SendConstantForce(double v)
+{
+    FConstantForce = v;
+    return SendParameter("Q", v, 1);
+}
+
+bool TZPM_Machine::SetCFHardness(int h)
+{
+    FConstantForceHardness = h;
+    return SendParameter("QH", h, 1);
+}
+
+bool TZPM_Machine::SetCFTime(int t)
+{
+    FConstantForceTime = t;
+    // Widened first: the magnitude of the smallest int does not fit an int.
+    return queueValue("QT", intText(std::llabs(qint64(t))), 1);
+}
+
+bool TZPM_Machine::start()
+{
+    // Without a machine (or while busy) nothing starts and the status never shows running.
+    if (!accepting())
+        return false;
+    setMachineStatus(StatusRunning);
+    FInPosition = false;
+    const bool first = SendCommand("R$", 1);
+    const bool second = SendCommand("R$", 1);
+    return first && second;
+}
+
+bool TZPM_Machine::StartHysteresisTest()
+{
+    QByteArray command = "RH" + intText(FHysteresisPause) + ' ' + intText(FHysteresisRepTimes) + '$';
+    return SendCommand(command, 1);
+}
+
+bool TZPM_Machine::stop()
+{
+    return SendCommand("H$", 1);
+}
+
+bool TZPM_Machine::resetAll()
+{
+    return SendCommand("O$", 1);
+}
+
+bool TZPM_Machine::resetPosition()
+{
+    return SendCommand("O1$", 1);
+}
+
+bool TZPM_Machine::resetForce()
+{
+    if (!SendCommand("O2$", 1))
+        return false;
+    FLodcellNulled = false;
+    return true;
+}
+
+bool TZPM_Machine::getCurrentStatus()
+{
+    return SendCommand("S$A$", 0);
+}
+
+bool TZPM_Machine::GetNominalLoad()
+{
+    return SendCommand("N$", 0);
+}
+
+bool TZPM_Machine::AskFirmware()
+{
+    return SendCommand("T$", 0);
+}
+
+double TZPM_Machine::GetAutodelta()
+{
+    SendCommand("DA$", 0);
+    return FAutodelta;
+}
+
+bool TZPM_Machine::ReadADSpeed()
+{
+    return SendCommand("US-1$", 1);
+}
+
+bool TZPM_Machine::SetADSpeed(double index)
+{
+    return SendParameter("US", index, 1);
+}
+
+bool TZPM_Machine::SwitchUnits(const QByteArray& system)
+{
+    if (system == "M")
+        return SendCommand("UM$", 1);
+    if (system == "I")
+        return SendCommand("UI$", 1);
+    return false;
+}
+
+bool TZPM_Machine::SetJogSpeed(double v)
+{
+    return SendParameter("J", std::abs(v), 1);
+}
+
+bool TZPM_Machine::GoToAbsPos(double x)
+{
+    if (!FInPosition)
+        return false;
+    if (!SendParameter("XA", x + FPosOffset, 1))
+        return false;  // refused: the next attempt may still move
+    FInPosition = false;
+    return true;
+}
+
+bool TZPM_Machine::returnTo0()
+{
+    if (!accepting())
+        return false;  // no question about a machine that cannot move
+    SendParameter("J", FOptionV0, 1);
+
+    const auto confirmed = [this] {
+        if (FAutoreturn)
+            return true;
+        if (!FPrompts)
+            return false;
+        return FPrompts->askYesNo(
+            QCoreApplication::translate("TZPM_Machine", "Confirm"),
+            QCoreApplication::translate("TZPM_Machine",
+                                        "Return machine cross-head to the start position?"));
+    };
+
+    if (!FSoftwareReturn) {
+        if (confirmed())
+            SendCommand("E$", 1);
+    } else if (std::abs(FCurrentPosition) > 0.1) {
+        if (confirmed())
+            GoToAbsPos(0);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Time base
+
+void TZPM_Machine::SetHWTimeStampActive(bool active)
+{
+    FHardwareTimeStampActive = active;
+    SendCommand(active ? "@1$" : "@0$", 1);
+}
+
+bool TZPM_Machine::TimeStamp(const QByteArray& argument)
+{
+    return SendCommand("@" + argument + "$", 0);
+}
+
+void TZPM_Machine::TimerStart()
+{
+    if (FHardwareTimeStampActive)
+        TimeStamp("1");
+    else
+        FSwatch->Start();
+}
+
+void TZPM_Machine::TimerStop()
+{
+    if (FHardwareTimeStampActive)
+        TimeStamp("0");
+    else
+        FSwatch->Stop();
+}
+
+void TZPM_Machine::TimerReset()
+{
+    if (FHardwareTimeStampActive) {
+        SendCommand("O3$", 1);
+    } else {
+        FSwatch->Stop();
+        FSwatch->Start();
+    }
+}
+
+double TZPM_Machine::Timer() const
+{
+    if (FHardwareTimeStampActive)
+        return FCtime / 10000.0;
+    return double(FSwatch->ElapsedMilliseconds()) / 1000.0;
+}
+
+// ---------------------------------------------------------------------------------------
+// State
+
+void TZPM_Machine::setMachineStatus(int status)
+{
+    FMachineStatus = status;
+    if (status == StatusOffline) {
+        FCurrentForce = 0;
+        FCurrentPosition = 0;
+    }
+    fire(OnChangeStatus);
+}
+
+void TZPM_Machine::setCycleNo(int v)
+{
+    if (v == FCycleNo)
+        return;
+    FCycleNo = v;
+    fire(OnCycleChange);
+}
+
+void TZPM_Machine::fire(const Event& event)
+{
+    if (!event)
+        return;
+    // A handler may reassign or clear its own event; run a copy so that cannot pull the
+    // callable out from under the running call.
+    const Event handler = event;
+    handler(this);
+}

@@ -1,0 +1,324 @@
+#pragma once
+
+#include "machine/LineCollector.h"
+#include "machine/TStopWatch.h"
+#include "machine/Transport.h"
+
+#include <QByteArray>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class Prompts;
+class IAutoSave;
+
+// The link to the testing machine: its last reported state, the set-points last sent, two
+// outgoing command queues, the reply decoder with its events, and the time base.
+//
+// Callers never write to the port: a command method queues a short ASCII command ending in
+// "$", and the owner's 20 ms timer calls sync(), which writes at most one of them. Received
+// bytes arrive through ReceiveText(), are split into CR-terminated lines and decoded.
+// While MachineStatus is -1 (offline) or -2 (busy) every command is refused (answers false)
+// and nothing is sent; the queues keep what they hold.
+class TZPM_Machine {
+public:
+    using Event = std::function<void(TZPM_Machine*)>;
+
+    static constexpr int StatusOffline = -1;
+    static constexpr int StatusIdle = 0;
+    static constexpr int StatusRunning = 1;
+    static constexpr int StatusBusy = -2;
+    static constexpr std::size_t NormalQueueLimit = 100;
+
+    TZPM_Machine();
+    ~TZPM_Machine();
+    TZPM_Machine(const TZPM_Machine&) = delete;
+    TZPM_Machine& operator=(const TZPM_Machine&) = delete;
+
+    // --- Collaborators ------------------------------------------------------------------
+    // The byte pipe to the controller. The link takes ownership, routes its received bytes
+    // into ReceiveText and writes through it in sync(). Opening and closing the port (and its
+    // error handling) belong to the port layer built on top of this: it attaches a transport
+    // here, opens it and sets MachineStatus; takeTransport() hands it back for closing.
+    void setTransport(std::unique_ptr<Transport> transport);
+    std::unique_ptr<Transport> takeTransport();
+    Transport* transport() const { return FTransport.get(); }
+
+    // Where the return question is asked; none: the question answers No.
+    void setPrompts(Prompts* prompts) { FPrompts = prompts; }
+    // The curve manager's automatic save, run after OnEOT_Unit.
+    void setAutoSave(IAutoSave* autoSave) { FAutoSave = autoSave; }
+    // The option "V0": jog and return speed, filled by the options store.
+    void setOptionV0(int v0) { FOptionV0 = v0; }
+    int OptionV0() const { return FOptionV0; }
+
+    // --- Queues and sending -------------------------------------------------------------
+    // Queues one complete command (the caller includes the "$"). Priority 1: priority queue
+    // (unbounded); 0: normal queue (at most NormalQueueLimit; a command beyond it is dropped
+    // and answers false). False also while offline or busy.
+    bool SendCommand(const QByteArray& command, int priority);
+    bool SendCommand(const QString& command, int priority);
+    bool SendCommand(const char* command, int priority);
+    // Queues name + value + "$". The value uses "." whatever the locale; a NaN or infinite
+    // value is refused.
+    bool SendParameter(const QByteArray& name, double value, int priority);
+    bool SendParameter(const QByteArray& name, int value, int priority);
+
+    // Writes at most one queued command, the priority queue first. Does nothing without an
+    // open transport or while offline or busy.
+    void sync();
+    // "[" + priority count + ":" + normal count + "]".
+    QString getMsgCount() const;
+    const std::deque<QByteArray>& PriorityQueue() const { return FPriorityQueue; }
+    const std::deque<QByteArray>& NormalQueue() const { return FNormalQueue; }
+
+    // --- Commands (true when queued) ----------------------------------------------------
+    bool SendSpeed(double v);
+    bool SendWay(double v);
+    bool SendForce(double v);
+    bool SendForceHys(double v);
+    bool SendPreforce(double v);
+    bool SendDelta(double v);
+    bool SetConstantForceMode(bool on);
+    bool SendConstantForce(double v);
+    bool SetCFHardness(int h);
+    bool SetCFTime(int t);
+    // Marks the test running and queues "R$" twice; refused (status unchanged) while
+    // offline or busy.
+    bool start();
+    bool StartHysteresisTest();
+    bool stop();
+    bool resetAll();
+    bool resetPosition();
+    bool resetForce();
+    bool getCurrentStatus();
+    bool GetNominalLoad();
+    bool AskFirmware();
+    // Queues "DA$" and answers the Autodelta known now; the reply updates it later.
+    double GetAutodelta();
+    bool ReadADSpeed();
+    bool SetADSpeed(double index);
+    bool SwitchUnits(const QByteArray& system);  // "M" or "I"
+    bool SetJogSpeed(double v);
+    // Only while InPosition; clears it, so a second move waits for the next end of test.
+    bool GoToAbsPos(double x);
+    // Queues the jog speed and returns the cross-head to its start position, asking first
+    // unless Autoreturn. False (and no question) while offline or busy.
+    bool returnTo0();
+
+    // --- Time base ----------------------------------------------------------------------
+    bool HWTimeStampActive() const { return FHardwareTimeStampActive; }
+    void SetHWTimeStampActive(bool active);
+    void setHWTimeStampActive(bool active) { SetHWTimeStampActive(active); }
+    bool TimeStamp(const QByteArray& argument);
+    void TimerStart();
+    void TimerStop();
+    void TimerReset();
+    // Seconds: the machine's stamp with hardware time stamps, else the stopwatch.
+    double Timer() const;
+    TStopWatch& StopWatch() { return *FSwatch; }
+    // Replaces the stopwatch (tests hand in one on their own clock).
+    void setStopWatch(std::unique_ptr<TStopWatch> watch);
+
+    // --- Receiving ----------------------------------------------------------------------
+    // Takes bytes as they arrive, in chunks of any size.
+    void ReceiveText(const QByteArray& bytes);
+    void ReceiveText(const char* data, std::size_t size);
+    // Decodes one line (without its CR). Always true.
+    bool decode(std::string_view line);
+    bool decode(const QByteArray& line) { return decode(std::string_view(line.constData(), std::size_t(line.size()))); }
+    bool decode(const char* line) { return decode(std::string_view(line)); }
+
+    // --- State --------------------------------------------------------------------------
+    int MachineStatus() const { return FMachineStatus; }
+    // Stores the value (offline also zeroes force and position) and fires OnChangeStatus,
+    // also when the value did not change.
+    void setMachineStatus(int status);
+
+    double CurrentForce() const { return FCurrentForce; }
+    void setCurrentForce(double v) { FCurrentForce = v; }
+    double CurrentPosition() const { return FCurrentPosition; }
+    void setCurrentPosition(double v) { FCurrentPosition = v; }
+    double TestForce() const { return FTestForce; }
+    void setTestForce(double v) { FTestForce = v; }
+    double TestPosition() const { return FTestPosition; }
+    void setTestPosition(double v) { FTestPosition = v; }
+    double ExtValue() const { return FExtValue; }
+    void setExtValue(double v) { FExtValue = v; }
+    bool isTestDataActive() const { return FisTestDataActive; }
+    void setisTestDataActive(bool v) { FisTestDataActive = v; }
+    bool IsTestFinished() const { return FIsTestFinished; }
+    void setIsTestFinished(bool v) { FIsTestFinished = v; }
+    bool InPosition() const { return FInPosition; }
+    void setInPosition(bool v) { FInPosition = v; }
+    double PosOffset() const { return FPosOffset; }
+    void setPosOffset(double v) { FPosOffset = v; }
+
+    double ForceLimit() const { return FForceLimit; }
+    void setForceLimit(double v) { SendForce(v); }
+    double DeltaForce() const { return FDeltaForce; }
+    void setDeltaForce(double v) { SendDelta(v); }
+    double Way() const { return FWay; }
+    void setWay(double v) { SendWay(v); }
+    double ConstantForce() const { return FConstantForce; }
+    void setConstantForce(double v) { SendConstantForce(v); }
+    int ConstantForceHardness() const { return FConstantForceHardness; }
+    void setConstantForceHardness(int v) { SetCFHardness(v); }
+    int ConstantForceTime() const { return FConstantForceTime; }
+    void setConstantForceTime(int v) { SetCFTime(v); }
+    void setConstantForceMode(bool v) { SetConstantForceMode(v); }
+    int HysteresisPause() const { return FHysteresisPause; }
+    void setHysteresisPause(int v) { FHysteresisPause = v; }
+    int HysteresisRepTimes() const { return FHysteresisRepTimes; }
+    void setHysteresisRepTimes(int v) { FHysteresisRepTimes = v; }
+
+    double MaxForce() const { return FMaxForce; }
+    double MaxPosition() const { return FMaxPosition; }
+    double BreakForce() const { return FBreakForce; }
+    double BreakPosition() const { return FBreakPosition; }
+    bool isMaxValuesSet() const { return FisMaxValuesSet; }
+    void setisMaxValuesSet(bool v) { FisMaxValuesSet = v; }
+    double LoadcellNominalLoad() const { return FLoadcellNominalLoad; }
+    void setLoadcellNominalLoad(double v) { FLoadcellNominalLoad = v; }
+    QString Firmware() const { return FFirmware; }
+    void setFirmware(const QString& v) { FFirmware = v; }
+    double Autodelta() const { return FAutodelta; }
+    void setAutodelta(double v) { FAutodelta = v; }
+    bool AutodeltaIsSet() const { return FAutodeltaIsSet; }
+    void setAutodeltaIsSet(bool v) { FAutodeltaIsSet = v; }
+    double ADSpeed() const { return FADSpeed; }
+    bool EnglishUnits() const { return FEnglishUnits; }
+    bool LodcellNulled() const { return FLodcellNulled; }
+    void setLodcellNulled(bool v) { FLodcellNulled = v; }
+    int MachineStatusValue() const { return FMachineStatusValue; }
+
+    bool LedFastMode() const { return FLeds[0]; }
+    bool LedRunning() const { return FLeds[1]; }
+    bool LedFollowingError() const { return FLeds[2]; }
+    bool LedForceRegulation() const { return FLeds[3]; }
+    bool LedRefSwitch() const { return FLeds[4]; }
+    bool LedEndSwitchDWN() const { return FLeds[5]; }
+    bool LedEndSwitchUP() const { return FLeds[6]; }
+    bool LedOverload() const { return FLeds[7]; }
+    bool LedUpDir() const { return FLeds[8]; }
+    bool LedMotorError() const { return FLeds[9]; }
+    bool LedOTWWarning() const { return FLeds[10]; }
+    // Bit 0 to 10 of the status word, for the LED rows.
+    bool Led(int bit) const { return bit >= 0 && bit < LedCount ? FLeds[bit] : false; }
+    void setLed(int bit, bool on)
+    {
+        if (bit >= 0 && bit < LedCount)
+            FLeds[bit] = on;
+    }
+
+    bool Autoreturn() const { return FAutoreturn; }
+    void setAutoreturn(bool v) { FAutoreturn = v; }
+    bool SoftwareReturn() const { return FSoftwareReturn; }
+    void setSoftwareReturn(bool v) { FSoftwareReturn = v; }
+    bool EOT_UnitFlag() const { return FEOT_UnitFlag; }
+    void setEOT_UnitFlag(bool v) { FEOT_UnitFlag = v; }
+    bool EOT2Flag() const { return FEOT2Flag; }
+    void setEOT2Flag(bool v) { FEOT2Flag = v; }
+    bool EOT_MainFlag() const { return FEOT_MainFlag; }
+    void setEOT_MainFlag(bool v) { FEOT_MainFlag = v; }
+
+    // Software force limit and preload watch: nothing in the program arms them yet.
+    bool IsFlimit() const { return FIsFlimit; }
+    void setIsFlimit(bool v) { FIsFlimit = v; }
+    bool IsSoftwareLimitActive() const { return FIsSoftwareLimitActive; }
+    void setIsSoftwareLimitActive(bool v) { FIsSoftwareLimitActive = v; }
+    double SwPreforceValue() const { return FSwPreforceValue; }
+    void setSwPreforceValue(double v) { FSwPreforceValue = v; }
+    bool SwPreforceActive() const { return FSwPreforceActive; }
+    void setSwPreforceActive(bool v) { FSwPreforceActive = v; }
+    bool SwInPreforce() const { return FSwInPreforce; }
+    void setSwInPreforce(bool v) { FSwInPreforce = v; }
+    int CycleNo() const { return FCycleNo; }
+    void setCycleNo(int v);
+
+    // --- Events (one subscriber each; the argument is this link) ------------------------
+    Event OnChangeStatus;
+    Event OnUpdateStatus2;
+    Event OnCurrentDataRecieved;
+    Event OnCurrentDataReady;
+    Event OnTestDataReady;
+    Event OnTestDataReady2;
+    Event OnEOT_Unit;
+    Event OnEndOfTest2;
+    Event OnEOT_Main;
+    Event OnChangeUnits;
+    Event OnSwPreforce;
+    Event OnExtSignal1;
+    Event OnExtSignal2;
+    Event OnCommError;
+    Event OnCycleChange;
+
+    // Fires OnCommError (for the port layer's error handler).
+    void DoCommError() { fire(OnCommError); }
+
+private:
+    static constexpr int LedCount = 11;
+
+    bool queueValue(const QByteArray& name, const QByteArray& value, int priority);
+    bool accepting() const { return FMachineStatus != StatusOffline && FMachineStatus != StatusBusy; }
+    void fire(const Event& event);
+
+    // Decoder steps (TZPM_MachineDecode.cpp).
+    void setStatusFromReply(int status);
+    void decodeRecord(std::string_view& rest, bool testRecord);
+    void decodeStatusWord(std::string_view rest);
+    void endOfTest();
+    void softwareForceLimit();
+    void DoChangeUnits();
+
+    std::unique_ptr<Transport> FTransport;
+    Prompts* FPrompts = nullptr;
+    IAutoSave* FAutoSave = nullptr;
+    int FOptionV0 = 300;
+
+    std::deque<QByteArray> FPriorityQueue;
+    std::deque<QByteArray> FNormalQueue;
+    LineCollector FCollector;
+
+    std::unique_ptr<TStopWatch> FSwatch;
+    bool FHardwareTimeStampActive = false;
+    double FCtime = 0;
+
+    int FMachineStatus = StatusIdle;
+    double FCurrentForce = 0, FCurrentPosition = 0;
+    double FTestForce = 0, FTestPosition = 0;
+    double FExtValue = 0;
+    bool FisTestDataActive = false;
+    bool FIsTestFinished = false;
+    bool FInPosition = false;
+    double FPosOffset = 0;
+
+    double FForceLimit = 0, FDeltaForce = 0, FWay = 0;
+    double FConstantForce = 0;
+    int FConstantForceHardness = 0, FConstantForceTime = 0;
+    int FHysteresisPause = 0, FHysteresisRepTimes = 0;
+
+    double FMaxForce = 0, FMaxPosition = 0, FBreakForce = 0, FBreakPosition = 0;
+    bool FisMaxValuesSet = false;
+    double FLoadcellNominalLoad = 0;
+    QString FFirmware;
+    double FAutodelta = 0;
+    bool FAutodeltaIsSet = false;
+    double FADSpeed = 0;
+    bool FEnglishUnits = false;
+    bool FEnglishUnitsOld = false;
+    bool FLodcellNulled = false;
+    int FMachineStatusValue = 0;
+    int FMachineStatusValueOld = 0;
+    bool FLeds[LedCount] = {};
+
+    bool FAutoreturn = false, FSoftwareReturn = false;
+    bool FEOT_UnitFlag = false, FEOT2Flag = false, FEOT_MainFlag = false;
+
+    bool FIsFlimit = false, FIsSoftwareLimitActive = false;
+    double FSwPreforceValue = 0;
+    bool FSwPreforceActive = false, FSwInPreforce = false;
+    int FCycleNo = 0;
+};
