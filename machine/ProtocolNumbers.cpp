@@ -64,12 +64,14 @@ double ReadTolerantNumber(std::string_view field)
     // Fast path on a small stack buffer; very long fields go to the general reader.
     char clean[72];
     std::size_t n = 0;
+    int separators = 0;
     for (const char c : field) {
         if (c >= '0' && c <= '9')
             ;
         else if (c == '-')
             ;
         else if (c == '.' || c == ',') {
+            ++separators;
             if (n == 0)
                 clean[n++] = '0';  // ".5" reads as "0.5"
             clean[n++] = '.';
@@ -82,7 +84,8 @@ double ReadTolerantNumber(std::string_view field)
         if (n >= sizeof clean - 1)
             break;
     }
-    if (n >= sizeof clean - 1)
+    // Grouped digits ("1.234,5") follow the general reader's rule; machines never send them.
+    if (n >= sizeof clean - 1 || separators > 1)
         return TextToFloat(QString::fromLatin1(field.data(), qsizetype(field.size())));
     if (n == 0)
         return 0.0;
