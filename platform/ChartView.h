@@ -51,8 +51,8 @@ public:
     virtual bool frameRateVisible() const = 0;
 
     // Vertical scan cursors (blue dashed lines across the plot). Setting a count replaces all
-    // cursors by new ones at x = 0, shown. Calls with an index outside 0..count-1 do nothing
-    // and answer false / 0.
+    // cursors by new ones at x = 0, shown. Calls with an index outside 0..count-1 (or a
+    // position that is not a finite number) do nothing and answer false / 0.
     virtual void setCursorCount(int count) = 0;
     virtual int cursorCount() const = 0;
     virtual bool setCursorX(int index, double x) = 0;
