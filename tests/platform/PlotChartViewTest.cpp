@@ -1,0 +1,339 @@
+#include "platform/PlotChartView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <qcustomplot.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// A synthetic tensile curve: position in mm, force in N, time in s.
+struct Curve {
+    std::vector<double> position, force, time;
+};
+
+Curve tensileCurve(double strength, std::size_t n)
+{
+    Curve c;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double s = 20.0 * double(i) / double(n - 1);
+        c.position.push_back(s);
+        c.force.push_back(strength * (1 - std::exp(-s / 3)) * (s < 18 ? 1 : (20 - s) / 2));
+        c.time.push_back(s / 0.5);
+    }
+    return c;
+}
+
+int distance(QRgb a, const QColor& b)
+{
+    return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue());
+}
+
+int pixelsNear(const QImage& image, const QColor& color, int tolerance = 60)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (distance(image.pixel(x, y), color) <= tolerance)
+                ++count;
+    return count;
+}
+
+int colourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+class ChartFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        chart.resize(kWidth, kHeight);
+        chart.show();
+        QApplication::processEvents();
+    }
+    PlotChartView chart;
+};
+
+}  // namespace
+
+TEST_F(ChartFixture, ThreeCurvesInTwoUnitChoicesAreSavedAsPng)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::vector<Curve> curves = {tensileCurve(1000, 5000), tensileCurve(1400, 30000),
+                                       tensileCurve(800, 200000)};
+    std::vector<std::unique_ptr<ChartSeriesView>> series;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        series.push_back(chart.createSeries());
+        series.back()->setTitle(QStringLiteral("Sample %1").arg(i + 1));
+        series.back()->setLineWidth(2);
+    }
+    chart.setLegendVisible(true);
+
+    // First unit choice: force over position.
+    chart.setBottomAxisTitle(QStringLiteral("Position [mm]"));
+    chart.setLeftAxisTitle(QStringLiteral("Force [N]"));
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        series[i]->setPoints(curves[i].position, curves[i].force);
+        const auto top = std::max_element(curves[i].force.begin(), curves[i].force.end());
+        const std::size_t at = std::size_t(top - curves[i].force.begin());
+        series[i]->setCharacteristicPoints({{curves[i].position[at], *top}, {20, 0}}, ChartMarkStyle{});
+    }
+    const QString first = dir.filePath(QStringLiteral("units-a.png"));
+    ASSERT_TRUE(chart.saveToFile(first)) << chart.errorString().toStdString();
+
+    // Second unit choice: stress over time (area 20 mm²), so other titles and other values.
+    chart.setBottomAxisTitle(QStringLiteral("Time [sec]"));
+    chart.setLeftAxisTitle(QStringLiteral("Stress [MPa]"));
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        std::vector<double> stress;
+        for (double f : curves[i].force)
+            stress.push_back(f / 20);
+        series[i]->setPoints(curves[i].time, stress);
+        series[i]->setCharacteristicPoints({}, ChartMarkStyle{});
+    }
+    const QString second = dir.filePath(QStringLiteral("units-b.png"));
+    ASSERT_TRUE(chart.saveToFile(second));
+
+    double lower = 0, upper = 0;
+    chart.bottomAxisRange(lower, upper);
+    EXPECT_GE(upper, 39.0) << "auto scale follows the new unit's values";
+    EXPECT_LE(upper, 45.0);
+
+    QImage images[2];
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(images[k].load(k == 0 ? first : second));
+        EXPECT_EQ(images[k].size(), QSize(kWidth, kHeight));
+        EXPECT_GT(colourCount(images[k]), 3);
+        for (std::size_t i = 0; i < series.size(); ++i)
+            EXPECT_GT(pixelsNear(images[k], series[i]->color()), 100)
+                << "curve " << i << " in picture " << k;
+    }
+    EXPECT_NE(images[0], images[1]);
+}
+
+TEST_F(ChartFixture, SavesJpegAndPdfAndRefusesWhatItCannotWrite)
+{
+    auto s = chart.createSeries();
+    const Curve c = tensileCurve(500, 1000);
+    s->setPoints(c.position, c.force);
+    QTemporaryDir dir;
+
+    const QString jpeg = dir.filePath(QStringLiteral("chart.jpg"));
+    ASSERT_TRUE(chart.saveToFile(jpeg, 400, 300));
+    QImage image(jpeg);
+    EXPECT_EQ(image.size(), QSize(400, 300));
+
+    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+    ASSERT_TRUE(chart.saveToFile(pdf)) << chart.errorString().toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+    file.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file left";
+
+    // A failed write leaves the old picture whole.
+    const QString keep = dir.filePath(QStringLiteral("keep.wmf"));
+    {
+        QFile old(keep);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    EXPECT_FALSE(chart.saveToFile(keep));
+    EXPECT_FALSE(chart.errorString().isEmpty());
+    QFile old(keep);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    EXPECT_FALSE(chart.saveToFile(dir.filePath(QStringLiteral("missing/chart.png"))));
+}
+
+TEST_F(ChartFixture, SeriesTakeFreePaletteColoursAndLeaveTheChartWithTheirView)
+{
+    auto a = chart.createSeries();
+    auto b = chart.createSeries();
+    auto c = chart.createSeries();
+    EXPECT_EQ(a->color(), QColor(0xFF0000));
+    EXPECT_EQ(b->color(), QColor(0x000080));
+    EXPECT_EQ(c->color(), QColor(0x008080));
+    EXPECT_EQ(chart.seriesCount(), 3);
+
+    b.reset();  // the curve is freed: its series leaves the chart and its colour is free again
+    EXPECT_EQ(chart.seriesCount(), 2);
+    auto d = chart.createSeries();
+    EXPECT_EQ(d->color(), QColor(0x000080));
+
+    chart.removeAllSeries();
+    EXPECT_EQ(chart.seriesCount(), 0);
+    EXPECT_FALSE(a->isOnChart());
+    // Views of removed series stay usable and do nothing on the chart.
+    a->setPoints(std::vector<double>{1, 2}, std::vector<double>{3, 4});
+    a->appendPoints(std::vector<double>{3}, std::vector<double>{5});
+    a->setMarkerPoints({{1, 3}}, ChartMarkStyle{ChartPointerStyle::Cross, 10});
+    a->setVisible(false);
+    a->removeFromChart();
+    EXPECT_EQ(a->pointCount(), 3u);
+    EXPECT_EQ(chart.plot()->plottableCount(), 0);
+}
+
+TEST(PlotChartView, SeriesOutliveTheirChart)
+{
+    std::unique_ptr<ChartSeriesView> orphan;
+    {
+        PlotChartView chart;
+        orphan = chart.createSeries();
+        orphan->setPoints(std::vector<double>{1, 2}, std::vector<double>{3, 4});
+    }
+    EXPECT_FALSE(orphan->isOnChart());
+    orphan->setTitle(QStringLiteral("after"));
+    orphan->appendPoints(std::vector<double>{3}, std::vector<double>{5});
+}
+
+TEST_F(ChartFixture, LiveAppendsDrawTheSameCopyAsOneFullSet)
+{
+    const std::size_t n = 120000;
+    std::vector<double> x(n), y(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = std::sin(double(i) / 5000) * 3 + double(i) / n;
+        y[i] = std::cos(double(i) / 700) * 50;
+    }
+    auto live = chart.createSeries();
+    auto whole = chart.createSeries();
+    for (std::size_t at = 0; at < n; at += 1000)
+        live->appendPoints(std::span(x).subspan(at, 1000), std::span(y).subspan(at, 1000));
+    whole->setPoints(x, y);
+    EXPECT_EQ(live->pointCount(), n);
+
+    auto* a = qobject_cast<QCPCurve*>(chart.plot()->plottable(0));
+    auto* b = qobject_cast<QCPCurve*>(chart.plot()->plottable(3));
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->data()->size(), b->data()->size());
+    EXPECT_LT(a->data()->size(), int(n / 4));
+    for (int i = 0; i < a->data()->size(); ++i) {
+        const QCPCurveData& p = *(a->data()->constBegin() + i);
+        const QCPCurveData& q = *(b->data()->constBegin() + i);
+        ASSERT_TRUE(p.t == q.t && p.key == q.key && p.value == q.value) << i;
+    }
+}
+
+TEST_F(ChartFixture, MarksAndLegendFollowTheSeries)
+{
+    auto s = chart.createSeries();
+    s->setTitle(QStringLiteral("Sample 1"));
+    s->setPoints(std::vector<double>{0, 1, 2, 3}, std::vector<double>{0, 5, 3, 8});
+    s->setCharacteristicPoints({{3, 8}}, ChartMarkStyle{});
+    s->setMarkerPoints({{1, 5}, {2, 3}}, ChartMarkStyle{ChartPointerStyle::DiagonalCross, 5});
+    EXPECT_EQ(s->characteristicPointCount(), 1u);
+    EXPECT_EQ(s->markerPointCount(), 2u);
+
+    chart.setLegendVisible(true);
+    EXPECT_TRUE(chart.legendVisible());
+    ASSERT_EQ(chart.plot()->legend->itemCount(), 1) << "marks stay out of the legend";
+    s->setVisible(false);
+    EXPECT_EQ(chart.plot()->legend->itemCount(), 0);
+    s->setVisible(true);
+    EXPECT_EQ(chart.plot()->legend->itemCount(), 1);
+
+    const QImage withMarks = chart.renderImage();
+    s->setMarkerPoints({}, ChartMarkStyle{});
+    EXPECT_EQ(s->markerPointCount(), 0u);
+    EXPECT_NE(chart.renderImage(), withMarks);
+}
+
+TEST_F(ChartFixture, ScanCursorsAreShownMovedHiddenAndDragged)
+{
+    auto s = chart.createSeries();
+    s->setPoints(std::vector<double>{0, 10}, std::vector<double>{0, 100});
+    chart.setCursorCount(2);
+    ASSERT_EQ(chart.cursorCount(), 2);
+    EXPECT_TRUE(chart.setCursorX(0, 2.5));
+    EXPECT_TRUE(chart.setCursorX(1, 7.5));
+    EXPECT_FALSE(chart.setCursorX(2, 1.0));
+    EXPECT_FALSE(chart.setCursorX(-1, 1.0));
+    EXPECT_FALSE(chart.setCursorVisible(5, true));
+    EXPECT_DOUBLE_EQ(chart.cursorX(1), 7.5);
+    EXPECT_EQ(chart.cursorX(9), 0.0);
+
+    // The dashes are antialiased: count clearly blue pixels, not exact ones.
+    auto isBlue = [](QRgb p) { return qBlue(p) > 180 && qRed(p) < 170 && qGreen(p) < 170; };
+    auto blueInColumn = [&](const QImage& image, double x) {
+        const int column = int(std::lround(chart.plot()->xAxis->coordToPixel(x)));
+        int count = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int y = 0; y < image.height(); ++y)
+                if (isBlue(image.pixel(column + dx, y)))
+                    ++count;
+        return count;
+    };
+    chart.replot();
+    QImage image = chart.renderImage();
+    EXPECT_GT(blueInColumn(image, 2.5), 100);
+    EXPECT_GT(blueInColumn(image, 7.5), 100);
+    EXPECT_EQ(blueInColumn(image, 5.0), 0);
+
+    ASSERT_TRUE(chart.setCursorVisible(1, false));
+    EXPECT_FALSE(chart.cursorVisible(1));
+    chart.replot();
+    image = chart.renderImage();
+    EXPECT_EQ(blueInColumn(image, 7.5), 0);
+    EXPECT_GT(blueInColumn(image, 2.5), 100);
+
+    // Dragging cursor 0 with the mouse reports the new position.
+    int movedIndex = -1;
+    double movedX = 0;
+    chart.OnCursorMoved = [&](int index, double x) {
+        movedIndex = index;
+        movedX = x;
+    };
+    QCustomPlot* plot = chart.plot();
+    const QPointF from(plot->xAxis->coordToPixel(2.5) + 2, plot->axisRect()->center().y());
+    const QPointF to(plot->xAxis->coordToPixel(5.0), from.y());
+    QMouseEvent press(QEvent::MouseButtonPress, from, plot->mapToGlobal(from), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, to, plot->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, plot->mapToGlobal(to), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &press);
+    QApplication::sendEvent(plot, &move);
+    QApplication::sendEvent(plot, &release);
+    EXPECT_EQ(movedIndex, 0);
+    EXPECT_NEAR(movedX, 5.0, 0.1);
+    EXPECT_NEAR(chart.cursorX(0), 5.0, 0.1);
+
+    chart.setCursorCount(0);
+    EXPECT_EQ(chart.cursorCount(), 0);
+    chart.setCursorCount(2);
+    chart.setCursorCount(2);
+    EXPECT_EQ(chart.cursorCount(), 2);
+    EXPECT_EQ(chart.plot()->itemCount(), 3) << "two cursors and the frame-rate read-out";
+}
+
+TEST_F(ChartFixture, FixedRangesStayWhenAutoScaleIsOff)
+{
+    auto s = chart.createSeries();
+    s->setPoints(std::vector<double>{0, 10}, std::vector<double>{0, 100});
+    chart.setAutoScale(false);
+    chart.setBottomAxisRange(-5, 50);
+    chart.setLeftAxisRange(0, 1000);
+    chart.replot();
+    double lower = 0, upper = 0;
+    chart.bottomAxisRange(lower, upper);
+    EXPECT_DOUBLE_EQ(lower, -5);
+    EXPECT_DOUBLE_EQ(upper, 50);
+    chart.rescale();
+    chart.leftAxisRange(lower, upper);
+    EXPECT_DOUBLE_EQ(upper, 100);
+}
