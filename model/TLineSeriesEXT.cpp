@@ -120,6 +120,7 @@ void TLineSeriesEXT::appendPoint(const TTestPoint& p)
         segmentWork = (f + prev.Force) * 0.5 * (p.Position - prev.Position);
     }
     FTestPoints.push_back(p);
+    ++FRevision;
 
     if (af > FMaxAbs) {
         FMaxAbs = af;
@@ -441,15 +442,14 @@ double TLineSeriesEXT::Get_sigma(double& _Pos, const QString& _type) const
     else
         return 0.0;
 
-    // Strain in percent: over the extensometer's first reading when it holds a gauge length
-    // (as the "[%*]" axis does), else the reading or the cross-head travel over the sample
-    // length. Without any gauge length the strain is left as it was.
+    // Strain in percent, as elongation since the first point: extensometers start with an
+    // offset. The gauge length is the extensometer's first reading when it holds one (as the
+    // "[%*]" axis takes it), else the sample length; without either the strain is left alone.
     if (FExtActive && PointsCount() > 0) {
         const double le = FTestPoints.front().Extens;
-        if (le >= 0.1)
-            _Pos = (p.Extens - le) / le * 100.0;
-        else if (sizes.Length > 0.0)
-            _Pos = p.Extens / sizes.Length * 100.0;
+        const double gauge = le >= 0.1 ? le : sizes.Length;
+        if (gauge > 0.0)
+            _Pos = (p.Extens - le) / gauge * 100.0;
     } else if (sizes.Length > 0.0) {
         _Pos = p.Position / sizes.Length * 100.0;
     }

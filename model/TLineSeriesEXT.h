@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QString>
+#include <QtGlobal>
 
 #include <limits>
 #include <map>
@@ -73,6 +74,8 @@ public:
     double GetExtValue(int Index) const { return FTestPoints[checkedIndex(Index)].Extens; }
     double GetTimeValue(int Index) const { return FTestPoints[checkedIndex(Index)].Time; }
     double GetCycleValue(int Index) const { return FTestPoints[checkedIndex(Index)].Cycle; }
+    // Counts every change of the points, so that results computed from them can be cached.
+    quint64 Revision() const { return FRevision; }
     // All points, read only (drawing, exports, file writers).
     const PointStore& TestPoints() const { return FTestPoints; }
 
@@ -242,6 +245,7 @@ private:
     QByteArray FScanLimitsData;
     bool FSeriesActive = true;
 
+    quint64 FRevision = 0;
     // Running summary of the whole curve, kept on append.
     int FMaxAbsIdx = -1;
     double FMaxAbs = 0.0;

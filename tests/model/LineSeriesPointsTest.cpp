@@ -68,8 +68,10 @@ TEST(LineSeriesAppend, RepeatedReadingsAreDroppedFromTheThirdOn)
     TLineSeriesEXT curve;
     EXPECT_EQ(curve.Add_FPT(0, 0, 0, 0, 0), 1);
     EXPECT_EQ(curve.Add_FPT(0, 0, 0.02, 0, 0), 2); // equal to the first: still kept
+    const quint64 revision = curve.Revision();
     curve.Add_FPT(0, 0, 0.04, 0, 0);               // equal to the last of two: dropped
     EXPECT_EQ(curve.PointsCount(), 2);
+    EXPECT_EQ(curve.Revision(), revision);
     // Force alone or position alone equal is a new point.
     curve.Add_FPT(0, 1, 0.06, 0, 0);
     curve.Add_FPT(5, 1, 0.08, 0, 0);
@@ -302,6 +304,7 @@ TEST(LineSeriesValues, ValueAtPosInterpolatesUpToAndIncludingTheLastPoint)
 TEST(LineSeriesValues, PointAtForceInterpolatesWithoutChangingTheCurve)
 {
     const auto curve = curveOf({{0, 0}, {10, 1}, {30, 2}});
+    const quint64 revision = curve->Revision();
     const TTestPoint p = curve->getPointAtF(20.0);
     EXPECT_DOUBLE_EQ(p.Force, 20.0);
     EXPECT_DOUBLE_EQ(p.Position, 1.5);
@@ -311,6 +314,7 @@ TEST(LineSeriesValues, PointAtForceInterpolatesWithoutChangingTheCurve)
     EXPECT_DOUBLE_EQ(p.Freal, 30.0); // other values from the point reaching the force
     // Nothing was inserted.
     ASSERT_EQ(curve->PointsCount(), 3);
+    EXPECT_EQ(curve->Revision(), revision);
     EXPECT_EQ(curve->getPoint(2).id, 2);
     EXPECT_DOUBLE_EQ(curve->getPoint(2).Force, 30.0);
     EXPECT_FALSE(curve->getPoint(2).interpolatedPoint);
@@ -408,6 +412,19 @@ TEST(LineSeriesValues, SampleBasedValuesUseMetricSizes)
 
         EXPECT_EQ(curve.CalcEModulus(), 0.0);
         EXPECT_EQ(curve.InfoCenter()->Sample()->EnglishUnits(), imperial);
+    }
+
+    // Strain counts from the first reading: an elongation extensometer with an offset, and
+    // one reading the absolute gauge length, give the same strain.
+    for (double offset : {0.05, 25.0}) {
+        TLineSeriesEXT curve;
+        setRectangularSample(curve, 10, 2, offset < 0.1 ? 50 : 0);
+        curve.setExtEnabled(true);
+        curve.Add_FPT(0, 0, 0, 0, offset);
+        curve.Add_FPT(400, 5, 1, 0, offset + (offset < 0.1 ? 1.0 : 0.5));
+        double strain = 0.0;
+        EXPECT_DOUBLE_EQ(curve.Get_sigma(strain, QStringLiteral("MAX")), 20.0);
+        EXPECT_DOUBLE_EQ(strain, 2.0) << offset;
     }
 
     // Missing sizes make the values that divide by them 0.

@@ -141,9 +141,8 @@ TEST_P(S355Curves, MaximumForceBreakAndWorkMatchTheMeasurement)
     double strain = 0.0;
     EXPECT_DOUBLE_EQ(curve.Get_sigma(strain, QStringLiteral("MAX")), fmax.Force / 120.0);
     const double firstExtens = curve.GetExtValue(0);
-    const double expectedStrain = firstExtens >= 0.1
-                                      ? (fmax.Extens - firstExtens) / firstExtens * 100.0
-                                      : fmax.Extens / kGaugeLengthMm * 100.0;
+    const double gauge = firstExtens >= 0.1 ? firstExtens : kGaugeLengthMm;
+    const double expectedStrain = (fmax.Extens - firstExtens) / gauge * 100.0;
     EXPECT_NEAR(strain, expectedStrain, 1e-9);
 }
 
