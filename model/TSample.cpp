@@ -1,0 +1,349 @@
+#include "model/TSample.h"
+
+#include "platform/BinaryBlock.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159;  // the program's areas have always used this value
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kSquareMillimetresPerSquareInch = 645.16;
+constexpr double kSquareInchesPerSquareMillimetre = 0.0015500031;
+// A stored area counts as given again by a profile within this relative difference (the
+// block keeps the full double, so only the computation's own rounding is allowed for).
+constexpr double kAreaTolerance = 1e-9;
+
+bool sameArea(double a, double b)
+{
+    return std::fabs(a - b) <= kAreaTolerance * std::max(std::fabs(a), std::fabs(b));
+}
+
+// Numbers of the description: shortest form up to 15 significant digits, locale separator.
+QString descriptionNumber(double v)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(v, 'g', 15);
+}
+
+} // namespace
+
+// ---- TSampleInfos ----
+
+void TSampleInfos::write(BinaryWriter& writer) const
+{
+    writer.writeDouble(Length);
+    writer.writeDouble(Diameter);
+    writer.writeDouble(Thickness);
+    writer.writeDouble(Width);
+    writer.writeDouble(Cross_Section);
+    writer.writeShortString(Material, TextCapacity);
+    writer.writeShortString(Color, TextCapacity);
+    writer.writeZeros(6);
+}
+
+QByteArray TSampleInfos::toBytes() const
+{
+    BinaryWriter writer(Size);
+    write(writer);
+    return writer.data();
+}
+
+bool TSampleInfos::read(BinaryReader& reader)
+{
+    if (!reader.ok() || reader.remaining() < Size) {
+        reader.skip(Size);  // marks the reader failed
+        return false;
+    }
+    TSampleInfos block;
+    block.Length = reader.readDouble();
+    block.Diameter = reader.readDouble();
+    block.Thickness = reader.readDouble();
+    block.Width = reader.readDouble();
+    block.Cross_Section = reader.readDouble();
+    block.Material = reader.readShortString(TextCapacity);
+    block.Color = reader.readShortString(TextCapacity);
+    reader.skip(6);
+    if (!reader.ok())
+        return false;
+    *this = block;
+    return true;
+}
+
+bool TSampleInfos::fromBytes(const QByteArray& bytes, TSampleInfos& out)
+{
+    BinaryReader reader(bytes);
+    return out.read(reader);
+}
+
+// ---- TSample ----
+
+TSample::TSample(int pMetr, int pImp) : FprecEnglish(pImp), FprecMetric(pMetr)
+{
+    selectPrecision();
+}
+
+void TSample::selectPrecision()
+{
+    FPrecision = FEnglishUnits ? FprecEnglish : FprecMetric;
+}
+
+double TSample::MetricWidth() const
+{
+    return FSampleType == kRound ? 0.0 : FWidth;
+}
+
+double TSample::MetricThickness() const
+{
+    return (FSampleType == kRound || FSampleType == kRoundTube) ? 0.0 : FThickness;
+}
+
+double TSample::MetricDiameter() const
+{
+    return FSampleType == kRectangular ? 0.0 : FDiameter;
+}
+
+double TSample::Length() const
+{
+    return FEnglishUnits ? FLength / kMillimetresPerInch : FLength;
+}
+
+void TSample::setLength(double v)
+{
+    FLength = FEnglishUnits ? v * kMillimetresPerInch : v;
+}
+
+double TSample::Width() const
+{
+    const double w = MetricWidth();
+    return FEnglishUnits ? w / kMillimetresPerInch : w;
+}
+
+void TSample::setWidth(double v)
+{
+    FWidth = FEnglishUnits ? v * kMillimetresPerInch : v;
+}
+
+double TSample::Thickness() const
+{
+    const double t = MetricThickness();
+    return FEnglishUnits ? t / kMillimetresPerInch : t;
+}
+
+void TSample::setThickness(double v)
+{
+    FThickness = FEnglishUnits ? v * kMillimetresPerInch : v;
+}
+
+double TSample::Diameter() const
+{
+    const double d = MetricDiameter();
+    return FEnglishUnits ? d / kMillimetresPerInch : d;
+}
+
+void TSample::setDiameter(double v)
+{
+    FDiameter = FEnglishUnits ? v * kMillimetresPerInch : v;
+}
+
+double TSample::computeArea(int code) const
+{
+    switch (code) {
+    case kRectangular:
+        return FWidth * FThickness;
+    case kRound:
+        return kPi * (FDiameter / 2.0) * (FDiameter / 2.0);
+    case kRoundTube:
+        return kPi * (FDiameter / 2.0) * (FDiameter / 2.0) - kPi * (FWidth / 2.0) * (FWidth / 2.0);
+    case kRectangularTube:
+        return FWidth * FThickness - (FWidth - 2.0 * FDiameter) * (FThickness - 2.0 * FDiameter);
+    case kWidthByLength:
+        return FWidth * FLength;
+    case kCustomArea:
+        return FCross_Section;
+    default:
+        return 0.0;  // no profile defines an area for other codes
+    }
+}
+
+double TSample::MetricArea() const
+{
+    FCross_Section = computeArea(FSampleType);
+    return FCross_Section;
+}
+
+double TSample::Area() const
+{
+    const double a = MetricArea();
+    return FEnglishUnits ? a * kSquareInchesPerSquareMillimetre : a;
+}
+
+void TSample::setArea(double v)
+{
+    FCross_Section = FEnglishUnits ? v * kSquareMillimetresPerSquareInch : v;
+}
+
+void TSample::setSampleType(int v)
+{
+    FSampleType = v;
+    DoChangeSampleType();
+}
+
+void TSample::DoChangeSampleType()
+{
+    if (OnChangeSampleType)
+        OnChangeSampleType(this);
+}
+
+void TSample::setSampleNorm(const QString& v)
+{
+    FSampleNorm = v;
+    if (v == QLatin1String("EN826"))
+        FSampleType = kWidthByLength;
+}
+
+QString TSample::Units() const
+{
+    return FEnglishUnits ? QStringLiteral("inch") : QStringLiteral("mm");
+}
+
+void TSample::setEnglishUnits(bool v)
+{
+    FEnglishUnits = v;
+    selectPrecision();
+}
+
+void TSample::setpMetric(int v)
+{
+    FprecMetric = v;
+    selectPrecision();
+}
+
+void TSample::setpImperial(int v)
+{
+    FprecEnglish = v;
+    selectPrecision();
+}
+
+TSampleInfos TSample::SampleInfos() const
+{
+    TSampleInfos block;
+    block.Length = FLength;
+    block.Diameter = FDiameter;
+    block.Thickness = FThickness;
+    block.Width = FWidth;
+    // The area is refreshed from the current profile, so the block never carries a stale one.
+    block.Cross_Section = MetricArea();
+    block.Material = ShortStringAsStored(FMaterial, TSampleInfos::TextCapacity);
+    block.Color = ShortStringAsStored(FColor, TSampleInfos::TextCapacity);
+    return block;
+}
+
+void TSample::setSampleInfos(const TSampleInfos& v)
+{
+    FLength = v.Length;
+    FDiameter = v.Diameter;
+    FThickness = v.Thickness;
+    FWidth = v.Width;
+    FCross_Section = v.Cross_Section;
+    FMaterial = v.Material;
+    FColor = v.Color;
+}
+
+QString TSample::getProfileDescription() const
+{
+    // Same translation context as the program's other resource strings.
+    switch (FSampleType) {
+    case kRectangular:
+    case kWidthByLength:
+        return QCoreApplication::translate("ResourceStrings", "Rectangular Profile ");
+    case kRound:
+        return QStringLiteral("Dia.");
+    case kRoundTube:
+        return QCoreApplication::translate("ResourceStrings", "Round Tube \u00d8");
+    case kRectangularTube:
+        return QCoreApplication::translate("ResourceStrings", "Rectangular Tube ");
+    case kCustomArea:
+        return QStringLiteral("custom");
+    default:
+        return QString();
+    }
+}
+
+QString TSample::getSampleDescrition() const
+{
+    // All numbers in the unit the sample shows: mm and mm², or inches and square inches.
+    const auto n = [](double v) { return descriptionNumber(v); };
+    QString text;
+    switch (FSampleType) {
+    case kRectangular:
+        text = getProfileDescription() + n(Width()) + QLatin1Char('x') + n(Thickness());
+        break;
+    case kRound:
+        text = QStringLiteral("\u00d8") + n(Diameter()) + QLatin1Char('x') + n(Length());
+        break;
+    case kRoundTube:
+        text = getProfileDescription() + n(Diameter()) + QLatin1Char('/') + n(Width());
+        break;
+    case kRectangularTube:
+        text = getProfileDescription() + n(Width()) + QLatin1Char('x') + n(Thickness())
+               + QLatin1Char('x') + n(Diameter());
+        break;
+    case kWidthByLength:
+        text = getProfileDescription() + n(Width()) + QLatin1Char('x') + n(Length());
+        break;
+    case kCustomArea:
+        text = QStringLiteral("custom profile ") + n(Area());
+        break;
+    default:
+        break;
+    }
+    return text + QStringLiteral(", ") + FMaterial;
+}
+
+int TSample::getimageId() const
+{
+    return FSampleType == kCustomArea ? 4 : FSampleType;
+}
+
+void TSample::copyTo(TSample* Dest) const
+{
+    if (!Dest || Dest == this)
+        return;
+    Dest->setSampleType(FSampleType);
+    Dest->setpMetric(FprecMetric);
+    Dest->setpImperial(FprecEnglish);
+    Dest->setSampleInfos(SampleInfos());
+    // The block carries the texts cut to their slot; the copy keeps them whole.
+    Dest->FMaterial = FMaterial;
+    Dest->FColor = FColor;
+    Dest->setSampleNorm(FSampleNorm);
+}
+
+void TSample::DetectType()
+{
+    const double stored = FCross_Section;
+    if (FWidth * FThickness > 0.0)
+        setSampleType(kRectangular);
+    if (FDiameter > 0.0)
+        setSampleType(kRound);
+    if (FWidth * FThickness > 0.0 && FDiameter > 0.0)
+        setSampleType(kCustomArea);
+
+    // The block does not carry the profile code, and the rules above cannot tell a round tube,
+    // a rectangular tube, a slab or an entered area. Keep the stored area: take the profile
+    // that gives it from the sizes, or else keep it as a custom area.
+    if (stored == 0.0 || !std::isfinite(stored) || sameArea(computeArea(FSampleType), stored))
+        return;
+    FCross_Section = stored;
+    for (const int code : {kRoundTube, kRectangularTube, kWidthByLength}) {
+        if (code != FSampleType && computeArea(code) > 0.0 && sameArea(computeArea(code), stored)) {
+            setSampleType(code);
+            return;
+        }
+    }
+    setSampleType(kCustomArea);
+}
