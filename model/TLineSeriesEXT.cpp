@@ -605,11 +605,7 @@ QString TLineSeriesEXT::CreationDate() const
 
 TLineSeriesEXT::MetricSizes TLineSeriesEXT::SampleSizesMetric() const
 {
-    // TEMP
-    TSample* s = FInfoCenter->Sample();
-    const bool e = s->EnglishUnits();
-    s->setEnglishUnits(false);
-    MetricSizes m{s->Area(), s->Length(), s->Width(), s->Thickness(), s->Diameter()};
-    s->setEnglishUnits(e);
-    return m;
+    const TSample* s = FInfoCenter->Sample();
+    return MetricSizes{s->MetricArea(), s->MetricLength(), s->MetricWidth(),
+                       s->MetricThickness(), s->MetricDiameter()};
 }
