@@ -34,9 +34,10 @@ class TTappiT494Clc;
 // markers, unit converter and one calculator per standard. It answers the characteristic
 // points of the curve. It draws through a chart adapter when one is attached and needs none.
 //
-// Queries never change the points. Their answers are cheap to repeat: running extremes, sums
-// and per-block maxima are kept up to date on every append, and answers over a scan range are
-// cached until the curve or the range changes.
+// Queries never change the points. Their answers stay cheap on curves of millions of points:
+// running extremes and sums of the whole curve, and a summary of every block of 256 points,
+// are kept up to date on each append; the answers over a scan range are built from the block
+// summaries and cached until the points or the range change.
 class TLineSeriesEXT {
 public:
     // Sample sizes as the sample answers them in metric mode (mm, mm²).
