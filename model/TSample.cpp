@@ -336,14 +336,18 @@ void TSample::DetectType()
     // The block does not carry the profile code, and the rules above cannot tell a round tube,
     // a rectangular tube, a slab or an entered area. Keep the stored area: take the profile
     // that gives it from the sizes, or else keep it as a custom area.
-    if (stored == 0.0 || !std::isfinite(stored) || sameArea(computeArea(FSampleType), stored))
+    if (stored == 0.0 || !std::isfinite(stored))
+        return;
+    if (FSampleType != kCustomArea && sameArea(computeArea(FSampleType), stored))
         return;
     FCross_Section = stored;
     for (const int code : {kRoundTube, kRectangularTube, kWidthByLength}) {
-        if (code != FSampleType && computeArea(code) > 0.0 && sameArea(computeArea(code), stored)) {
+        const double area = computeArea(code);
+        if (code != FSampleType && area > 0.0 && sameArea(area, stored)) {
             setSampleType(code);
             return;
         }
     }
-    setSampleType(kCustomArea);
+    if (FSampleType != kCustomArea)
+        setSampleType(kCustomArea);
 }
