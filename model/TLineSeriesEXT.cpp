@@ -145,7 +145,8 @@ void TLineSeriesEXT::appendPoint(const TTestPoint& p)
     b.minAbsForce = std::min(b.minAbsForce, af);
     b.forceSum += f;
     b.maxAbsPosition = std::max(b.maxAbsPosition, std::fabs(p.Position));
-    b.maxAbsExtens = std::max(b.maxAbsExtens, std::fabs(p.Extens));
+    b.minExtens = std::min(b.minExtens, p.Extens);
+    b.maxExtens = std::max(b.maxExtens, p.Extens);
     b.work += segmentWork;
 }
 
@@ -488,23 +489,26 @@ double TLineSeriesEXT::GetWork(int pos) const
 // ----------------------------------------------------------------------------------------
 // Locating
 
-int TLineSeriesEXT::firstReaching(Channel ch, double target, bool strict, int from) const
+int TLineSeriesEXT::firstReaching(Channel ch, double target, bool strict, int from,
+                                  double origin) const
 {
     const int n = PointsCount();
     if (from < 0)
         from = 0;
     if (from >= n)
         return -1;
-    auto blockMax = [ch](const BlockSummary& b) {
-        return ch == Channel::Force      ? b.maxAbsForce
-               : ch == Channel::Position ? b.maxAbsPosition
-                                         : b.maxAbsExtens;
+    auto blockMax = [ch, origin](const BlockSummary& b) {
+        if (ch == Channel::Force)
+            return b.maxAbsForce;
+        if (ch == Channel::Position)
+            return b.maxAbsPosition;
+        return std::max(std::fabs(b.maxExtens - origin), std::fabs(b.minExtens - origin));
     };
     auto value = [&](int i) {
         const TTestPoint& p = FTestPoints[i];
-        const double v = ch == Channel::Force ? p.Force
+        const double v = ch == Channel::Force      ? p.Force
                          : ch == Channel::Position ? p.Position
-                                                   : p.Extens;
+                                                   : p.Extens - origin;
         return std::fabs(v);
     };
     const int blocks = static_cast<int>(FBlocks.size());
@@ -530,8 +534,10 @@ TTestPoint TLineSeriesEXT::getPointAtPos(double X, const QString& Units) const
         target = UC->L() * X / 100.0;
         units = QStringLiteral("[mm]");
     } else if (units == QLatin1String("[%*]")) {
+        // Over the extensometer's first reading when it holds a gauge length, else over the
+        // sample length.
         const double le = UC->Le();
-        target = le < 0.1 ? UC->L() * X / 100.0 : le + le * X / 100.0;
+        target = (le < 0.1 ? UC->L() : le) * X / 100.0;
         units = QStringLiteral("[mm*]");
     }
     if (target == 0.0)
@@ -539,10 +545,14 @@ TTestPoint TLineSeriesEXT::getPointAtPos(double X, const QString& Units) const
     target = std::fabs(target);
 
     int index = -1;
-    if (units == QLatin1String("[mm]"))
+    if (units == QLatin1String("[mm]")) {
         index = firstReaching(Channel::Position, target, false, 0);
-    else if (units == QLatin1String("[mm*]"))
-        index = firstReaching(Channel::Extens, target, true, 0);
+    } else if (units == QLatin1String("[mm*]")) {
+        // Extensometer targets are elongations since the first point, as the "[mm*]" axis
+        // shows them: a reading that starts off zero (an offset, or an absolute gauge reading)
+        // must not count as reached at once.
+        index = firstReaching(Channel::Extens, target, true, 0, UC->Le());
+    }
     return pointOrZero(index);
 }
 

@@ -205,9 +205,11 @@ private:
     bool scanRangeOn() const;
     const RangeSummary& scanSummary(const Range& r) const;
     RangeSummary summarise(const Range& r) const;
-    // First index >= from whose |value| reaches target (strict: exceeds); -1 if none.
+    // First index >= from whose |value - origin| reaches target (strict: exceeds); -1 if none.
+    // The origin applies to the extensometer channel only.
     enum class Channel { Force, Position, Extens };
-    int firstReaching(Channel ch, double target, bool strict, int from) const;
+    int firstReaching(Channel ch, double target, bool strict, int from,
+                      double origin = 0.0) const;
 
     PointStore FTestPoints;
     CurveChart* FChart = nullptr;
@@ -263,7 +265,8 @@ private:
         double minAbsForce = std::numeric_limits<double>::infinity();
         double forceSum = 0.0;
         double maxAbsPosition = 0.0;
-        double maxAbsExtens = 0.0;
+        double minExtens = std::numeric_limits<double>::infinity();
+        double maxExtens = -std::numeric_limits<double>::infinity();
         double work = 0.0; // of the segments ending at the block's points, N·mm
     };
     std::vector<BlockSummary> FBlocks;

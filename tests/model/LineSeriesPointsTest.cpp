@@ -352,8 +352,10 @@ TEST(LineSeriesValues, PointAtPositionIsAStoredPoint)
     const Case cases[] = {
         {5, "[mm]", 3},   {5, "", 3},      {-5, "[mm]", 3},  {5, "mm", -1},
         {10, "[%]", 3},   {-10, "[%]", 3}, {24, "[%]", 5},   {25, "[%]", -1},
-        {100, "[mm]", -1}, {0, "[mm]", 0}, {25.5, "[mm*]", 4}, // strictly beyond
-        {2, "[%*]", 4},   // 25 + 2 % = 25.5, strictly beyond
+        {100, "[mm]", -1}, {0, "[mm]", 0},
+        {0.5, "[mm*]", 4}, // elongation since the first reading, strictly beyond
+        {-0.5, "[mm*]", 4}, {2.5, "[mm*]", -1},
+        {2, "[%*]", 4},   // 2 % of the first reading 25 = 0.5, strictly beyond
         {5, "[N]", -1},
     };
     for (const Case& c : cases) {
@@ -373,6 +375,16 @@ TEST(LineSeriesValues, PointAtPositionIsAStoredPoint)
     for (int i = 0; i < 5; ++i)
         zeroed.Add_FPT(i, i, i, 0, 0.5 * i);
     EXPECT_EQ(zeroed.getPointAtPos(2, QStringLiteral("[%*]")).id, 3); // beyond 1 mm
+
+    // An extensometer starting below zero: the target counts from its first reading, so the
+    // offset itself does not reach it.
+    TLineSeriesEXT offset;
+    setRectangularSample(offset, 10, 2, 50);
+    const double readings[] = {-0.04, -0.03, 0.0, 0.02, 0.05};
+    for (int i = 0; i < 5; ++i)
+        offset.Add_FPT(i, i, i, 0, readings[i]);
+    EXPECT_EQ(offset.getPointAtPos(0.1, QStringLiteral("[%*]")).id, 3); // beyond 0.05 mm
+    EXPECT_EQ(offset.getPointAtPos(0.05, QStringLiteral("[mm*]")).id, 3);
 }
 
 TEST(LineSeriesValues, SampleBasedValuesUseMetricSizes)
@@ -460,7 +472,7 @@ TEST(LineSeriesValues, LongCurvesAnswerAsAPlainScan)
     for (int i = 0; i < n; ++i) {
         const double x = 0.01 * i + 0.3 * std::sin(i * 0.37);
         const double f = 100.0 * std::sin(i * 0.005) + 5.0 * std::cos(i * 1.3);
-        curve.Add_FPT(f, x, 0.02 * i, 0, 0.5 * x);
+        curve.Add_FPT(f, x, 0.02 * i, 0, 0.5 * x - 1.0); // extensometer offset -1 mm
     }
     ASSERT_EQ(curve.PointsCount(), n);
     const auto& pts = curve.TestPoints();
@@ -478,7 +490,7 @@ TEST(LineSeriesValues, LongCurvesAnswerAsAPlainScan)
 
         int expectedExt = -1;
         for (int i = 0; i < n && expectedExt < 0; ++i)
-            if (std::fabs(pts[i].Extens) > target / 2)
+            if (std::fabs(pts[i].Extens - pts[0].Extens) > target / 2)
                 expectedExt = i;
         EXPECT_EQ(std::max(expectedExt, 0),
                   curve.getPointAtPos(target / 2, QStringLiteral("[mm*]")).id)
