@@ -149,7 +149,7 @@ void BM_RepeatedQueries(benchmark::State& state)
     curve->setALimits(true);
     for (auto _ : state)
         benchmark::DoNotOptimize(answerAll(*curve));
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kPoints);
 }
 BENCHMARK(BM_RepeatedQueries)->Unit(benchmark::kMicrosecond);
 
