@@ -14,6 +14,7 @@ class BinaryReader {
 public:
     BinaryReader(const char* data, qsizetype size);
     explicit BinaryReader(const QByteArray& data);  // the array must outlive the reader
+    explicit BinaryReader(QByteArray&&) = delete;   // a temporary would not
 
     bool ok() const { return FOk; }
     qsizetype pos() const { return FPos; }

@@ -64,7 +64,8 @@ TEST(BinaryBlock, ShortDataFailsTheReaderInsteadOfReadingPastIt)
     EXPECT_EQ(r.readUInt8(), 0);  // failure is sticky
     EXPECT_EQ(r.pos(), 4);
 
-    BinaryReader s(QByteArray::fromHex("0341"));  // slot of 3 but only one byte there
+    const QByteArray cut = QByteArray::fromHex("0341");  // slot of 3 but only one byte there
+    BinaryReader s(cut);
     EXPECT_TRUE(s.readShortString(3).isEmpty());
     EXPECT_FALSE(s.ok());
 
