@@ -1,0 +1,278 @@
+#pragma once
+
+#include "model/PointStore.h"
+#include "model/TDrawOptions.h"
+#include "model/TInfoCenter.h"
+#include "model/TPosMarker.h"
+#include "model/TTestPoint.h"
+#include "model/TUnitsConvertor.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QtGlobal>
+
+#include <limits>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CurveChart;
+class TEModulus;
+class TEmodManager;
+class TISO6892_2016;
+class TEN826;
+class TISO14125;
+class TISO178;
+class TEN12089;
+class TISO5628;
+class TFrictionClc;
+class TPeelCalcs;
+class TTappiT494Clc;
+
+// The test curve: all points of one test run (stored in N, mm and s), its information record,
+// markers, unit converter and one calculator per standard. It answers the characteristic
+// points of the curve. It draws through a chart adapter when one is attached and needs none.
+//
+// Queries never change the points. Their answers stay cheap on curves of millions of points:
+// running extremes and sums of the whole curve, and a summary of every block of 256 points,
+// are kept up to date on each append; the answers over a scan range are built from the block
+// summaries and cached until the points or the range change.
+class TLineSeriesEXT {
+public:
+    // Sample sizes as the sample answers them in metric mode (mm, mm²).
+    struct MetricSizes {
+        double Area = 0.0;
+        double Length = 0.0;
+        double Width = 0.0;
+        double Thickness = 0.0;
+        double Diameter = 0.0;
+    };
+
+    // AOwner: the chart to draw on, or none. eType: the curve type, also the modulus method
+    // (0 classic, 1 ISO 14125, 2 EN 826).
+    explicit TLineSeriesEXT(CurveChart* AOwner = nullptr, int eType = 0);
+    ~TLineSeriesEXT();
+    TLineSeriesEXT(const TLineSeriesEXT&) = delete;
+    TLineSeriesEXT& operator=(const TLineSeriesEXT&) = delete;
+
+    // --- appending ---------------------------------------------------------------------
+    // A machine reading, in imperial units when EnglishUnits is set. A reading whose force and
+    // position equal the last point's exactly is dropped once the curve holds two points.
+    // Answers the number of points.
+    int Add_FPT(double ForceValue, double PosValue, double TimeValue, double Cycle, double ExtVal);
+    // A point as stored (metric), for loading and cloning: no unit conversion and no dropping.
+    // Its id becomes its index; Freal/Xreal/Color/interpolatedPoint are kept as given.
+    int AddStoredPoint(const TTestPoint& Point);
+    // Room for n points in advance (loading a file of known size).
+    void reservePoints(int n);
+
+    // --- point access (Index 0 .. PointsCount()-1; anything else is a programming error) ---
+    int PointsCount() const { return static_cast<int>(FTestPoints.size()); }
+    TTestPoint getPoint(int Index) const { return FTestPoints[checkedIndex(Index)]; }
+    double GetForceValue(int Index) const { return FTestPoints[checkedIndex(Index)].Force; }
+    double GetPosValue(int Index) const { return FTestPoints[checkedIndex(Index)].Position; }
+    double GetExtValue(int Index) const { return FTestPoints[checkedIndex(Index)].Extens; }
+    double GetTimeValue(int Index) const { return FTestPoints[checkedIndex(Index)].Time; }
+    double GetCycleValue(int Index) const { return FTestPoints[checkedIndex(Index)].Cycle; }
+    // Counts every change of the points, so that results computed from them can be cached.
+    quint64 Revision() const { return FRevision; }
+    // All points, read only (drawing, exports, file writers).
+    const PointStore& TestPoints() const { return FTestPoints; }
+
+    // --- characteristic points (all-zero point on fewer than two points) ----------------
+    TTestPoint GetFmaxPoint() const;
+    TTestPoint GetFmaxAbsPoint() const;
+    TTestPoint GetFminPoint() const;
+    TTestPoint GetFminAbsPoint() const;
+    TTestPoint GetBreakPoint() const;
+    TTestPoint GetStartPoint() const;
+
+    // --- values -----------------------------------------------------------------------
+    double GetFmean() const;
+    double GetCurrentSpeed_MMmin() const;
+    double GetCurrentTime() const;
+    // Force at position X (mm), interpolated linearly by position up to and including the
+    // last point; 0 beyond the curve.
+    double ValueAtPos(double X) const;
+    // Position of point idx in "mm" (also empty) or "%" of the sample length.
+    double getPosValueUnits(int idx, const QString& units) const;
+    // Maximum force per sample width times the reference width val.
+    double getN25_15(double val) const;
+    // Stress (N/mm²) at "MAX", "MIN", "BREAK" or "START"; _Pos receives that point's strain
+    // in percent of the gauge length when one is known.
+    double Get_sigma(double& _Pos, const QString& _type) const;
+    double CalcEModulus();
+    // Work in joules along the curve (trapezoids of force over position): pos 0 the whole
+    // curve, 0 < pos < PointsCount() up to and including point pos, anything else 0.
+    double GetWork(int pos) const;
+
+    // --- locating (stored points only; nothing is inserted) -----------------------------
+    TTestPoint getPointAtPos(double X, const QString& Units) const;
+    // A point at force Fr, interpolated by force between the first point reaching it and the
+    // one before; the answer carries that first point's id and interpolatedPoint set.
+    TTestPoint getPointAtF(double Fr) const;
+
+    // --- scan range used by the characteristic points -----------------------------------
+    bool ALimits() const { return FALimits; }
+    void setALimits(bool v);
+    TTestPoint StartScanPoint() const { return FStartScanPoint; }
+    TTestPoint EndScanPoint() const { return FEndScanPoint; }
+    void setScanPoints(const TTestPoint& startPoint, const TTestPoint& endPoint);
+    double x1() const { return FX1_ref; }
+    double x2() const { return FX2_ref; }
+    QString ScanUnits() const { return QStringLiteral("mm"); }
+
+    // --- properties ---------------------------------------------------------------------
+    QString SeriesName() const { return FSeriesName; }
+    void setSeriesName(const QString& v);
+    bool Saved() const { return FSaved; }
+    void setSaved(bool v);
+    // The line's legend title: the name, or PartNo with "*" while unsaved.
+    QString Title() const { return FTitle; }
+    QColor Color() const { return FColor; }
+    void setColor(const QColor& v) { FColor = v; }
+    int Penwidth() const { return FPenwidth; }
+    void setPenwidth(int v) { FPenwidth = v; }
+    bool EnglishUnits() const { return FEnglishUnitsActive; }
+    void setEnglishUnits(bool v);
+    QString CreationDate() const;
+    void setCreationDate(const QString& v) { FCreationDate = v; }
+    bool ExtEnabled() const { return FExtActive; }
+    void setExtEnabled(bool v) { FExtActive = v; }
+    int SeriesType() const { return FCurveType; }
+    bool Active() const { return FSeriesActive; }
+    void setActive(bool v) { FSeriesActive = v; }
+    TDrawOptions DrawOptions() const { return FDrawOptions; }
+    void setDrawOptions(const TDrawOptions& v) { FDrawOptions = v; }
+    CurveChart* Chart() const { return FChart; }
+
+    TInfoCenter* InfoCenter() const { return FInfoCenter.get(); }
+    // Sample sizes in mm and mm² whatever unit mode the sample shows.
+    MetricSizes SampleSizesMetric() const;
+
+    // Markers (owned by the curve).
+    std::vector<std::unique_ptr<TPosMarker>>& PosMarkers() { return FPosMarker; }
+    const std::vector<std::unique_ptr<TPosMarker>>& PosMarkers() const { return FPosMarker; }
+    std::map<QString, std::unique_ptr<TPosMarker>>& PosMarkerDict() { return FPosMarkerDict; }
+    const std::map<QString, std::unique_ptr<TPosMarker>>& PosMarkerDict() const
+    {
+        return FPosMarkerDict;
+    }
+    const std::vector<TTestPoint>& PeaksList() const { return FPeaksList; }
+    QString MarkersString() const { return FMarkersString; }
+    QString PosMarkerUnits() const { return FPosMarkerUnits; }
+    void setPosMarkerUnits(const QString& v) { FPosMarkerUnits = v; }
+
+    // Calculators (owned by the curve).
+    TEModulus* EModulus() const { return FEmodulus.get(); }
+    TEmodManager* EMod2() const { return FEmodManager.get(); }
+    TISO6892_2016* ISO6892() const { return FISO6892.get(); }
+    TEN826* EN826() const { return FEN826.get(); }
+    TISO14125* ISO14125_1998() const { return FISO14125.get(); }
+    TISO178* ISO178_2010() const { return FISO178.get(); }
+    TEN12089* EN12089() const { return FEN12089.get(); }
+    TISO5628* ISO5628() const { return FISO5628.get(); }
+    TFrictionClc* FrictionCals() const { return FFrictionCals.get(); }
+    TPeelCalcs* PeelCalcs() const { return FPeelCalcs.get(); }
+    TTappiT494Clc* TappiT594() const { return FTappiT594.get(); }
+
+    // The unit converter (its owner is this curve).
+    std::unique_ptr<TUnitsConvertor> UC;
+
+private:
+    // Points are summarised per block of this many points for the locating queries.
+    static constexpr int kBlockShift = 8;
+    static constexpr int kBlockSize = 1 << kBlockShift;
+
+    struct Range {
+        int first = 0;
+        int last = -1;
+    };
+    // Characteristic indexes of one range, -1 where none qualifies.
+    struct RangeSummary {
+        int maxAbs = -1;
+        int minSigned = -1;
+        int minAbs = -1;
+        double forceSum = 0.0;
+    };
+
+    int checkedIndex(int Index) const;
+    void appendPoint(const TTestPoint& p);
+    TTestPoint pointOrZero(int index) const;
+    // The range of the characteristic-point queries: the scan range while it is on.
+    Range queryRange() const;
+    bool scanRangeOn() const;
+    const RangeSummary& scanSummary(const Range& r) const;
+    RangeSummary summarise(const Range& r) const;
+    // First index >= from whose |value - origin| reaches target (strict: exceeds); -1 if none.
+    // The origin applies to the extensometer channel only.
+    enum class Channel { Force, Position, Extens };
+    int firstReaching(Channel ch, double target, bool strict, int from,
+                      double origin = 0.0) const;
+
+    PointStore FTestPoints;
+    CurveChart* FChart = nullptr;
+    std::vector<std::unique_ptr<TPosMarker>> FPosMarker;
+    std::map<QString, std::unique_ptr<TPosMarker>> FPosMarkerDict;
+    std::vector<TTestPoint> FPeaksList;
+    std::unique_ptr<TInfoCenter> FInfoCenter;
+    std::unique_ptr<TEModulus> FEmodulus;
+    std::unique_ptr<TFrictionClc> FFrictionCals;
+    std::unique_ptr<TPeelCalcs> FPeelCalcs;
+    std::unique_ptr<TISO5628> FISO5628;
+    std::unique_ptr<TEN12089> FEN12089;
+    std::unique_ptr<TEN826> FEN826;
+    std::unique_ptr<TISO14125> FISO14125;
+    std::unique_ptr<TISO178> FISO178;
+    QString FSeriesName;
+    QString FTitle;
+    bool FEnglishUnitsActive = false;
+    bool FSaved = false;
+    bool FALimits = false;
+    bool FExtActive = false;
+    TTestPoint FStartScanPoint{};
+    TTestPoint FEndScanPoint{};
+    QColor FColor;
+    int FPenwidth = 1;
+    QString FMarkersString;
+    std::unique_ptr<TEmodManager> FEmodManager;
+    int FCurveType = 0;
+    QString FPosMarkerUnits;
+    TDrawOptions FDrawOptions{};
+    QString FCreationDate;
+    std::unique_ptr<TISO6892_2016> FISO6892;
+    double FX2_ref = 0.0;
+    double FX1_ref = 0.0;
+    std::unique_ptr<TTappiT494Clc> FTappiT594;
+    QByteArray FScanLimitsData;
+    bool FSeriesActive = true;
+
+    quint64 FRevision = 0;
+    // Running summary of the whole curve, kept on append.
+    int FMaxAbsIdx = -1;
+    double FMaxAbs = 0.0;
+    int FMinIdx = -1;
+    double FMin = 0.0;
+    int FMinAbsIdx = -1;
+    double FMinAbs = 0.0;
+    double FForceSum = 0.0;
+    double FWorkNmm = 0.0;
+    // Summary of each block of kBlockSize consecutive points.
+    struct BlockSummary {
+        double maxAbsForce = 0.0;
+        double minForce = std::numeric_limits<double>::infinity();
+        double minAbsForce = std::numeric_limits<double>::infinity();
+        double forceSum = 0.0;
+        double maxAbsPosition = 0.0;
+        double minExtens = std::numeric_limits<double>::infinity();
+        double maxExtens = -std::numeric_limits<double>::infinity();
+        double work = 0.0; // of the segments ending at the block's points, N·mm
+    };
+    std::vector<BlockSummary> FBlocks;
+
+    // Summary of the scan range, valid for the range and point count it was made for.
+    mutable RangeSummary FScanSummary;
+    mutable Range FScanSummaryRange{};
+    mutable int FScanSummaryCount = -1;
+};
