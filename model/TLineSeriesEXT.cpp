@@ -29,7 +29,7 @@ bool reaches(double value, double target, bool strict)
 }
 } // namespace
 
-TLineSeriesEXT::TLineSeriesEXT(CurveChart* AOwner, int eType)
+TLineSeriesEXT::TLineSeriesEXT(ChartView* AOwner, int eType)
     : UC(std::make_unique<TUnitsConvertor>(this)), FChart(AOwner), FCurveType(eType)
 {
     // Until a chart hands out its next automatic colour.

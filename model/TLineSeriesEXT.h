@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-class CurveChart;
+class ChartView;
 class TEModulus;
 class TEmodManager;
 class TISO6892_2016;
@@ -51,7 +51,7 @@ public:
 
     // AOwner: the chart to draw on, or none. eType: the curve type, also the modulus method
     // (0 classic, 1 ISO 14125, 2 EN 826).
-    explicit TLineSeriesEXT(CurveChart* AOwner = nullptr, int eType = 0);
+    explicit TLineSeriesEXT(ChartView* AOwner = nullptr, int eType = 0);
     ~TLineSeriesEXT();
     TLineSeriesEXT(const TLineSeriesEXT&) = delete;
     TLineSeriesEXT& operator=(const TLineSeriesEXT&) = delete;
@@ -145,7 +145,7 @@ public:
     void setActive(bool v) { FSeriesActive = v; }
     TDrawOptions DrawOptions() const { return FDrawOptions; }
     void setDrawOptions(const TDrawOptions& v) { FDrawOptions = v; }
-    CurveChart* Chart() const { return FChart; }
+    ChartView* Chart() const { return FChart; }
 
     TInfoCenter* InfoCenter() const { return FInfoCenter.get(); }
     // Sample sizes in mm and mm² whatever unit mode the sample shows.
@@ -212,7 +212,7 @@ private:
                       double origin = 0.0) const;
 
     PointStore FTestPoints;
-    CurveChart* FChart = nullptr;
+    ChartView* FChart = nullptr;
     std::vector<std::unique_ptr<TPosMarker>> FPosMarker;
     std::map<QString, std::unique_ptr<TPosMarker>> FPosMarkerDict;
     std::vector<TTestPoint> FPeaksList;
