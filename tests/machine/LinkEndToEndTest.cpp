@@ -140,7 +140,11 @@ SimulatorOptions fastMachine(qint64 records)
 TEST_F(LinkEndToEnd, ALongTestArrivesWholeAndInOrder)
 {
     constexpr qint64 Records = 25000;
-    connectTo(fastMachine(Records));
+    // 100,000 records per second: the test lasts a quarter of a second, so the link's second
+    // "R$" (one 20 ms tick after the first) reaches a running machine, as it would a real one.
+    SimulatorOptions options = fastMachine(Records);
+    options.rate = 100000;
+    connectTo(options);
     if (HasFatalFailure())
         return;
     startTest();
@@ -165,6 +169,8 @@ TEST_F(LinkEndToEnd, ALongTestArrivesWholeAndInOrder)
     ASSERT_GE(startAt, 0);
     EXPECT_EQ(commands.count("R"), 2);
     EXPECT_TRUE(spinUntil([&] { return sim->simulator()->commandsReceived().contains("@?"); }, LongWait));
+    EXPECT_EQ(testsEnded, 1);  // the second "R$" started nothing more
+    EXPECT_EQ(points.size(), std::size_t(Records));
     for (const char* c : {"US-1", "N", "T", "V10", "F200000", "L1000", "D5"}) {
         const qsizetype at = commands.indexOf(c);
         EXPECT_GE(at, 0) << c;
