@@ -1,6 +1,7 @@
 #include "machine/TZPM_Machine.h"
 
 #include "machine/ProtocolNumbers.h"
+#include "machine/SerialTransport.h"
 #include "platform/Prompts.h"
 
 #include <QCoreApplication>
@@ -27,17 +28,23 @@ TZPM_Machine::TZPM_Machine()
 
 TZPM_Machine::~TZPM_Machine()
 {
-    if (FTransport)
-        FTransport->onReceived = nullptr;
+    detach(FTransport.get());
 }
 
 // ---------------------------------------------------------------------------------------
 // Collaborators
 
+void TZPM_Machine::detach(Transport* transport)
+{
+    if (transport) {
+        transport->onReceived = nullptr;
+        transport->onError = nullptr;
+    }
+}
+
 void TZPM_Machine::setTransport(std::unique_ptr<Transport> transport)
 {
-    if (FTransport)
-        FTransport->onReceived = nullptr;
+    detach(FTransport.get());
     FCollector.clear();  // a partial line of the old port never continues on a new one
     FTransport = std::move(transport);
     if (FTransport)
@@ -46,8 +53,7 @@ void TZPM_Machine::setTransport(std::unique_ptr<Transport> transport)
 
 std::unique_ptr<Transport> TZPM_Machine::takeTransport()
 {
-    if (FTransport)
-        FTransport->onReceived = nullptr;
+    detach(FTransport.get());
     FCollector.clear();  // a partial line of the old port never continues on a new one
     return std::move(FTransport);
 }
@@ -56,6 +62,94 @@ void TZPM_Machine::setStopWatch(std::unique_ptr<TStopWatch> watch)
 {
     if (watch)
         FSwatch = std::move(watch);
+}
+
+// ---------------------------------------------------------------------------------------
+// Serial port
+
+bool TZPM_Machine::USBOpen()
+{
+    for (;;) {
+        bool opened = false;
+        try {
+            if (!FTransport)
+                setTransport(FTransportFactory ? FTransportFactory() : std::make_unique<SerialTransport>());
+            if (FTransport) {
+                // A port still open from before is reopened from scratch, without its old
+                // partial line or error handler.
+                auto transport = takeTransport();
+                if (transport->isOpen())
+                    transport->close();
+                setTransport(std::move(transport));
+                opened = FTransport->open(FDeviceName, FBaud) && FTransport->isOpen();
+            }
+        } catch (...) {
+            opened = false;  // the chooser takes the place of the message
+        }
+
+        if (opened) {
+            FCommErrorReported = false;
+            FLastCommError.clear();
+            FTransport->onError = [this](const QString& message) { onTransportError(message); };
+            setMachineStatus(StatusIdle);
+            GetNominalLoad();
+            AskFirmware();
+            TimeStamp("?");
+            ReadADSpeed();
+            return true;
+        }
+
+        // A refused open is handled like a thrown one: offline, no port, the chooser offered.
+        closePort();
+        if (!FPortChooser)
+            return false;
+        QString devName = FDeviceName;
+        qint32 baud = FBaud;
+        if (!FPortChooser->choose(devName, baud))
+            return false;  // the configured port stays as the user set it
+        FDeviceName = devName;
+        FBaud = baud;
+    }
+}
+
+void TZPM_Machine::USBClose()
+{
+    if (FTransport)
+        closePort();
+    setMachineStatus(StatusOffline);
+}
+
+void TZPM_Machine::closePort()
+{
+    setMachineStatus(StatusOffline);
+    std::unique_ptr<Transport> transport = takeTransport();
+    if (transport && transport->isOpen())
+        transport->close();
+}
+
+QString TZPM_Machine::USBDeviceName() const
+{
+    return FTransport ? FTransport->deviceName() : FDeviceName;
+}
+
+qint32 TZPM_Machine::USBBoud() const
+{
+    return FTransport ? FTransport->baudRate() : FBaud;
+}
+
+void TZPM_Machine::onTransportError(const QString& message)
+{
+    // One report per opened port: a dying device may complain more than once.
+    if (FCommErrorReported)
+        return;
+    FCommErrorReported = true;
+    FLastCommError = message;
+    // The port is closed at the first error (no storm of further errors, no busy loop); the
+    // object stays until USBClose or the next USBOpen, as the status bar's reconnect expects.
+    if (FTransport && FTransport->isOpen())
+        FTransport->close();
+    DoCommError();
+    setMachineStatus(StatusOffline);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/IPortChooser.h"
 #include "machine/LineCollector.h"
 #include "machine/TStopWatch.h"
 #include "machine/Transport.h"
@@ -39,12 +40,40 @@ public:
 
     // --- Collaborators ------------------------------------------------------------------
     // The byte pipe to the controller. The link takes ownership, routes its received bytes
-    // into ReceiveText and writes through it in sync(). Opening and closing the port (and its
-    // error handling) belong to the port layer built on top of this: it attaches a transport
-    // here, opens it and sets MachineStatus; takeTransport() hands it back for closing.
+    // into ReceiveText and writes through it in sync(). USBOpen/USBClose below make, open and
+    // free it; these two attach or take one directly (tests, tools).
     void setTransport(std::unique_ptr<Transport> transport);
     std::unique_ptr<Transport> takeTransport();
     Transport* transport() const { return FTransport.get(); }
+
+    // --- Serial port ----------------------------------------------------------------------
+    // Makes the transport that USBOpen opens. Without one (the default) it is a
+    // SerialTransport; tests hand in fakes or transports on a pseudo-terminal.
+    void setTransportFactory(TransportFactory factory) { FTransportFactory = std::move(factory); }
+    // Asked after an open failed; without one a failed open simply leaves the link offline.
+    // The main window hands in the port chooser dialog (PortSelectorChooser). Not owned.
+    void setPortChooser(IPortChooser* chooser) { FPortChooser = chooser; }
+
+    // Opens the port FDeviceName at FBaud. On success: status 0 (online), the receive and
+    // error handlers attached, and "N$", "T$", "@?$" (normal) and "US-1$" (priority) queued.
+    // A failed open (a false answer or an exception) runs the closing step (status -1, no
+    // port afterwards) and offers the port chooser; "Connect" there retries with its choice,
+    // anything else ends offline with the configured name and baud rate unchanged.
+    // Answers whether a port is open now.
+    bool USBOpen();
+    // The closing step when a port exists, then status -1 (OnChangeStatus fires twice with a
+    // port, once without).
+    void USBClose();
+    // The configured port: the name and baud rate the port is (or would be) opened with.
+    // They stay as set when an open fails or the chooser is cancelled, so the user's setting
+    // survives a session without the machine; USBActive tells whether a port is open.
+    QString USBDeviceName() const;
+    void setUSBDeviceName(const QString& name) { FDeviceName = name; }
+    qint32 USBBoud() const;
+    void setUSBBoud(qint32 baud) { FBaud = baud; }
+    bool USBActive() const { return FTransport && FTransport->isOpen(); }
+    // What the device said at the last serial error, for the OnCommError handler to show.
+    QString LastCommError() const { return FLastCommError; }
 
     // Where the return question is asked; none: the question answers No.
     void setPrompts(Prompts* prompts) { FPrompts = prompts; }
@@ -273,7 +302,18 @@ private:
     void softwareForceLimit();
     void DoChangeUnits();
 
+    // Port steps.
+    void closePort();
+    void onTransportError(const QString& message);
+    void detach(Transport* transport);
+
     std::unique_ptr<Transport> FTransport;
+    TransportFactory FTransportFactory;
+    IPortChooser* FPortChooser = nullptr;
+    QString FDeviceName;
+    qint32 FBaud = 0;
+    QString FLastCommError;
+    bool FCommErrorReported = false;  // one report per opened port
     Prompts* FPrompts = nullptr;
     IAutoSave* FAutoSave = nullptr;
     int FOptionV0 = 300;
