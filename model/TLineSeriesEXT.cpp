@@ -172,13 +172,145 @@ TTestPoint TLineSeriesEXT::pointOrZero(int index) const
 
 void TLineSeriesEXT::setALimits(bool v)
 {
+    if (FALimits != v)
+        FUpdate = true;
     FALimits = v;
 }
 
 void TLineSeriesEXT::setScanPoints(const TTestPoint& startPoint, const TTestPoint& endPoint)
 {
+    FScanByPosition = false;
+    FScanLimitsData.clear();
     FStartScanPoint = startPoint;
     FEndScanPoint = endPoint;
+    FStartFound = true;
+    FEndFound = true;
+    FUpdate = true;
+}
+
+TTestPoint TLineSeriesEXT::StartScanPoint() const
+{
+    ensureScanLocated();
+    return FStartScanPoint;
+}
+
+TTestPoint TLineSeriesEXT::EndScanPoint() const
+{
+    ensureScanLocated();
+    return FEndScanPoint;
+}
+
+double TLineSeriesEXT::x1() const
+{
+    ensureScanLocated();
+    return FX1_ref;
+}
+
+double TLineSeriesEXT::x2() const
+{
+    ensureScanLocated();
+    return FX2_ref;
+}
+
+bool TLineSeriesEXT::setScanLimits(double x1, double x2, double len, const QByteArray& units)
+{
+    const bool off = x1 == 0.0 && x2 == 0.0 && len == 0.0;
+    QString u = QString::fromLatin1(units).trimmed();
+    if (u.isEmpty())
+        u = QStringLiteral("[mm]");
+    else if (!u.contains(QLatin1Char('[')))
+        u = QLatin1Char('[') + u + QLatin1Char(']');
+
+    QByteArray key = QByteArray::number(x1, 'g', 15) + ';' + QByteArray::number(x2, 'g', 15)
+                     + ';' + u.toLatin1();
+    if (len != 0.0)
+        key += ';' + QByteArray::number(len, 'g', 15);
+    // The same limits again: nothing to do unless the curve changed since they were located
+    // (a growing live curve) or they were switched off meanwhile.
+    if (key == FScanLimitsData && FScanKeyRevision == FRevision && FALimits == !off)
+        return FALimits;
+
+    FScanLimitsData = key;
+    FScanKeyRevision = FRevision;
+    FScanByPosition = true;
+    FScanSnap = true;
+    FScanTargetUnits = u;
+    FScanStartTarget = x1;
+    FScanEndTarget = len > 0.0 ? x1 + len : x2;
+    locateScan();
+    FALimits = !off;
+    FUpdate = true;
+    return FALimits;
+}
+
+void TLineSeriesEXT::setx1(double v)
+{
+    if (v == x1())
+        return;
+    const double end = x2();
+    FX1_ref = v;
+    FX2_ref = end;
+    FScanByPosition = true;
+    FScanSnap = false;
+    FScanTargetUnits = QLatin1Char('[') + ScanUnits() + QLatin1Char(']');
+    FScanStartTarget = v;
+    FScanEndTarget = end;
+    // A later setScanLimits with the earlier key must locate again.
+    FScanLimitsData.clear();
+    locateScan();
+    FUpdate = true;
+}
+
+void TLineSeriesEXT::setx2(double v)
+{
+    if (v == x2())
+        return;
+    const double start = x1();
+    FX1_ref = start;
+    FX2_ref = v;
+    FScanByPosition = true;
+    FScanSnap = false;
+    FScanTargetUnits = QLatin1Char('[') + ScanUnits() + QLatin1Char(']');
+    FScanStartTarget = start;
+    FScanEndTarget = v;
+    FScanLimitsData.clear();
+    locateScan();
+    FUpdate = true;
+}
+
+void TLineSeriesEXT::ensureScanLocated() const
+{
+    if (FScanByPosition && (!FScanLocated || FScanLocatedRevision != FRevision))
+        locateScan();
+}
+
+void TLineSeriesEXT::locateScan() const
+{
+    FScanLocated = true;
+    FScanLocatedRevision = FRevision;
+    const int startIndex = indexAtPos(FScanStartTarget, FScanTargetUnits);
+    const int endIndex = indexAtPos(FScanEndTarget, FScanTargetUnits);
+    FStartFound = startIndex >= 0;
+    FEndFound = endIndex >= 0;
+    // A scan point not found is the all-zero point.
+    const TTestPoint start = pointOrZero(startIndex);
+    const TTestPoint end = pointOrZero(endIndex);
+    FStartScanPoint = start;
+    FEndScanPoint = end;
+    if (FScanSnap) {
+        if (FStartFound)
+            FX1_ref = start.Position;
+        else if (FScanTargetUnits == QLatin1String("[mm]"))
+            FX1_ref = std::fabs(FScanStartTarget);
+        else
+            FX1_ref = 0.0;
+        if (FEndFound)
+            FX2_ref = end.Position;
+        else if (FScanTargetUnits == QLatin1String("[mm]"))
+            FX2_ref = std::fabs(FScanEndTarget);
+        else
+            FX2_ref = 0.0;
+    }
 }
 
 bool TLineSeriesEXT::scanRangeOn() const
@@ -192,13 +324,16 @@ TLineSeriesEXT::Range TLineSeriesEXT::queryRange() const
     Range whole{0, n - 1};
     if (!scanRangeOn() || n == 0)
         return whole;
+    ensureScanLocated();
+    // A start the curve has not reached yet: nothing qualifies (never silently point 0).
+    if (!FStartFound)
+        return Range{0, -1};
     const int first = std::clamp(FStartScanPoint.id, 0, n - 1);
-    // An end that was not found (id 0) means the range runs to the end of the curve.
+    // An end not found, at index 0, beyond the points or before the start: up to the last
+    // point.
     int last = FEndScanPoint.id;
-    if (last <= 0 || last >= n)
+    if (!FEndFound || last <= 0 || last >= n || last < first)
         last = n - 1;
-    if (last < first)
-        return whole;
     return Range{first, last};
 }
 
@@ -338,14 +473,16 @@ TTestPoint TLineSeriesEXT::GetBreakPoint() const
 {
     if (PointsCount() < 2)
         return TTestPoint{};
-    return pointOrZero(queryRange().last);
+    const Range r = queryRange();
+    return r.empty() ? TTestPoint{} : pointOrZero(r.last);
 }
 
 TTestPoint TLineSeriesEXT::GetStartPoint() const
 {
     if (PointsCount() < 2)
         return TTestPoint{};
-    return pointOrZero(queryRange().first);
+    const Range r = queryRange();
+    return r.empty() ? TTestPoint{} : pointOrZero(r.first);
 }
 
 // ----------------------------------------------------------------------------------------
@@ -527,6 +664,11 @@ int TLineSeriesEXT::firstReaching(Channel ch, double target, bool strict, int fr
 
 TTestPoint TLineSeriesEXT::getPointAtPos(double X, const QString& Units) const
 {
+    return pointOrZero(indexAtPos(X, Units));
+}
+
+int TLineSeriesEXT::indexAtPos(double X, const QString& Units) const
+{
     UC->updateValues();
     QString units = Units.isEmpty() ? QStringLiteral("[mm]") : Units;
     double target = 0.0;
@@ -553,7 +695,7 @@ TTestPoint TLineSeriesEXT::getPointAtPos(double X, const QString& Units) const
         // must not count as reached at once.
         index = firstReaching(Channel::Extens, target, true, 0, UC->Le());
     }
-    return pointOrZero(index);
+    return index;
 }
 
 TTestPoint TLineSeriesEXT::getPointAtF(double Fr) const
@@ -589,6 +731,8 @@ void TLineSeriesEXT::setSeriesName(const QString& v)
     FSeriesName = v;
     FTitle = v;
     FInfoCenter->TestingSettings()->setPartNo(v);
+    if (Fseries)
+        Fseries->setTitle(FTitle);
 }
 
 void TLineSeriesEXT::setSaved(bool v)
@@ -597,6 +741,8 @@ void TLineSeriesEXT::setSaved(bool v)
     FTitle = FInfoCenter->TestingSettings()->PartNo();
     if (!v)
         FTitle += QLatin1Char('*');
+    if (Fseries)
+        Fseries->setTitle(FTitle);
 }
 
 void TLineSeriesEXT::setEnglishUnits(bool v)
@@ -618,4 +764,28 @@ TLineSeriesEXT::MetricSizes TLineSeriesEXT::SampleSizesMetric() const
     const TSample* s = FInfoCenter->Sample();
     return MetricSizes{s->MetricArea(), s->MetricLength(), s->MetricWidth(),
                        s->MetricThickness(), s->MetricDiameter()};
+}
+
+void TLineSeriesEXT::setColor(const QColor& v)
+{
+    FColor = v;
+    // The marks take the line's colour.
+    if (Fseries)
+        Fseries->setColor(v);
+}
+
+void TLineSeriesEXT::setPenwidth(int v)
+{
+    FPenwidth = v;
+    if (Fseries)
+        Fseries->setLineWidth(v);
+    FUpdate = true;
+}
+
+void TLineSeriesEXT::setDrawOptions(const TDrawOptions& v)
+{
+    if (v == FDrawOptions)
+        return;
+    FDrawOptions = v;
+    RedrawSignal();
 }

@@ -6,6 +6,7 @@
 #include "model/TPosMarker.h"
 #include "model/TTestPoint.h"
 #include "model/TUnitsConvertor.h"
+#include "platform/ChartSeriesView.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -114,13 +115,25 @@ public:
     TTestPoint getPointAtF(double Fr) const;
 
     // --- scan range used by the characteristic points -----------------------------------
+    // Limits given by position (setScanLimits, setx1/setx2) follow a growing curve: they are
+    // located again whenever the points changed. A start not reached yet leaves the range
+    // empty (the queries answer the all-zero point); an end not reached, an end at index 0 or
+    // an end before the start runs the range to the last point.
     bool ALimits() const { return FALimits; }
     void setALimits(bool v);
-    TTestPoint StartScanPoint() const { return FStartScanPoint; }
-    TTestPoint EndScanPoint() const { return FEndScanPoint; }
+    TTestPoint StartScanPoint() const;
+    TTestPoint EndScanPoint() const;
+    // Fixed scan points (a clone, the evaluation window): not located again on growth.
     void setScanPoints(const TTestPoint& startPoint, const TTestPoint& endPoint);
-    double x1() const { return FX1_ref; }
-    double x2() const { return FX2_ref; }
+    // x1..x2 (or x1..x1+len when len > 0) in units ("mm", "[mm]", "[%]", ...; empty "[mm]").
+    // All three 0 switch the limits off. Repeating the last call changes nothing unless the
+    // points changed since. Answers whether the limits are on.
+    bool setScanLimits(double x1, double x2, double len, const QByteArray& units);
+    // The limits in mm: the positions of the located scan points.
+    double x1() const;
+    double x2() const;
+    void setx1(double v);
+    void setx2(double v);
     QString ScanUnits() const { return QStringLiteral("mm"); }
 
     // --- properties ---------------------------------------------------------------------
@@ -131,9 +144,9 @@ public:
     // The line's legend title: the name, or PartNo with "*" while unsaved.
     QString Title() const { return FTitle; }
     QColor Color() const { return FColor; }
-    void setColor(const QColor& v) { FColor = v; }
+    void setColor(const QColor& v);
     int Penwidth() const { return FPenwidth; }
-    void setPenwidth(int v) { FPenwidth = v; }
+    void setPenwidth(int v);
     bool EnglishUnits() const { return FEnglishUnitsActive; }
     void setEnglishUnits(bool v);
     QString CreationDate() const;
@@ -144,14 +157,14 @@ public:
     bool Active() const { return FSeriesActive; }
     void setActive(bool v) { FSeriesActive = v; }
     TDrawOptions DrawOptions() const { return FDrawOptions; }
-    void setDrawOptions(const TDrawOptions& v) { FDrawOptions = v; }
+    void setDrawOptions(const TDrawOptions& v);
     ChartView* Chart() const { return FChart; }
 
     TInfoCenter* InfoCenter() const { return FInfoCenter.get(); }
     // Sample sizes in mm and mm² whatever unit mode the sample shows.
     MetricSizes SampleSizesMetric() const;
 
-    // Markers (owned by the curve).
+    // --- markers (owned by the curve) ---------------------------------------------------
     std::vector<std::unique_ptr<TPosMarker>>& PosMarkers() { return FPosMarker; }
     const std::vector<std::unique_ptr<TPosMarker>>& PosMarkers() const { return FPosMarker; }
     std::map<QString, std::unique_ptr<TPosMarker>>& PosMarkerDict() { return FPosMarkerDict; }
@@ -159,10 +172,28 @@ public:
     {
         return FPosMarkerDict;
     }
+    // The confirmed peaks and valleys of the last peak detection, in curve order.
     const std::vector<TTestPoint>& PeaksList() const { return FPeaksList; }
+    // "[" + values each followed by ";" + "]", in PosMarkerUnits ("[mm]" positions or "[N]"
+    // forces; empty means "[mm]"). Writing a different text rebuilds the position markers;
+    // values that find no point (or only the first point) build no marker.
     QString MarkersString() const { return FMarkersString; }
+    void setMarkersString(const QString& v);
     QString PosMarkerUnits() const { return FPosMarkerUnits; }
     void setPosMarkerUnits(const QString& v) { FPosMarkerUnits = v; }
+    // The named marker MarkerName stands on point _idx afterwards (created when new). An index
+    // outside the points (from a file or a caller) is ignored: nothing changes. Answers
+    // whether the marker was set.
+    bool addNamedMarkerbyIdx(const QString& MarkerName, int _idx, const QString& _Units);
+    // Deletes the position markers (named markers stay).
+    void DeleteAllMarkers();
+    // Peak detection over the scan range (switched on; no limits set means the whole curve):
+    // the position markers become the confirmed peaks (Dir 1) and valleys (Dir 0), in curve
+    // order. A peak is confirmed once the force falls more than Sense below it, a valley once
+    // it rises more than Sense above it; the open extreme at the end of the range is not
+    // listed. PeaksCountLimit > 0 keeps only that many markers of the largest forces, largest
+    // first (equal forces in curve order).
+    void genPeaksList(double Sense, int PeaksCountLimit);
 
     // Calculators (owned by the curve).
     TEModulus* EModulus() const { return FEmodulus.get(); }
@@ -177,6 +208,37 @@ public:
     TPeelCalcs* PeelCalcs() const { return FPeelCalcs.get(); }
     TTappiT494Clc* TappiT594() const { return FTappiT594.get(); }
 
+    // --- display ---------------------------------------------------------------------
+    // Redraws for the axis captions Xc and Yc (each holding its unit key in brackets, such as
+    // "Position [mm]"; no key: "[mm]" and "[N]") and axis inversion. Skipped when captions,
+    // inversion and points are as at the last drawing and no redraw was signalled; a live
+    // curve that only grew appends its new points. Answers an empty text.
+    QString RedrawXY(const QString& Xc, const QString& Yc, bool Xinv, bool Yinv);
+    // The next RedrawXY redraws fully.
+    void RedrawSignal() { FUpdate = true; }
+    bool UpdatePending() const { return FUpdate; }
+    // The unit key of a caption: from the first "[" to the first "]", or empty.
+    static QString GetDataType(const QString& input);
+    bool IsXinv() const { return FIsXinv; }
+    bool IsYinv() const { return FIsYinv; }
+    // Unit keys of the last drawing.
+    QString BottomAxsUnits() const { return FBottomAxs; }
+    QString LeftAxsUnits() const { return FLeftAxs; }
+    // The drawn values (converted and signed as drawn), one per point of the last drawing.
+    const std::vector<double>& DrawnX() const { return FXa; }
+    const std::vector<double>& DrawnY() const { return FYa; }
+    // The chart's view of this curve; none without a chart.
+    ChartSeriesView* SeriesView() const { return Fseries.get(); }
+
+    // Display values on the drawn points, over the scan range while it is on (empty: 0, 0).
+    // GetYmax: largest Y (with scan limits: largest |Y|); GetYmin: least |Y|; Y and X of the
+    // point found. Rounded half to even: Y to 2 decimals (GetYmin, GetYStart: 1), X to 2.
+    void GetYmax(double& _Yval, double& _Xval) const;
+    void GetYmin(double& _Yval, double& _Xval) const;
+    void GetYStart(double& _Yval, double& _Xval) const;
+    void GetYbreak(double& _Yval, double& _Xval) const;
+    double GetYmean() const;
+
     // The unit converter (its owner is this curve).
     std::unique_ptr<TUnitsConvertor> UC;
 
@@ -185,9 +247,11 @@ private:
     static constexpr int kBlockShift = 8;
     static constexpr int kBlockSize = 1 << kBlockShift;
 
+    // Inclusive point indexes; empty when last < first.
     struct Range {
         int first = 0;
         int last = -1;
+        bool empty() const { return last < first; }
     };
     // Characteristic indexes of one range, -1 where none qualifies.
     struct RangeSummary {
@@ -203,6 +267,20 @@ private:
     // The range of the characteristic-point queries: the scan range while it is on.
     Range queryRange() const;
     bool scanRangeOn() const;
+    // Locates limits given by position again when the points changed since the last time.
+    void ensureScanLocated() const;
+    void locateScan() const;
+    // Index of getPointAtPos's answer, -1 when none.
+    int indexAtPos(double X, const QString& Units) const;
+    // Axis values of points [from, PointsCount()) for a unit key, appended to out (drawn sign
+    // applied); false for a key that is neither converted nor derived.
+    bool axisValues(const QString& key, double sign, int from, std::vector<double>& out) const;
+    // What a drawing depends on besides the points and captions (sample sizes, normal force,
+    // the extensometer's first reading): a change redraws fully.
+    std::vector<double> drawingInputs() const;
+    void drawMarks();
+    // Index range of the display queries on the drawn points.
+    Range drawnRange() const;
     const RangeSummary& scanSummary(const Range& r) const;
     RangeSummary summarise(const Range& r) const;
     // First index >= from whose |value - origin| reaches target (strict: exceeds); -1 if none.
@@ -213,6 +291,7 @@ private:
 
     PointStore FTestPoints;
     ChartView* FChart = nullptr;
+    std::unique_ptr<ChartSeriesView> Fseries;
     std::vector<std::unique_ptr<TPosMarker>> FPosMarker;
     std::map<QString, std::unique_ptr<TPosMarker>> FPosMarkerDict;
     std::vector<TTestPoint> FPeaksList;
@@ -231,8 +310,8 @@ private:
     bool FSaved = false;
     bool FALimits = false;
     bool FExtActive = false;
-    TTestPoint FStartScanPoint{};
-    TTestPoint FEndScanPoint{};
+    mutable TTestPoint FStartScanPoint{};
+    mutable TTestPoint FEndScanPoint{};
     QColor FColor;
     int FPenwidth = 1;
     QString FMarkersString;
@@ -242,11 +321,39 @@ private:
     TDrawOptions FDrawOptions{};
     QString FCreationDate;
     std::unique_ptr<TISO6892_2016> FISO6892;
-    double FX2_ref = 0.0;
-    double FX1_ref = 0.0;
+    mutable double FX2_ref = 0.0;
+    mutable double FX1_ref = 0.0;
     std::unique_ptr<TTappiT494Clc> FTappiT594;
     QByteArray FScanLimitsData;
     bool FSeriesActive = true;
+
+    // Drawing state of the last RedrawXY.
+    bool FIsXinv = false;
+    bool FIsYinv = false;
+    QString FXUnits;
+    QString FYUnits;
+    int FValCountOld = -1;
+    bool FUpdate = true;
+    QString FBottomAxs;
+    QString FLeftAxs;
+    std::vector<double> FXa;
+    std::vector<double> FYa;
+    quint64 FDrawnRevision = 0;
+    std::vector<double> FDrawnInputs;
+    bool FDrawnKeysKnown = false;
+
+    // Scan limits given by position: targets in FScanTargetUnits, located again on growth.
+    // FScanSnap: x1/x2 follow the located points (setScanLimits) or stay as written (setx1).
+    bool FScanByPosition = false;
+    bool FScanSnap = false;
+    double FScanStartTarget = 0.0;
+    double FScanEndTarget = 0.0;
+    QString FScanTargetUnits;
+    mutable bool FStartFound = true;
+    mutable bool FEndFound = true;
+    mutable quint64 FScanLocatedRevision = 0;
+    mutable bool FScanLocated = false;
+    quint64 FScanKeyRevision = 0;
 
     quint64 FRevision = 0;
     // Running summary of the whole curve, kept on append.

@@ -2,8 +2,10 @@
 
 class TLineSeriesEXT;
 
-// Evaluates one curve for coefficients of friction. It reads its owner curve only when asked
-// to compute and keeps its last results.
+// Coefficients of friction of a friction test: forces of the owner curve divided by the normal
+// force (the testing settings' Hardness). Nothing is stored: every value is computed when read,
+// from the curve's own characteristic points, which the curve keeps cheap to answer.
+// A normal force of 0 (or one that is not a finite number) gives coefficients of 0.
 class TFrictionClc {
 public:
     explicit TFrictionClc(TLineSeriesEXT* AOwner) : FOwner(AOwner) {}
@@ -12,6 +14,22 @@ public:
 
     TLineSeriesEXT* Owner() const { return FOwner; }
 
+    // Largest absolute force of the whole curve / normal force, sign kept (static friction).
+    double COFFStatic() const;
+    // Mean force of the evaluated range / normal force (kinetic friction).
+    double COFFDynamic() const;
+    // Least (signed) and largest-magnitude force of the evaluated range / normal force.
+    double COFFmin() const;
+    double COFFmax() const;
+    // Mean force of the evaluated range, N, to 4 decimals.
+    double Fd() const;
+    // Force of the maximum-force point of the evaluated range, N, not rounded.
+    double Fsmax() const;
+
 private:
+    double normalForce() const;
+    // force / normal force to 4 decimals; 0 when the normal force is 0.
+    double coefficient(double force) const;
+
     TLineSeriesEXT* FOwner;
 };
