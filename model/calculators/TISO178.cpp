@@ -1,0 +1,3 @@
+#include "model/calculators/TISO178.h"
+
+TISO178::TISO178(TLineSeriesEXT* AOwner) : ThreePointFlexure(AOwner) {}
