@@ -1,7 +1,156 @@
 #include "model/calculators/TEModulus.h"
 
+#include "model/TLineSeriesEXT.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kMinGaugeReading = 0.1;
+} // namespace
+
+double TEModulus::L0() const
+{
+    if (!FObj)
+        return 0.0;
+    const double length = FObj->SampleSizesMetric().Length;
+    if (!FObj->ExtEnabled() || FObj->PointsCount() == 0)
+        return length;
+    const double ext0 = FObj->GetExtValue(0);
+    return ext0 >= kMinGaugeReading ? ext0 : length;
+}
+
+void TEModulus::setX1(double v)
+{
+    FX1 = v;
+    LocateIndexes();
+}
+
+void TEModulus::setX2(double v)
+{
+    FX2 = v;
+    LocateIndexes();
+}
+
+int TEModulus::locate(double X) const
+{
+    if (!FObj)
+        return -1;
+    const PointStore& pts = FObj->TestPoints();
+    const int n = pts.size();
+    if (n == 0)
+        return -1;
+    const double target = X * L0() / 100.0;
+    if (FObj->ExtEnabled()) {
+        // Extensometers start with an offset: elongation since the first point.
+        const double ext0 = pts[0].Extens;
+        for (int i = 0; i < n; ++i)
+            if (pts[i].Extens - ext0 > target)
+                return i;
+    } else {
+        const double t = std::fabs(target);
+        for (int i = 0; i < n; ++i)
+            if (std::fabs(pts[i].Position) > t)
+                return i;
+    }
+    return -1;
+}
+
+void TEModulus::LocateIndexes()
+{
+    FiX1 = locate(FX1);
+    FiX2 = locate(FX2);
+}
+
 void TEModulus::CalcEmodulus()
 {
-    // The modulus evaluation between the two limit indexes is not part of the curve's own
-    // characteristic points; until it is built the last results (initially 0) stay.
+    FE = FEF = FK = 0.0;
+    if (!FObj)
+        return;
+    const TLineSeriesEXT::MetricSizes sizes = FObj->SampleSizesMetric();
+    const double A = sizes.Area;
+    const double l0 = L0();
+    const int n = FObj->PointsCount();
+    if (A == 0.0 || l0 == 0.0 || n < 5)
+        return;
+    if (FiX1 < 0 || FiX1 >= n || FiX2 < 0 || FiX2 >= n)
+        return;
+
+    const TTestPoint& p1 = FObj->TestPoints()[FiX1];
+    const TTestPoint& p2 = FObj->TestPoints()[FiX2];
+    const bool ext = FObj->ExtEnabled();
+    const double x1 = ext ? p1.Extens : p1.Position;
+    const double x2 = ext ? p2.Extens : p2.Position;
+    const double strain = (x2 - x1) / l0;
+    if (strain == 0.0)
+        return;
+    // A modulus is a magnitude: compression curves (negative forces) give the same as tension.
+    FE = std::fabs((p2.Force - p1.Force) / A / strain);
+
+    const double L = sizes.Length;
+    const double b = sizes.Width;
+    const double h = sizes.Thickness;
+    if (L * b * h != 0.0)
+        FEF = L * L * L / (4.0 * b * h * h * h) * std::fabs(p1.Force - p2.Force)
+              / std::fabs(x2 - x1);
+    FK = A * (FE / 1000.0) / l0 * 1000000.0;
+}
+
+void TEModulus::CalcEmodulus_1(double e1, double e2)
+{
+    setX1(e1 * 100.0);
+    setX2(e2 * 100.0);
+    CalcEmodulus();
+}
+
+double TEModulus::bendingStress(double F) const
+{
+    const TLineSeriesEXT::MetricSizes sizes = FObj->SampleSizesMetric();
+    const double b = sizes.Width;
+    const double h = sizes.Thickness;
+    if (b * h == 0.0)
+        return 0.0;
+    return 3.0 * F * sizes.Length / (2.0 * b * h * h);
+}
+
+double TEModulus::get_σf2(double εf, double& s, double& F) const
+{
+    s = 0.0;
+    F = 0.0;
+    if (!FObj)
+        return 0.0;
+    const TLineSeriesEXT::MetricSizes sizes = FObj->SampleSizesMetric();
+    const double L = sizes.Length;
+    const double h = sizes.Thickness;
+    if (!(L > 0.0) || sizes.Width * h == 0.0)
+        return 0.0;
+    s = εf * L * L / (6.0 * h);
+    F = std::fabs(FObj->ValueAtPos(s));
+    return bendingStress(F);
+}
+
+double TEModulus::get_σf(double s, double& εf, double& F) const
+{
+    F = 0.0;
+    if (!FObj)
+        return 0.0;
+    const TLineSeriesEXT::MetricSizes sizes = FObj->SampleSizesMetric();
+    const double L = sizes.Length;
+    const double h = sizes.Thickness;
+    if (!(L > 0.0) || sizes.Width * h == 0.0)
+        return 0.0;
+    F = std::fabs(FObj->ValueAtPos(s));
+    εf = 6.0 * h * s / (L * L);
+    return bendingStress(F);
+}
+
+double TEModulus::get_σf_minmax(double& σmin) const
+{
+    σmin = 0.0;
+    if (!FObj)
+        return 0.0;
+    const TLineSeriesEXT::MetricSizes sizes = FObj->SampleSizesMetric();
+    if (!(sizes.Width * sizes.Thickness > 0.0))
+        return 0.0;
+    σmin = bendingStress(FObj->GetFminPoint().Force);
+    return bendingStress(FObj->GetFmaxPoint().Force);
 }

@@ -1,0 +1,87 @@
+#include "model/TLineSeriesEXT.h"
+#include "model/calculators/TISO6892_2016.h"
+#include "support/S355CurveFile.h"
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kS0 = 120.5;   // mm², 6 x 20 mm nominal, measured 120.4 to 120.7
+constexpr double kX1 = 0.02;    // %, elastic range
+constexpr double kX2 = 0.08;
+
+// Slope of the least-squares line of stress (MPa) over strain (fraction) through the rows
+// whose extensometer strain since the first row lies in [lo %, hi %]: the elastic part.
+double elasticFit(const std::vector<S355Row>& rows, double lo, double hi)
+{
+    const double e0 = *rows.front().extensPercent;
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const S355Row& r : rows) {
+        if (!r.extensPercent)
+            break;
+        const double strain = *r.extensPercent - e0;
+        if (strain < lo || strain > hi)
+            continue;
+        const double x = strain / 100.0;
+        const double y = r.loadKN * 1000.0 / kS0;
+        n += 1;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double d = n * sxx - sx * sx;
+    return d > 0 ? (n * sxy - sx * sy) / d : 0.0;
+}
+
+class S355Tensile : public ::testing::TestWithParam<const char*> {};
+
+} // namespace
+
+// Each measured curve fed as the machine link would and evaluated with the extensometer
+// between 0.02 % and 0.08 %: Rm is the largest force over S0, and the modulus agrees with a
+// least-squares line through the elastic part.
+TEST_P(S355Tensile, RmAndModulusAgreeWithTheMeasurement)
+{
+    const QString path = sharedDataPath(QStringLiteral("tensile-s355/%1.csv").arg(GetParam()));
+    if (path.isEmpty())
+        GTEST_SKIP() << "measured curves not available";
+    std::vector<S355Row> rows;
+    QString error;
+    ASSERT_TRUE(readS355Csv(path, rows, &error)) << error.toStdString();
+    ASSERT_GT(rows.size(), 100u);
+    ASSERT_TRUE(rows.front().extensPercent.has_value());
+
+    TLineSeriesEXT curve;
+    TSample* sample = curve.InfoCenter()->Sample();
+    sample->setSampleType(TSample::kCustomArea);
+    sample->setArea(kS0);
+    sample->setLength(kS355GaugeLengthMm);
+    curve.setExtEnabled(true);
+    feedS355Curve(curve, rows);
+
+    TISO6892_2016& iso = *curve.ISO6892();
+    iso.CalcBetween(kX1, kX2);
+
+    double fmaxN = 0.0;
+    for (const S355Row& r : rows)
+        if (std::fabs(r.loadKN * 1000.0) > std::fabs(fmaxN))
+            fmaxN = r.loadKN * 1000.0;
+    EXPECT_NEAR(iso.Rm(), fmaxN / kS0, 1e-9);
+
+    const double fit = elasticFit(rows, kX1, 0.1);
+    ASSERT_GT(fit, 100000.0);
+    EXPECT_NEAR(iso.E(), fit, 0.12 * fit);
+    // The offset line meets the curve between the elastic end and the maximum.
+    EXPECT_GT(iso.R02(), 250.0);
+    EXPECT_LT(iso.R02(), iso.Rm());
+    EXPECT_EQ(iso.Lo(), kS355GaugeLengthMm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Measured, S355Tensile,
+                         ::testing::Values("Zd2", "Zd3", "Zx1", "Zx2", "Zx3", "Zx4", "Zy1", "Zy2",
+                                           "Zy3", "Zy4"));
