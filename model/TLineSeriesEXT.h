@@ -279,6 +279,7 @@ private:
     // the extensometer's first reading): a change redraws fully.
     std::vector<double> drawingInputs() const;
     void drawMarks();
+    void attachToChart();
     // Index range of the display queries on the drawn points.
     Range drawnRange() const;
     const RangeSummary& scanSummary(const Range& r) const;
