@@ -156,7 +156,9 @@ bool TLineSeriesEXT::axisValues(const QString& key, double sign, int from,
     const int n = PointsCount();
     if (!UC->hasKey(key) && !isDerivedKey(key))
         return false; // unknown keys, and "[N*mm]" until the bending calculator gives moments
-    out.reserve(static_cast<std::size_t>(n));
+    // Room for the whole curve once; a live curve grows its arrays by doubling.
+    if (out.empty())
+        out.reserve(static_cast<std::size_t>(n));
     UC->updateValues();
 
     auto fill = [&](auto valueOf) {
@@ -188,9 +190,16 @@ bool TLineSeriesEXT::axisValues(const QString& key, double sign, int from,
         if (used == 0) {
             fill([&](int) { return a.offset; });
         } else if (used == 1) {
+            static constexpr double TTestPoint::*fields[5] = {
+                &TTestPoint::Force, &TTestPoint::Position, &TTestPoint::Extens,
+                &TTestPoint::Time, &TTestPoint::Cycle};
+            const double TTestPoint::*field = fields[only];
             const double k = a.slope[static_cast<std::size_t>(only)];
             const double o = a.offset;
-            fill([&](int i) { return o + k * channel(FTestPoints[i], only); });
+            if (o == 0.0)
+                fill([&](int i) { return k * (FTestPoints[i].*field); });
+            else
+                fill([&](int i) { return o + k * (FTestPoints[i].*field); });
         } else {
             fill([&](int i) {
                 double v = a.offset;
@@ -246,6 +255,38 @@ bool TLineSeriesEXT::axisValues(const QString& key, double sign, int from,
     return true;
 }
 
+bool TLineSeriesEXT::computeAxes(const QString& xKey, double xSign, const QString& yKey,
+                                 double ySign, int from)
+{
+    // Both axes from the converter's table: one pass over the points, which are read from
+    // memory once for both (a curve of millions of points does not fit the caches).
+    if (UC->hasKey(xKey) && UC->hasKey(yKey)) {
+        UC->updateValues();
+        const AffineConversion ax = probe(*UC, xKey);
+        const AffineConversion ay = probe(*UC, yKey);
+        if (ax.valid && ay.valid) {
+            const int n = PointsCount();
+            if (FXa.empty())
+                FXa.reserve(static_cast<std::size_t>(n));
+            if (FYa.empty())
+                FYa.reserve(static_cast<std::size_t>(n));
+            auto value = [](const AffineConversion& a, const TTestPoint& p) {
+                return a.offset + a.slope[0] * p.Force + a.slope[1] * p.Position
+                       + a.slope[2] * p.Extens + a.slope[3] * p.Time + a.slope[4] * p.Cycle;
+            };
+            for (int i = from; i < n; ++i) {
+                const TTestPoint& p = FTestPoints[i];
+                FXa.push_back(xSign * value(ax, p));
+                FYa.push_back(ySign * value(ay, p));
+            }
+            return true;
+        }
+    }
+    const bool xKnown = axisValues(xKey, xSign, from, FXa);
+    const bool yKnown = axisValues(yKey, ySign, from, FYa);
+    return xKnown && yKnown;
+}
+
 // ----------------------------------------------------------------------------------------
 // Redrawing
 
@@ -292,8 +333,7 @@ QString TLineSeriesEXT::RedrawXY(const QString& Xc, const QString& Yc, bool Xinv
 
     if (sameLook && FDrawnKeysKnown && (onlyGrew || unchangedPoints)) {
         if (onlyGrew) {
-            axisValues(xKey, xSign, oldCount, FXa);
-            axisValues(yKey, ySign, oldCount, FYa);
+            computeAxes(xKey, xSign, yKey, ySign, oldCount);
             if (Fseries) {
                 const auto from = static_cast<std::size_t>(oldCount);
                 Fseries->appendPoints(std::span<const double>(FXa).subspan(from),
@@ -303,9 +343,7 @@ QString TLineSeriesEXT::RedrawXY(const QString& Xc, const QString& Yc, bool Xinv
     } else {
         FXa.clear();
         FYa.clear();
-        const bool xKnown = axisValues(xKey, xSign, 0, FXa);
-        const bool yKnown = axisValues(yKey, ySign, 0, FYa);
-        FDrawnKeysKnown = xKnown && yKnown;
+        FDrawnKeysKnown = computeAxes(xKey, xSign, yKey, ySign, 0);
         // An axis whose values are unknown draws nothing rather than a misleading line.
         if (!FDrawnKeysKnown) {
             FXa.clear();
