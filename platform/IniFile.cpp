@@ -147,6 +147,7 @@ void IniFile::parse(const QString& text)
                 Section s;
                 s.name = line.mid(1, close - 1).trimmed();
                 s.headed = true;
+                s.headerRaw = raw;
                 FSections.push_back(std::move(s));
                 continue;
             }
@@ -339,7 +340,7 @@ QString IniFile::serialise() const
     QString out;
     for (const Section& s : FSections) {
         if (s.headed)
-            out += u'[' + s.name + QLatin1String("]\r\n");
+            out += (s.headerRaw.isEmpty() ? u'[' + s.name + u']' : s.headerRaw) + QLatin1String("\r\n");
         for (const Line& l : s.lines) {
             if (!l.raw.isEmpty() || l.key.isEmpty())
                 out += l.raw;

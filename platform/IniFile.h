@@ -88,6 +88,7 @@ private:
     struct Section {
         QString name;  // empty for the lines before the first section
         bool headed = false;
+        QString headerRaw;  // the header line as it stood; empty for a new section
         std::vector<Line> lines;
     };
 
