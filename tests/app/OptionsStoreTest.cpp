@@ -16,6 +16,8 @@ namespace {
 
 class OptionsStoreTest : public ::testing::Test {
 protected:
+    // The file's numbers follow the system locale: start every test from ".".
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     QString optionsFolder() const { return dir.filePath(QStringLiteral("options")); }
