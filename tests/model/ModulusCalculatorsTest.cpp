@@ -54,6 +54,9 @@ struct ModulusCase {
     int iX2 = 23;
 };
 
+// Names the case in test listings (the default prints raw bytes, addresses included).
+void PrintTo(const ModulusCase& c, std::ostream* os) { *os << c.name; }
+
 class ModulusBetweenIndexes : public ::testing::TestWithParam<ModulusCase> {};
 
 } // namespace

@@ -79,6 +79,9 @@ struct BilinearCase {
 
 const Expected kPaper{200000.0, 596.0, 404.04, 10.0, 12.0, -0.0005};
 
+// Names the case in test listings (the default prints raw bytes, addresses included).
+void PrintTo(const BilinearCase& c, std::ostream* os) { *os << c.name; }
+
 class BilinearTensile : public ::testing::TestWithParam<BilinearCase> {};
 
 } // namespace
