@@ -360,7 +360,7 @@ std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& ex
 }
 
 // After a parse error: whether the last series in the partial tree was closed before the
-// error, that is whether its end tag lies between its start and the error offset.
+// error, that is whether its end tag lies between its start and the error.
 bool lastSeriesClosed(const QString& path, qint64 start, qint64 errorOffset)
 {
     if (start < 0 || errorOffset <= start)
@@ -368,7 +368,9 @@ bool lastSeriesClosed(const QString& path, qint64 start, qint64 errorOffset)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(start))
         return false;
-    const QByteArray span = file.read(errorOffset - start);
+    // The error offset names the last byte read (the ">" of an end tag at the end of a cut
+    // file), so the span runs up to and including it.
+    const QByteArray span = file.read(errorOffset - start + 1);
     return span.contains("</Series>");
 }
 
@@ -461,9 +463,16 @@ LoadResult LoadFromXML(const QString& path)
     result.StoredCurveCount = qint64(series.size());
     // A damaged document stops at the damage: the series still open there is incomplete.
     std::size_t whole = series.size();
-    if (!parsed && !series.empty() &&
-        !lastSeriesClosed(path, series.back().offset_debug(), parsed.offset))
-        --whole;
+    if (!parsed && !series.empty()) {
+        // Parsed in place, so the element's name points into the file's bytes.
+        const char* name = series.back().name();
+        const qint64 start = name >= content.constData() &&
+                                     name < content.constData() + content.size()
+                                 ? qint64(name - content.constData()) - 1
+                                 : -1;
+        if (!lastSeriesClosed(path, start, parsed.offset))
+            --whole;
+    }
 
     for (std::size_t i = 0; i < whole; ++i) {
         SeriesExtras extras;
