@@ -1,0 +1,498 @@
+#include "app/SetxFile.h"
+
+#include "app/TestDataFileIO.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TextUtils.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using TestDataFiles::LoadResult;
+using TestDataFiles::SeriesExtras;
+
+namespace SetxFile {
+
+namespace {
+
+constexpr double kTick = 0.02;  // nominal sampling tick of a point's TimeInterpolated
+
+const char* const kDateTimeFormat = "dd.MM.yyyy hh:mm:ss";
+const char* const kDateFormat = "dd.MM.yyyy";
+
+// ---- writing ------------------------------------------------------------------------------
+
+class OutWriter : public pugi::xml_writer {
+public:
+    explicit OutWriter(TestDataFiles::BufferedOut& out) : FOut(out) {}
+    void write(const void* data, size_t size) override
+    {
+        FOut.writeBytes(static_cast<const char*>(data), size);
+    }
+
+private:
+    TestDataFiles::BufferedOut& FOut;
+};
+
+// Fixed-point text of a double in the fewest digits that read back exactly.
+void setNumber(pugi::xml_attribute attr, double value)
+{
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed);
+    *res.ptr = '\0';
+    attr.set_value(buf);
+}
+
+void setInteger(pugi::xml_attribute attr, long long value)
+{
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, value);
+    *res.ptr = '\0';
+    attr.set_value(buf);
+}
+
+void setText(pugi::xml_attribute attr, const QString& text)
+{
+    attr.set_value(text.toUtf8().constData());
+}
+
+void addNumber(pugi::xml_node node, const char* name, double value)
+{
+    setNumber(node.append_attribute(name), value);
+}
+
+void addInteger(pugi::xml_node node, const char* name, long long value)
+{
+    setInteger(node.append_attribute(name), value);
+}
+
+void addText(pugi::xml_node node, const char* name, const QString& text)
+{
+    setText(node.append_attribute(name), text);
+}
+
+QString startTimeText(const QDateTime& start)
+{
+    if (!start.isValid())
+        return {};
+    if (start.time() == QTime(0, 0))
+        return start.toString(QLatin1String(kDateFormat));
+    return start.toString(QLatin1String(kDateTimeFormat));
+}
+
+// An XML element name: a letter or "_" first, then letters, digits, ".", "-" or "_".
+bool isElementName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    const QChar first = name.front();
+    if (!first.isLetter() && first != QLatin1Char('_'))
+        return false;
+    for (const QChar c : name) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-') &&
+            c != QLatin1Char('.') && !c.isMark())
+            return false;
+    }
+    return true;
+}
+
+void writeSeries(pugi::xml_node project, const TLineSeriesEXT& curve, const SeriesExtras& extras)
+{
+    pugi::xml_node series = project.append_child("Series");
+    addText(series, "name", curve.SeriesName());
+    addInteger(series, "count", curve.PointsCount());
+    addInteger(series, "color", TestDataFiles::ColorToNumber(curve.Color()));
+    addInteger(series, "pen", curve.Penwidth());
+    addInteger(series, "style", extras.PenStyle.value_or(0));
+
+    const TInfoCenter* info = curve.InfoCenter();
+    // Sizes as stored (mm, mm²), so that the file holds the same values in every unit mode.
+    const TSample* sample = info->Sample();
+    const TSampleInfos sizes = sample->SampleInfos();
+    pugi::xml_node sampleNode = series.append_child("Sample");
+    addNumber(sampleNode, "width", sizes.Width);
+    addNumber(sampleNode, "thickness", sizes.Thickness);
+    addNumber(sampleNode, "length", sizes.Length);
+    addNumber(sampleNode, "dia", sizes.Diameter);
+    addNumber(sampleNode, "cs", sizes.Cross_Section);
+    addText(sampleNode, "material", sample->Material());
+    addInteger(sampleNode, "type", sample->SampleType());
+
+    const TZTestingSettings* settings = info->TestingSettings();
+    pugi::xml_node params = series.append_child("testingParameters");
+    addNumber(params, "speed", settings->Speed());
+    addNumber(params, "flim", settings->Flimit());
+    addNumber(params, "plim", settings->PosLimit());
+    addNumber(params, "f0", settings->PreLoad());
+    addNumber(params, "df", settings->Delta());
+    addText(params, "method", settings->Method());
+    addText(params, "notes", settings->Notes());
+    addText(params, "startTime", startTimeText(settings->StartTime()));
+    addText(params, "tester", settings->Tester());
+    addText(params, "partNo", settings->PartNo());
+    addText(params, "orderNo", settings->OrderNo());
+    addText(params, "customer", settings->Customer());
+    addNumber(params, "cyles", settings->Cycles());
+    addNumber(params, "hardness", settings->Hardness());
+
+    addText(series.append_child("TensileTesterInfo"), "firmware", info->Machine()->Firmware());
+
+    pugi::xml_node emod = series.append_child("Emod");
+    addInteger(emod, "x1", extras.EmodX1.value_or(0));
+    addInteger(emod, "x2", extras.EmodX2.value_or(0));
+
+    pugi::xml_node markers = series.append_child("DMarkers");
+    for (const auto& [name, marker] : curve.PosMarkerDict()) {
+        pugi::xml_node m = markers.append_child(name.toUtf8().constData());
+        addText(m, "Units", marker->Units);
+        addInteger(m, "id", marker->Point.id);
+    }
+
+    pugi::xml_node points = series.append_child("Points");
+    int index = 0;
+    for (const TTestPoint& p : curve.TestPoints()) {
+        pugi::xml_node point = points.append_child("Point");
+        addInteger(point, "Index", index++);
+        addNumber(point, "Force", p.Force);
+        addNumber(point, "Pos.", p.Position);
+        addNumber(point, "Extns.", p.Extens);
+        addNumber(point, "Time", p.Time);
+        addNumber(point, "Cycle", p.Cycle);
+    }
+}
+
+// ---- reading ------------------------------------------------------------------------------
+
+std::optional<long long> integerFrom(const char* text)
+{
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r')
+        ++text;
+    const char* end = text + std::strlen(text);
+    while (end > text && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\n' || end[-1] == '\r'))
+        --end;
+    if (text != end && *text == '+')
+        ++text;
+    long long value = 0;
+    const auto res = std::from_chars(text, end, value);
+    if (res.ec != std::errc() || res.ptr != end || text == end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> intFrom(const char* text)
+{
+    const auto value = integerFrom(text);
+    if (!value || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*value);
+}
+
+QString textOf(pugi::xml_attribute attr)
+{
+    return QString::fromUtf8(attr.value());
+}
+
+void readSample(pugi::xml_node node, TSample& sample)
+{
+    TSampleInfos sizes = sample.SampleInfos();
+    if (auto a = node.attribute("width"))
+        sizes.Width = NumberFromText(a.value());
+    if (auto a = node.attribute("thickness"))
+        sizes.Thickness = NumberFromText(a.value());
+    if (auto a = node.attribute("length"))
+        sizes.Length = NumberFromText(a.value());
+    if (auto a = node.attribute("dia"))
+        sizes.Diameter = NumberFromText(a.value());
+    if (auto a = node.attribute("cs"))
+        sizes.Cross_Section = NumberFromText(a.value());
+    sample.setSampleInfos(sizes);
+    if (auto a = node.attribute("material"))
+        sample.setMaterial(textOf(a));  // whole: the block would cut it to 128 characters
+    if (auto a = node.attribute("type")) {
+        if (const auto type = intFrom(a.value()))
+            sample.setSampleType(*type);
+    }
+}
+
+void readSettings(pugi::xml_node node, TLineSeriesEXT& curve)
+{
+    TZTestingSettings& s = *curve.InfoCenter()->TestingSettings();
+    if (auto a = node.attribute("speed"))
+        s.setSpeed(NumberFromText(a.value()));
+    if (auto a = node.attribute("flim"))
+        s.setFlimit(NumberFromText(a.value()));
+    if (auto a = node.attribute("plim"))
+        s.setPosLimit(NumberFromText(a.value()));
+    if (auto a = node.attribute("f0"))
+        s.setPreLoad(NumberFromText(a.value()));
+    if (auto a = node.attribute("df"))
+        s.setDelta(NumberFromText(a.value()));
+    if (auto a = node.attribute("method"))
+        s.setMethod(textOf(a));
+    if (auto a = node.attribute("notes"))
+        s.setNotes(textOf(a));
+    if (auto a = node.attribute("startTime")) {
+        const QString text = textOf(a).trimmed();
+        QDateTime start = QDateTime::fromString(text, QStringLiteral("d.M.yyyy H:mm:ss"));
+        if (!start.isValid()) {
+            const QDate date = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
+            if (date.isValid())
+                start = QDateTime(date, QTime(0, 0));
+        }
+        if (start.isValid())
+            s.setStartTime(start);
+        else
+            curve.setCreationDate(textOf(a));  // kept as text when it is no date
+    }
+    if (auto a = node.attribute("tester"))
+        s.setTester(textOf(a));
+    if (auto a = node.attribute("partNo"))
+        s.setPartNo(textOf(a));
+    if (auto a = node.attribute("orderNo"))
+        s.setOrderNo(textOf(a));
+    if (auto a = node.attribute("customer"))
+        s.setCustomer(textOf(a));
+    if (auto a = node.attribute("cyles"))
+        s.setCycles(NumberFromText(a.value()));
+    if (auto a = node.attribute("hardness"))
+        s.setHardness(NumberFromText(a.value()));
+}
+
+void readPoints(pugi::xml_node points, TLineSeriesEXT& curve)
+{
+    TTestPoint p;
+    int i = 0;
+    for (pugi::xml_node node = points.first_child(); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element)
+            continue;
+        // A missing value keeps the one of the point before.
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+            const char* name = a.name();
+            if (std::strcmp(name, "Force") == 0)
+                p.Force = NumberFromText(a.value());
+            else if (std::strcmp(name, "Pos.") == 0)
+                p.Position = NumberFromText(a.value());
+            else if (std::strcmp(name, "Extns.") == 0)
+                p.Extens = NumberFromText(a.value());
+            else if (std::strcmp(name, "Time") == 0)
+                p.Time = NumberFromText(a.value());
+            else if (std::strcmp(name, "Cycle") == 0)
+                p.Cycle = NumberFromText(a.value());
+        }
+        p.TimeInterpolated = i * kTick;
+        p.Freal = p.Force;
+        p.Xreal = p.Position;
+        curve.AddStoredPoint(p);
+        ++i;
+    }
+}
+
+void readMarkers(pugi::xml_node markers, TLineSeriesEXT& curve)
+{
+    for (pugi::xml_node node = markers.first_child(); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element)
+            continue;
+        const auto id = intFrom(node.attribute("id").value());
+        if (!id || *id < 0 || *id >= curve.PointsCount())
+            continue;  // an index outside the curve names no point
+        const QString name = QString::fromUtf8(node.name());
+        std::unique_ptr<TPosMarker>& marker = curve.PosMarkerDict()[name];
+        if (!marker)
+            marker = TPosMarker::CreateEmptyMarker();
+        marker->MarkerName = name;
+        marker->Point = curve.getPoint(*id);
+        marker->Val = marker->Point.Position;
+        const pugi::xml_attribute units = node.attribute("Units");
+        marker->Units = units ? textOf(units) : QStringLiteral("[mm]");
+    }
+}
+
+std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& extras)
+{
+    auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+    if (auto a = node.attribute("name"))
+        curve->setSeriesName(textOf(a));
+    if (auto a = node.attribute("pen")) {
+        if (const auto pen = intFrom(a.value()))
+            curve->setPenwidth(*pen);
+    }
+    if (auto a = node.attribute("color")) {
+        if (const auto number = integerFrom(a.value())) {
+            if (const auto colour = TestDataFiles::ColorFromNumber(*number))
+                curve->setColor(*colour);
+        }
+    }
+    if (auto a = node.attribute("style"))
+        extras.PenStyle = intFrom(a.value());
+
+    TInfoCenter* info = curve->InfoCenter();
+    if (pugi::xml_node sample = node.child("Sample"))
+        readSample(sample, *info->Sample());
+    if (pugi::xml_node machine = node.child("TensileTesterInfo")) {
+        if (auto a = machine.attribute("firmware"))
+            info->Machine()->setFirmware(textOf(a));
+    }
+    if (pugi::xml_node params = node.child("testingParameters"))
+        readSettings(params, *curve);
+
+    // Without points the curve stays empty and unsaved, and its modulus indexes and markers,
+    // which name points, are not read.
+    if (pugi::xml_node points = node.child("Points")) {
+        readPoints(points, *curve);
+        if (pugi::xml_node emod = node.child("Emod")) {
+            if (auto a = emod.attribute("x1"))
+                extras.EmodX1 = intFrom(a.value());
+            if (auto a = emod.attribute("x2"))
+                extras.EmodX2 = intFrom(a.value());
+        }
+        if (pugi::xml_node markers = node.child("DMarkers"))
+            readMarkers(markers, *curve);
+        curve->setSaved(true);
+    }
+    return curve;
+}
+
+// After a parse error: whether the last series in the partial tree was closed before the
+// error, that is whether its end tag lies between its start and the error.
+bool lastSeriesClosed(const QString& path, qint64 start, qint64 errorOffset)
+{
+    if (start < 0 || errorOffset <= start)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(start))
+        return false;
+    // The error offset names the last byte read (the ">" of an end tag at the end of a cut
+    // file), so the span runs up to and including it.
+    const QByteArray span = file.read(errorOffset - start + 1);
+    return span.contains("</Series>");
+}
+
+}  // namespace
+
+QString NumberText(double value)
+{
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return QString::fromLatin1(buf, res.ptr - buf);
+}
+
+double NumberFromText(const char* text)
+{
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r')
+        ++text;
+    const char* end = text + std::strlen(text);
+    while (end > text && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\n' || end[-1] == '\r'))
+        --end;
+    if (text == end)
+        return 0.0;
+    const char* start = *text == '+' ? text + 1 : text;
+    double value = 0.0;
+    const auto res = std::from_chars(start, end, value, std::chars_format::general);
+    if (res.ec == std::errc() && res.ptr == end)
+        return value;
+    // A decimal comma, units or grouping: the tolerant reader.
+    return TextToFloat(QString::fromUtf8(text, end - text));
+}
+
+QString SaveAsXML(const QString& path, std::span<const TLineSeriesEXT* const> curves,
+                  std::span<const SeriesExtras> extras)
+{
+    for (const TLineSeriesEXT* curve : curves) {
+        if (!curve)
+            continue;
+        for (const auto& [name, marker] : curve->PosMarkerDict()) {
+            if (!isElementName(name))
+                return TestDataFiles::SaveFailedMessage(
+                    path, QStringLiteral("the marker name \"%1\" of curve \"%2\" cannot be stored")
+                              .arg(name, curve->SeriesName()));
+        }
+    }
+
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node project = doc.append_child("file").append_child("Project");
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        if (curves[i])
+            writeSeries(project, *curves[i], i < extras.size() ? extras[i] : SeriesExtras{});
+    }
+    return TestDataFiles::WriteThroughSaveFile(path, [&](TestDataFiles::BufferedOut& out) {
+        OutWriter writer(out);
+        doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+    });
+}
+
+LoadResult LoadFromXML(const QString& path)
+{
+    LoadResult result;
+    QByteArray content;
+    QString error;
+    if (!TestDataFiles::ReadWholeFile(path, content, error)) {
+        result.ErrorMessage = TestDataFiles::CorruptedMessage(path, error);
+        return result;
+    }
+    result.FileSize = content.size();
+
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer_inplace(content.data(), std::size_t(content.size()));
+    const pugi::xml_node project = doc.child("file").child("Project");
+    if (!project) {
+        const QString detail =
+            parsed ? QStringLiteral("it is not a .setx test data file")
+                   : QStringLiteral("%1 at byte %2").arg(QString::fromLatin1(parsed.description()))
+                         .arg(parsed.offset);
+        result.Status = parsed ? LoadResult::Outcome::NotTestData : LoadResult::Outcome::Damaged;
+        result.ErrorMessage = TestDataFiles::CorruptedMessage(path, detail);
+        return result;
+    }
+
+    std::vector<pugi::xml_node> series;
+    for (pugi::xml_node node = project.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_element)
+            series.push_back(node);
+    }
+    result.StoredCurveCount = qint64(series.size());
+    // A damaged document stops at the damage: the series still open there is incomplete.
+    std::size_t whole = series.size();
+    if (!parsed && !series.empty()) {
+        // Parsed in place, so the element's name points into the file's bytes.
+        const char* name = series.back().name();
+        const qint64 start = name >= content.constData() &&
+                                     name < content.constData() + content.size()
+                                 ? qint64(name - content.constData()) - 1
+                                 : -1;
+        if (!lastSeriesClosed(path, start, parsed.offset))
+            --whole;
+    }
+
+    for (std::size_t i = 0; i < whole; ++i) {
+        SeriesExtras extras;
+        result.Curves.push_back(readSeries(series[i], extras));
+        result.Extras.push_back(extras);
+    }
+    if (!parsed) {
+        result.Status = LoadResult::Outcome::Damaged;
+        const QString where =
+            whole < series.size()
+                ? QStringLiteral("curve %1 is incomplete: ").arg(whole + 1)
+                : QStringLiteral("after curve %1: ").arg(whole);
+        result.ErrorMessage = TestDataFiles::CorruptedMessage(
+            path, where + QStringLiteral("%1 at byte %2")
+                              .arg(QString::fromLatin1(parsed.description()))
+                              .arg(parsed.offset));
+        return result;
+    }
+    result.Status = LoadResult::Outcome::Loaded;
+    return result;
+}
+
+}  // namespace SetxFile

@@ -1,0 +1,478 @@
+#include "app/TestDataFiles.h"
+
+#include "app/SetxFile.h"
+#include "app/TestDataFileIO.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TextUtils.h"
+#include "platform/BinaryBlock.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace TestDataFiles {
+
+namespace {
+
+// Magic numbers: a short string of three characters.
+constexpr char kSetMagic[4] = {3, 'Z', '-', '4'};
+constexpr char kBinMagic[4] = {3, 'b', '-', '4'};
+constexpr char kOlderBinMagic[4] = {3, 'Z', 'P', '4'};
+
+constexpr qint64 kCurrentSettingsSize = TTestingSettingsInfo::Size;  // 976
+constexpr qint64 kOlderSettingsSize = 1064;
+constexpr qint64 kRecordsBeforeSettings = TSampleInfos::Size + TMachineInfos::Size;  // 325
+constexpr qint64 kArrays = 5;  // force, position, time, cycle, extensometer
+
+// The older .bin: N, positions, forces, a text block of 354 bytes and a block of 344.
+constexpr qint64 kOlderBinTextSize = 354;
+constexpr qint64 kOlderBinTailSize = 344;
+
+// Sampling tick of the machine: the older .bin stores no times, point i was read at i x 20 ms.
+constexpr double kTick = 0.02;
+
+bool hasMagic(const QByteArray& file, const char (&magic)[4])
+{
+    return file.size() >= 4 && std::memcmp(file.constData(), magic, 4) == 0;
+}
+
+qint32 int32At(const char* p)
+{
+    return qFromLittleEndian<qint32>(p);
+}
+
+double doubleAt(const char* p)
+{
+    return std::bit_cast<double>(qFromLittleEndian<quint64>(p));
+}
+
+QString curveOf(qint64 index, qint64 count)
+{
+    return QStringLiteral("curve %1 of %2").arg(index + 1).arg(count);
+}
+
+// ---- curve block ----------------------------------------------------------------------------
+
+// Bytes of a curve block of n points with a settings block of the given size.
+qint64 curveBlockSize(qint64 n, qint64 settingsSize)
+{
+    return 4 + 8 * kArrays * n + kRecordsBeforeSettings + settingsSize;
+}
+
+// Checks that a whole curve block starts at pos; answers its size, or -1 and why not.
+qint64 checkCurveBlock(const QByteArray& file, qint64 pos, qint64 settingsSize, QString& why)
+{
+    const qint64 remaining = file.size() - pos;
+    if (remaining < 4) {
+        why = QStringLiteral("the file ends before it");
+        return -1;
+    }
+    const qint64 n = int32At(file.constData() + pos);
+    if (n < 0) {
+        why = QStringLiteral("its number of points (%1) is not valid").arg(n);
+        return -1;
+    }
+    const qint64 size = curveBlockSize(n, settingsSize);
+    if (size > remaining) {
+        why = QStringLiteral("it holds %1 points, but the file ends inside it").arg(n);
+        return -1;
+    }
+    return size;
+}
+
+// A curve from the block at pos, already checked to fit. The points are appended as stored:
+// no reading is dropped, so the curve is the one that was saved.
+std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 pos)
+{
+    const char* block = file.constData() + pos;
+    const int n = int32At(block);
+    const char* forces = block + 4;
+    const char* positions = forces + 8 * qint64(n);
+    const char* times = positions + 8 * qint64(n);
+    const char* cycles = times + 8 * qint64(n);
+    const char* extens = cycles + 8 * qint64(n);
+    const char* records = extens + 8 * qint64(n);
+
+    auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+    TInfoCenter* info = curve->InfoCenter();
+
+    BinaryReader sampleReader(records, TSampleInfos::Size);
+    TSampleInfos sample;
+    sample.read(sampleReader);
+    info->Sample()->setSampleInfos(sample);
+    // The block does not carry the profile: find it from the sizes (keeping the stored area).
+    info->Sample()->DetectType();
+
+    BinaryReader machineReader(records + TSampleInfos::Size, TMachineInfos::Size);
+    TMachineInfos machine;
+    machine.read(machineReader);
+    info->Machine()->setMachineInfos(machine);
+
+    // The older settings block has the fields of the current one at the same offsets in its
+    // first 971 bytes; the rest is not read.
+    BinaryReader settingsReader(records + kRecordsBeforeSettings, kCurrentSettingsSize);
+    TTestingSettingsInfo settings;
+    settings.read(settingsReader);
+    info->TestingSettings()->setTestingSettingsInfo(settings);
+
+    curve->reservePoints(n);
+    for (int i = 0; i < n; ++i) {
+        const qint64 at = 8 * qint64(i);
+        TTestPoint p;
+        p.Force = doubleAt(forces + at);
+        p.Position = doubleAt(positions + at);
+        p.Time = doubleAt(times + at);
+        p.Cycle = doubleAt(cycles + at);
+        p.Extens = doubleAt(extens + at);
+        p.TimeInterpolated = i * kTick;
+        p.Freal = p.Force;
+        p.Xreal = p.Position;
+        curve->AddStoredPoint(p);
+    }
+    return curve;
+}
+
+void writeDoubles(BufferedOut& out, const PointStore& points, double TTestPoint::*field)
+{
+    for (const TTestPoint& p : points)
+        out.writeUInt64(std::bit_cast<quint64>(p.*field));
+}
+
+// The curve block with the values the writers put into the records: the name in PartNo and,
+// for .set, the colour number in the sample's Color text.
+void writeCurveBlock(BufferedOut& out, const TLineSeriesEXT& curve, bool colourInSample)
+{
+    const PointStore& points = curve.TestPoints();
+    out.writeInt32(points.size());
+    writeDoubles(out, points, &TTestPoint::Force);
+    writeDoubles(out, points, &TTestPoint::Position);
+    writeDoubles(out, points, &TTestPoint::Time);
+    writeDoubles(out, points, &TTestPoint::Cycle);
+    writeDoubles(out, points, &TTestPoint::Extens);
+
+    const TInfoCenter* info = curve.InfoCenter();
+    TSampleInfos sample = info->Sample()->SampleInfos();
+    if (colourInSample)
+        sample.Color = QString::number(ColorToNumber(curve.Color()));
+    TTestingSettingsInfo settings = info->TestingSettings()->TestingSettingsInfo();
+    settings.PartNo = ShortStringAsStored(curve.SeriesName(), TTestingSettingsInfo::TextCapacity);
+
+    BinaryWriter records(kRecordsBeforeSettings + kCurrentSettingsSize);
+    sample.write(records);
+    info->Machine()->MachineInfos().write(records);
+    settings.write(records);
+    out.writeBytes(records.data().constData(), records.size());
+}
+
+// ---- loading helpers -----------------------------------------------------------------------
+
+void finishCurve(TLineSeriesEXT& curve, const QString& name, bool keepPartNo)
+{
+    TZTestingSettings* settings = curve.InfoCenter()->TestingSettings();
+    const QString partNo = settings->PartNo();
+    curve.setSeriesName(name);
+    if (keepPartNo)
+        settings->setPartNo(partNo);  // the name setter copies the name into PartNo
+}
+
+LoadResult damaged(LoadResult&& result, const QString& path, const QString& detail)
+{
+    result.Status = LoadResult::Outcome::Damaged;
+    result.ErrorMessage = CorruptedMessage(path, detail);
+    return std::move(result);
+}
+
+LoadResult notTestData(const QString& path, qint64 size, const QString& detail)
+{
+    LoadResult result;
+    result.Status = LoadResult::Outcome::NotTestData;
+    result.FileSize = size;
+    result.ErrorMessage = CorruptedMessage(path, detail);
+    return result;
+}
+
+// How far the curve blocks of a .set reach with a given settings block size.
+struct SetWalk {
+    qint64 wholeCurves = 0;
+    bool endsExactly = false;
+};
+
+SetWalk walkSet(const QByteArray& file, qint64 count, qint64 settingsSize)
+{
+    SetWalk walk;
+    qint64 pos = 8;
+    QString why;
+    for (qint64 c = 0; c < count; ++c) {
+        const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
+        if (size < 0)
+            return walk;
+        pos += size;
+        ++walk.wholeCurves;
+    }
+    walk.endsExactly = pos == file.size();
+    return walk;
+}
+
+SetLayout chooseLayout(const QByteArray& file, qint64 count, SetLayout preferred)
+{
+    const SetWalk current = walkSet(file, count, kCurrentSettingsSize);
+    const SetWalk older = walkSet(file, count, kOlderSettingsSize);
+    if (current.endsExactly != older.endsExactly)
+        return current.endsExactly ? SetLayout::Current : SetLayout::Older;
+    if (!current.endsExactly && current.wholeCurves != older.wholeCurves)
+        return current.wholeCurves > older.wholeCurves ? SetLayout::Current : SetLayout::Older;
+    return preferred;
+}
+
+LoadResult loadSet(const QString& path, const LoadOptions& options)
+{
+    LoadResult result;
+    QByteArray file;
+    QString error;
+    if (!ReadWholeFile(path, file, error)) {
+        result.ErrorMessage = CorruptedMessage(path, error);
+        return result;
+    }
+    result.FileSize = file.size();
+    if (!hasMagic(file, kSetMagic))
+        return notTestData(path, file.size(), QStringLiteral("it is not a .set test data file"));
+    if (file.size() < 8)
+        return damaged(std::move(result), path, QStringLiteral("the file ends before its curve count"));
+
+    const qint64 count = int32At(file.constData() + 4);
+    result.StoredCurveCount = count;
+    if (count < 0)
+        return damaged(std::move(result), path,
+                       QStringLiteral("its curve count (%1) is not valid").arg(count));
+
+    result.Layout = chooseLayout(file, count, options.PreferredSetLayout);
+    const bool older = result.Layout == SetLayout::Older;
+    const qint64 settingsSize = older ? kOlderSettingsSize : kCurrentSettingsSize;
+
+    qint64 pos = 8;
+    for (qint64 c = 0; c < count; ++c) {
+        QString why;
+        const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
+        if (size < 0)
+            return damaged(std::move(result), path, curveOf(c, count) + QStringLiteral(": ") + why);
+        auto curve = readCurveBlock(file, pos);
+        pos += size;
+        const QString name = curve->InfoCenter()->TestingSettings()->PartNo();
+        finishCurve(*curve, name, false);
+        if (!older) {
+            bool whole = false;
+            const qint64 colour = curve->InfoCenter()->Sample()->Color().toLongLong(&whole);
+            if (whole) {
+                if (const auto c = ColorFromNumber(colour))
+                    curve->setColor(*c);
+            }
+            curve->setEnglishUnits(options.EnglishUnits);
+            curve->setSaved(true);
+        } else {
+            // Curves of the earlier version stay unsaved, so that they are stored anew.
+            curve->setSaved(false);
+        }
+        result.Curves.push_back(std::move(curve));
+    }
+    if (pos != file.size())
+        return damaged(std::move(result), path,
+                       QStringLiteral("%1 bytes follow the last of its %2 curves")
+                           .arg(file.size() - pos)
+                           .arg(count));
+    result.Status = LoadResult::Outcome::Loaded;
+    return result;
+}
+
+// The texts of the older .bin's text block: short strings at fixed offsets, each slot reaching
+// to the next one.
+QString olderBinText(const char* block, int offset, int nextOffset)
+{
+    BinaryReader reader(block + offset, nextOffset - offset);
+    return reader.readShortString(nextOffset - offset - 1);
+}
+
+LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QString& path,
+                        const LoadOptions& options)
+{
+    result.StoredCurveCount = 1;
+    if (file.size() < 8)
+        return damaged(std::move(result), path, QStringLiteral("the file ends before its curve"));
+    const qint64 n = int32At(file.constData() + 4);
+    if (n < 0)
+        return damaged(std::move(result), path,
+                       QStringLiteral("its number of points (%1) is not valid").arg(n));
+    if (8 + 16 * n + kOlderBinTextSize + kOlderBinTailSize > file.size())
+        return damaged(std::move(result), path,
+                       QStringLiteral("it holds %1 points, but the file ends inside them").arg(n));
+
+    const char* positions = file.constData() + 8;
+    const char* forces = positions + 8 * n;
+    const char* text = forces + 8 * n;
+
+    auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+    TInfoCenter* info = curve->InfoCenter();
+    TSample* sample = info->Sample();
+    sample->setLength(TextToFloat(olderBinText(text, 282, 291)));
+    sample->setWidth(TextToFloat(olderBinText(text, 291, 300)));
+    sample->setDiameter(TextToFloat(olderBinText(text, 300, 309)));
+    sample->setThickness(TextToFloat(olderBinText(text, 309, int(kOlderBinTextSize))));
+    sample->DetectType();
+    TZTestingSettings* settings = info->TestingSettings();
+    settings->setMethod(olderBinText(text, 123, 225));
+    settings->setNotes(olderBinText(text, 21, 72));
+    settings->setPartNo(olderBinText(text, 0, 21));
+    settings->setTester(olderBinText(text, 72, 123));
+    curve->setCreationDate(olderBinText(text, 225, 282));
+
+    curve->reservePoints(int(n));
+    for (int i = 0; i < n; ++i) {
+        TTestPoint p;
+        p.Force = doubleAt(forces + 8 * qint64(i));
+        p.Position = doubleAt(positions + 8 * qint64(i));
+        p.Time = i * kTick;
+        p.TimeInterpolated = i * kTick;
+        p.Freal = p.Force;
+        p.Xreal = p.Position;
+        curve->AddStoredPoint(p);
+    }
+    finishCurve(*curve, QFileInfo(path).fileName(), true);
+    curve->setSaved(true);
+    curve->setEnglishUnits(options.EnglishUnits);
+    result.Curves.push_back(std::move(curve));
+    result.Status = LoadResult::Outcome::Loaded;
+    return std::move(result);
+}
+
+}  // namespace
+
+// ---- public -----------------------------------------------------------------------------------
+
+std::optional<Format> FormatFromPath(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("set"), Qt::CaseInsensitive) == 0)
+        return Format::Set;
+    if (suffix.compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0)
+        return Format::Bin;
+    if (suffix.compare(QLatin1String("setx"), Qt::CaseInsensitive) == 0)
+        return Format::Setx;
+    return std::nullopt;
+}
+
+QString SaveAsSet(const QString& path, std::span<const TLineSeriesEXT* const> curves)
+{
+    return WriteThroughSaveFile(path, [&](BufferedOut& out) {
+        const auto count = std::count_if(curves.begin(), curves.end(),
+                                         [](const TLineSeriesEXT* c) { return c != nullptr; });
+        out.writeBytes(kSetMagic, 4);
+        out.writeInt32(qint32(count));
+        for (const TLineSeriesEXT* curve : curves) {
+            if (curve)
+                writeCurveBlock(out, *curve, true);
+        }
+    });
+}
+
+QString SaveAsBin(const QString& path, const TLineSeriesEXT* curve)
+{
+    if (!curve)
+        return {};
+    return WriteThroughSaveFile(path, [&](BufferedOut& out) {
+        out.writeBytes(kBinMagic, 4);
+        writeCurveBlock(out, *curve, false);
+    });
+}
+
+LoadResult LoadSetFile(const QString& path, const LoadOptions& options)
+{
+    return loadSet(path, options);
+}
+
+LoadResult LoadSetFile17(const QString& path, const LoadOptions& options)
+{
+    LoadOptions older = options;
+    older.PreferredSetLayout = SetLayout::Older;
+    return loadSet(path, older);
+}
+
+LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
+{
+    LoadResult result;
+    QByteArray file;
+    QString error;
+    if (!ReadWholeFile(path, file, error)) {
+        result.ErrorMessage = CorruptedMessage(path, error);
+        return result;
+    }
+    result.FileSize = file.size();
+    if (hasMagic(file, kOlderBinMagic))
+        return loadOlderBin(std::move(result), file, path, options);
+    if (!hasMagic(file, kBinMagic))
+        return notTestData(path, file.size(), QStringLiteral("it is not a .bin test data file"));
+
+    result.StoredCurveCount = 1;
+    QString why;
+    const qint64 size = checkCurveBlock(file, 4, kCurrentSettingsSize, why);
+    if (size < 0)
+        return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + why);
+    auto curve = readCurveBlock(file, 4);
+    // The name is the file's path; PartNo keeps the stored part number.
+    finishCurve(*curve, path, true);
+    curve->setSaved(true);
+    curve->setEnglishUnits(options.EnglishUnits);
+    result.Curves.push_back(std::move(curve));
+    result.Status = LoadResult::Outcome::Loaded;
+    return result;
+}
+
+LoadResult LoadFromFile(const QString& path, const LoadOptions& options)
+{
+    const std::optional<Format> format = FormatFromPath(path);
+    if (!format) {
+        LoadResult result;
+        result.ErrorMessage =
+            CorruptedMessage(path, QStringLiteral("only .set, .bin and .setx files can be opened"));
+        return result;
+    }
+    switch (*format) {
+    case Format::Set:
+        return LoadSetFile(path, options);
+    case Format::Bin:
+        return LoadBinFile(path, options);
+    case Format::Setx:
+        return SetxFile::LoadFromXML(path);
+    }
+    return {};
+}
+
+QString CorruptedMessage(const QString& path, const QString& detail)
+{
+    return QStringLiteral("Data file : ") + path + QStringLiteral(" is corrupted. ") +
+           QStringLiteral("\n\r") + QStringLiteral("Please select another data file.") +
+           QStringLiteral("\n\r") + QStringLiteral(" Error: ") + detail;
+}
+
+QString SaveFailedMessage(const QString& path, const QString& detail)
+{
+    return QStringLiteral("Data file : ") + path + QStringLiteral(" could not be saved. ") +
+           QStringLiteral("\n\r") + QStringLiteral(" Error: ") + detail;
+}
+
+int ColorToNumber(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
+}
+
+std::optional<QColor> ColorFromNumber(qint64 number)
+{
+    if (number < 0 || number > 0xFFFFFF)
+        return std::nullopt;
+    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+}
+
+}  // namespace TestDataFiles

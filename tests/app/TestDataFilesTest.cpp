@@ -1,0 +1,372 @@
+#include "TestSeriesFixture.h"
+
+#include "app/TestDataFileIO.h"
+#include "app/TestDataFiles.h"
+#include "model/TLineSeriesEXT.h"
+#include "platform/OleDate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace testseries;
+using TestDataFiles::LoadResult;
+using TestDataFiles::SetLayout;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+class TestDataFilesTest : public ::testing::Test {
+protected:
+    QString file(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+// .set stores per curve: every point's force, position, time, cycle and extensometer value;
+// the sample's stored sizes and area, material and (detected) profile; the firmware; every
+// settings field (Delta, Flimit, PreLoad, PosLimit, Speed, Method, Cycles = Hardness, Notes,
+// StartTime, Tester, PartNo, Customer, OrderNo); the name (in PartNo) and the colour (as the
+// sample's Color text). It stores no markers, pen, scan limits or unit flag.
+TEST_F(TestDataFilesTest, SetRoundTripKeepsEveryStoredFieldOfTwentyCurves)
+{
+    const auto series = makeSeries();
+    const QString path = file(QStringLiteral("series.set"));
+    ASSERT_EQ(TestDataFiles::SaveAsSet(path, pointers(series)), QString());
+
+    TestDataFiles::LoadOptions options;
+    options.EnglishUnits = true;
+    const LoadResult loaded = TestDataFiles::LoadSetFile(path, options);
+    ASSERT_TRUE(loaded.ok()) << loaded.ErrorMessage.toStdString();
+    EXPECT_EQ(loaded.Layout, SetLayout::Current);
+    EXPECT_EQ(loaded.StoredCurveCount, kCurves);
+    EXPECT_EQ(loaded.FileSize, QFileInfo(path).size());
+    ASSERT_EQ(loaded.Curves.size(), std::size_t(kCurves));
+    for (int c = 0; c < kCurves; ++c) {
+        SCOPED_TRACE(c);
+        const TLineSeriesEXT& a = *series[c];
+        const TLineSeriesEXT& b = *loaded.Curves[c];
+        expectSamePoints(a, b);
+        expectSameSample(*a.InfoCenter()->Sample(), *b.InfoCenter()->Sample());
+        expectSameSettings(*a.InfoCenter()->TestingSettings(), *b.InfoCenter()->TestingSettings());
+        EXPECT_EQ(a.InfoCenter()->Machine()->Firmware(), b.InfoCenter()->Machine()->Firmware());
+        EXPECT_EQ(b.SeriesName(), a.SeriesName());
+        EXPECT_EQ(b.Color(), a.Color());
+        EXPECT_EQ(b.InfoCenter()->Sample()->Color(),
+                  QString::number(TestDataFiles::ColorToNumber(a.Color())));
+        EXPECT_TRUE(b.Saved());
+        EXPECT_TRUE(b.EnglishUnits());  // the machine link's flag, given by the caller
+        EXPECT_EQ(b.Chart(), nullptr);
+    }
+}
+
+// .bin stores the same fields as .set for its one curve, except the colour; the name read
+// back is the file's path while PartNo keeps the stored part number.
+TEST_F(TestDataFilesTest, BinRoundTripKeepsEveryStoredFieldAndThePartNumber)
+{
+    const auto series = makeSeries();
+    for (int c = 0; c < kCurves; ++c) {
+        SCOPED_TRACE(c);
+        const TLineSeriesEXT& a = *series[c];
+        const QString path = file(QStringLiteral("P-%1.bin").arg(c + 1));
+        ASSERT_EQ(TestDataFiles::SaveAsBin(path, &a), QString());
+        const LoadResult loaded = TestDataFiles::LoadBinFile(path);
+        ASSERT_TRUE(loaded.ok()) << loaded.ErrorMessage.toStdString();
+        ASSERT_EQ(loaded.Curves.size(), 1u);
+        const TLineSeriesEXT& b = *loaded.Curves[0];
+        expectSamePoints(a, b);
+        expectSameSample(*a.InfoCenter()->Sample(), *b.InfoCenter()->Sample());
+        expectSameSettings(*a.InfoCenter()->TestingSettings(), *b.InfoCenter()->TestingSettings());
+        EXPECT_EQ(a.InfoCenter()->Sample()->Color(), b.InfoCenter()->Sample()->Color());
+        EXPECT_EQ(a.InfoCenter()->Machine()->Firmware(), b.InfoCenter()->Machine()->Firmware());
+        EXPECT_EQ(b.SeriesName(), path);
+        EXPECT_EQ(b.InfoCenter()->TestingSettings()->PartNo(), a.SeriesName());
+        EXPECT_TRUE(b.Saved());
+        EXPECT_FALSE(b.EnglishUnits());
+    }
+    EXPECT_EQ(TestDataFiles::SaveAsBin(file(QStringLiteral("none.bin")), nullptr), QString());
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("none.bin"))));
+}
+
+TEST_F(TestDataFilesTest, SetOfThreeAndZeroPointsHasTheDocumentedSize)
+{
+    auto a = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+    a->Add_FPT(1, 1, 0, 0, 0);
+    a->Add_FPT(2, 2, 0.02, 0, 0);
+    a->Add_FPT(3, 3, 0.04, 0, 0);
+    auto b = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+    const std::vector<const TLineSeriesEXT*> curves{a.get(), b.get()};
+    const QString path = file(QStringLiteral("two.set"));
+    ASSERT_EQ(TestDataFiles::SaveAsSet(path, curves), QString());
+    EXPECT_EQ(QFileInfo(path).size(), 2738);
+    const LoadResult loaded = TestDataFiles::LoadSetFile(path);
+    ASSERT_TRUE(loaded.ok());
+    ASSERT_EQ(loaded.Curves.size(), 2u);
+    EXPECT_EQ(loaded.Curves[0]->PointsCount(), 3);
+    EXPECT_EQ(loaded.Curves[1]->PointsCount(), 0);
+}
+
+// ---- hand-built files of each layout ----
+
+// A curve block of the current layout: 3 points, a sample with the colour blue, and
+// settings with every field; the settings block may be the older, longer one (with filler in
+// its unread tail).
+QByteArray handCurveBlock(bool olderSettings, const QByteArray& sampleSizes)
+{
+    QByteArray b = le32(3);
+    for (double v : {1.5, 2.5, -3.5})  // forces
+        b += le64(v);
+    for (double v : {0.0, 0.25, 0.5})  // positions
+        b += le64(v);
+    for (double v : {0.0, 0.02, 0.04})  // times
+        b += le64(v);
+    for (double v : {7.0, 8.0, 9.0})  // cycles
+        b += le64(v);
+    for (double v : {0.001, 0.002, 0.003})  // extensometer
+        b += le64(v);
+    // TSampleInfos: sizes, material, colour, padding
+    b += sampleSizes;
+    b += shortString("Steel", 128, 'x');
+    b += shortString("16711680", 128);  // blue: 0x00BBGGRR
+    b += QByteArray(6, '\0');
+    // TMachineInfos
+    b += shortString("Z-2.3", 20);
+    // TTestingSettingsInfo
+    QByteArray s;
+    s += le64(1.0) + le64(5000.0) + le64(2.0) + le64(100.0) + le64(10.0);
+    s += shortString("ISO", 128) + QByteArray(7, '\0');
+    s += le64(3.0);
+    s += shortString("first notes", 128) + QByteArray(7, '\0');
+    s += le64(45356.5);  // 2024-03-05 12:00
+    s += shortString("Tester", 128);
+    s += shortString("P-17", 128);
+    s += shortString("ACME", 255);
+    s += shortString("A7", 128);
+    s += QByteArray(5, '\0');
+    EXPECT_EQ(s.size(), 976);
+    if (olderSettings)
+        s += QByteArray(88, '\x7f');
+    return b + s;
+}
+
+QByteArray rectangularSizes()  // Length 50, Diameter 0, Thickness 4, Width 10, area 40
+{
+    return le64(50.0) + le64(0.0) + le64(4.0) + le64(10.0) + le64(40.0);
+}
+
+QByteArray roundSizes()  // Length 50, Diameter 10, no area stored
+{
+    return le64(50.0) + le64(10.0) + le64(0.0) + le64(0.0) + le64(0.0);
+}
+
+void expectHandCurve(const TLineSeriesEXT& c)
+{
+    ASSERT_EQ(c.PointsCount(), 3);
+    EXPECT_EQ(c.GetForceValue(2), -3.5);
+    EXPECT_EQ(c.GetPosValue(1), 0.25);
+    EXPECT_EQ(c.GetTimeValue(2), 0.04);
+    EXPECT_EQ(c.GetCycleValue(0), 7.0);
+    EXPECT_EQ(c.GetExtValue(2), 0.003);
+    EXPECT_EQ(c.getPoint(2).TimeInterpolated, 0.04);
+    const TZTestingSettings& s = *c.InfoCenter()->TestingSettings();
+    EXPECT_EQ(s.Delta(), 1.0);
+    EXPECT_EQ(s.Flimit(), 5000.0);
+    EXPECT_EQ(s.PreLoad(), 2.0);
+    EXPECT_EQ(s.PosLimit(), 100.0);
+    EXPECT_EQ(s.Speed(), 10.0);
+    EXPECT_EQ(s.Method(), QStringLiteral("ISO"));
+    EXPECT_EQ(s.Cycles(), 3.0);
+    EXPECT_EQ(s.Notes(), QStringLiteral("first notes"));
+    EXPECT_EQ(s.StartTime(), QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+    EXPECT_EQ(s.Tester(), QStringLiteral("Tester"));
+    EXPECT_EQ(s.PartNo(), QStringLiteral("P-17"));
+    EXPECT_EQ(s.Customer(), QStringLiteral("ACME"));
+    EXPECT_EQ(s.OrderNo(), QStringLiteral("A7"));
+    EXPECT_EQ(c.InfoCenter()->Machine()->Firmware(), QStringLiteral("Z-2.3"));
+    EXPECT_EQ(c.InfoCenter()->Sample()->Material(), QStringLiteral("Steel"));
+}
+
+TEST_F(TestDataFilesTest, HandBuiltCurrentSetLoadsToItsValues)
+{
+    const QByteArray bytes = QByteArray("\x03Z-4", 4) + le32(2) +
+                             handCurveBlock(false, rectangularSizes()) +
+                             handCurveBlock(false, roundSizes());
+    const QString path = file(QStringLiteral("hand.set"));
+    writeAll(path, bytes);
+    for (const auto load : {&TestDataFiles::LoadSetFile, &TestDataFiles::LoadSetFile17}) {
+        const LoadResult r = load(path, {});
+        ASSERT_TRUE(r.ok()) << r.ErrorMessage.toStdString();
+        EXPECT_EQ(r.Layout, SetLayout::Current);  // it ends exactly with the current layout
+        ASSERT_EQ(r.Curves.size(), 2u);
+        const TLineSeriesEXT& c = *r.Curves[0];
+        expectHandCurve(c);
+        EXPECT_EQ(c.SeriesName(), QStringLiteral("P-17"));
+        EXPECT_EQ(c.Color(), QColor(0, 0, 255));
+        EXPECT_TRUE(c.Saved());
+        EXPECT_EQ(c.InfoCenter()->Sample()->SampleType(), TSample::kRectangular);
+        EXPECT_EQ(c.InfoCenter()->Sample()->MetricArea(), 40.0);
+        EXPECT_EQ(r.Curves[1]->InfoCenter()->Sample()->SampleType(), TSample::kRound);
+    }
+}
+
+TEST_F(TestDataFilesTest, HandBuiltOlderSetLoadsByItsLengthAndDetectsTheProfile)
+{
+    const QByteArray bytes = QByteArray("\x03Z-4", 4) + le32(2) +
+                             handCurveBlock(true, roundSizes()) +
+                             handCurveBlock(true, rectangularSizes());
+    const QString path = file(QStringLiteral("older.set"));
+    writeAll(path, bytes);
+    for (const auto load : {&TestDataFiles::LoadSetFile, &TestDataFiles::LoadSetFile17}) {
+        const LoadResult r = load(path, {});
+        ASSERT_TRUE(r.ok()) << r.ErrorMessage.toStdString();
+        EXPECT_EQ(r.Layout, SetLayout::Older);
+        ASSERT_EQ(r.Curves.size(), 2u);
+        const TLineSeriesEXT& c = *r.Curves[0];
+        expectHandCurve(c);
+        EXPECT_EQ(c.SeriesName(), QStringLiteral("P-17"));
+        // A round sample keeps its area, as with the current layout.
+        EXPECT_EQ(c.InfoCenter()->Sample()->SampleType(), TSample::kRound);
+        EXPECT_DOUBLE_EQ(c.InfoCenter()->Sample()->MetricArea(), 3.14159 * 25.0);
+        // Curves of the earlier version stay unsaved and take no colour from the file.
+        EXPECT_FALSE(c.Saved());
+        EXPECT_NE(c.Color(), QColor(0, 0, 255));
+        EXPECT_EQ(r.Curves[1]->InfoCenter()->Sample()->SampleType(), TSample::kRectangular);
+    }
+}
+
+TEST_F(TestDataFilesTest, HandBuiltBinKeepsItsPartNumberAndIsNamedByPath)
+{
+    const QString path = file(QStringLiteral("hand.BIN"));
+    writeAll(path, QByteArray("\x03" "b-4", 4) + handCurveBlock(false, rectangularSizes()));
+    const LoadResult r = TestDataFiles::LoadFromFile(path);
+    ASSERT_TRUE(r.ok()) << r.ErrorMessage.toStdString();
+    ASSERT_EQ(r.Curves.size(), 1u);
+    const TLineSeriesEXT& c = *r.Curves[0];
+    expectHandCurve(c);
+    EXPECT_EQ(c.SeriesName(), path);
+    EXPECT_EQ(c.InfoCenter()->TestingSettings()->PartNo(), QStringLiteral("P-17"));
+    EXPECT_EQ(c.InfoCenter()->Sample()->Color(), QStringLiteral("16711680"));
+    EXPECT_TRUE(c.Saved());
+}
+
+TEST_F(TestDataFilesTest, HandBuiltOlderBinLoadsPositionsForcesTextsAndTicks)
+{
+    QByteArray text(354, '\0');
+    const auto put = [&](int offset, int next, const QByteArray& value) {
+        text.replace(offset, next - offset, shortString(value, next - offset - 1));
+    };
+    put(0, 21, "PN-4");
+    put(21, 72, "old notes");
+    put(72, 123, "Operator");
+    put(123, 225, "EN 10002");
+    put(225, 282, "12.01.2001");
+    put(282, 291, "50");
+    put(291, 300, "10,5");
+    put(300, 309, "0");
+    put(309, 354, "2");
+    QByteArray bytes = QByteArray("\x03ZP4", 4) + le32(4);
+    for (double v : {0.0, 0.1, 0.2, 0.3})  // positions
+        bytes += le64(v);
+    for (double v : {0.0, 10.0, 20.0, 15.0})  // forces
+        bytes += le64(v);
+    bytes += text + QByteArray(344, '\x55');
+    const QString path = file(QStringLiteral("old.bin"));
+    writeAll(path, bytes);
+
+    const LoadResult r = TestDataFiles::LoadBinFile(path);
+    ASSERT_TRUE(r.ok()) << r.ErrorMessage.toStdString();
+    ASSERT_EQ(r.Curves.size(), 1u);
+    const TLineSeriesEXT& c = *r.Curves[0];
+    ASSERT_EQ(c.PointsCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(c.GetTimeValue(i), 0.02 * i);
+        EXPECT_EQ(c.GetCycleValue(i), 0.0);
+        EXPECT_EQ(c.GetExtValue(i), 0.0);
+    }
+    EXPECT_EQ(c.GetForceValue(2), 20.0);
+    EXPECT_EQ(c.GetPosValue(3), 0.3);
+    const TZTestingSettings& s = *c.InfoCenter()->TestingSettings();
+    EXPECT_EQ(s.PartNo(), QStringLiteral("PN-4"));
+    EXPECT_EQ(s.Notes(), QStringLiteral("old notes"));
+    EXPECT_EQ(s.Tester(), QStringLiteral("Operator"));
+    EXPECT_EQ(s.Method(), QStringLiteral("EN 10002"));
+    EXPECT_EQ(c.CreationDate(), QStringLiteral("12.01.2001"));
+    const TSample& sample = *c.InfoCenter()->Sample();
+    EXPECT_EQ(sample.Length(), 50.0);
+    EXPECT_EQ(sample.Width(), 10.5);
+    EXPECT_EQ(sample.Thickness(), 2.0);
+    EXPECT_EQ(sample.SampleType(), TSample::kRectangular);
+    EXPECT_EQ(c.SeriesName(), QStringLiteral("old.bin"));
+    EXPECT_TRUE(c.Saved());
+}
+
+TEST_F(TestDataFilesTest, ExtensionsMatchWhateverTheirCase)
+{
+    using F = TestDataFiles::Format;
+    EXPECT_EQ(TestDataFiles::FormatFromPath(QStringLiteral("X.SET")), F::Set);
+    EXPECT_EQ(TestDataFiles::FormatFromPath(QStringLiteral("/a.b/x.Bin")), F::Bin);
+    EXPECT_EQ(TestDataFiles::FormatFromPath(QStringLiteral("x.SetX")), F::Setx);
+    EXPECT_EQ(TestDataFiles::FormatFromPath(QStringLiteral("x.set.txt")), std::nullopt);
+    EXPECT_EQ(TestDataFiles::FormatFromPath(QStringLiteral("/data.set/run")), std::nullopt);
+
+    const auto series = makeSeries(3);
+    const QString path = file(QStringLiteral("X.SET"));
+    ASSERT_EQ(TestDataFiles::SaveAsSet(path, pointers(series)), QString());
+    const LoadResult r = TestDataFiles::LoadFromFile(path);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.Curves.size(), 3u);
+
+    const LoadResult other = TestDataFiles::LoadFromFile(file(QStringLiteral("x.txt")));
+    EXPECT_FALSE(other.ok());
+    EXPECT_TRUE(other.Curves.empty());
+}
+
+// ---- writing safely ----
+
+TEST_F(TestDataFilesTest, FailedWritesNameTheFileAndLeaveThePreviousFileWhole)
+{
+    const auto series = makeSeries(4);
+    const QString path = file(QStringLiteral("kept.set"));
+    ASSERT_EQ(TestDataFiles::SaveAsSet(path, pointers(series)), QString());
+    const QByteArray before = readAll(path);
+
+    // A write interrupted half-way (here by an error inside the writer).
+    const QString interrupted =
+        TestDataFiles::WriteThroughSaveFile(path, [](TestDataFiles::BufferedOut& out) {
+            out.writeBytes("partial", 7);
+            out.flush();
+            throw std::runtime_error("disk full");
+        });
+    EXPECT_TRUE(interrupted.contains(path));
+    EXPECT_TRUE(interrupted.contains(QStringLiteral("disk full")));
+    EXPECT_EQ(readAll(path), before);
+
+    // A folder that is missing, and a path that is a folder.
+    const QString missing = file(QStringLiteral("no/such/folder/x.set"));
+    const QString m1 = TestDataFiles::SaveAsSet(missing, pointers(series));
+    EXPECT_TRUE(m1.contains(missing)) << m1.toStdString();
+    EXPECT_FALSE(QFile::exists(missing));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.bin")));
+    const QString m2 = TestDataFiles::SaveAsBin(file(QStringLiteral("folder.bin")), series[1].get());
+    EXPECT_TRUE(m2.contains(file(QStringLiteral("folder.bin")))) << m2.toStdString();
+
+    // Nothing is left behind beside the file.
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    EXPECT_EQ(left, QStringList{QStringLiteral("kept.set")});
+}
+
+}  // namespace
