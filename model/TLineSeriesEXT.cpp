@@ -52,6 +52,7 @@ TLineSeriesEXT::TLineSeriesEXT(ChartView* AOwner, int eType)
     FDrawOptions.FShowFmax = true;
     FDrawOptions.FshowFbreak = true;
     FSeriesActive = true;
+    attachToChart();
 }
 
 TLineSeriesEXT::~TLineSeriesEXT() = default;

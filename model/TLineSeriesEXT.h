@@ -278,7 +278,12 @@ private:
     // What a drawing depends on besides the points and captions (sample sizes, normal force,
     // the extensometer's first reading): a change redraws fully.
     std::vector<double> drawingInputs() const;
+    // Appends the drawn values of points [from, PointsCount()) to FXa and FYa; false when a
+    // key is unknown.
+    bool computeAxes(const QString& xKey, double xSign, const QString& yKey, double ySign,
+                     int from);
     void drawMarks();
+    void attachToChart();
     // Index range of the display queries on the drawn points.
     Range drawnRange() const;
     const RangeSummary& scanSummary(const Range& r) const;

@@ -1,0 +1,408 @@
+#include "FakeChart.h"
+
+#include "model/TLineSeriesEXT.h"
+#include "model/TSample.h"
+#include "model/TZTestingSettings.h"
+#include "platform/PlotChartView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+struct Reading {
+    double force, position, time, extens = 0;
+};
+
+void addAll(TLineSeriesEXT& curve, const std::vector<Reading>& readings)
+{
+    for (const Reading& r : readings)
+        curve.Add_FPT(r.force, r.position, r.time, 0, r.extens);
+}
+
+void setSample(TLineSeriesEXT& curve, int type, double width, double thickness, double length,
+               double diameter = 0)
+{
+    TSample* s = curve.InfoCenter()->Sample();
+    s->setSampleType(type);
+    s->setWidth(width);
+    s->setThickness(thickness);
+    s->setLength(length);
+    s->setDiameter(diameter);
+}
+
+// Forces rising to a peak of 50 N at 2 mm, then settling at 20 N: positions 0..n-1 mm.
+void addPeakThenPlateau(TLineSeriesEXT& curve, int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        curve.Add_FPT(i == 2 ? 50.0 : 20.0 + 0.1 * i, double(i), 0.1 * i, 0, 0);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Axis keys
+
+TEST(LineSeriesDisplay, DerivedKeysByHand)
+{
+    //  point     0     1     2     3
+    //  F [N]     0    10    30    30
+    //  x [mm]    0     1     2     4
+    //  t [s]     0   0.5     1     1   (point 3: no time has passed)
+    const std::vector<Reading> readings{{0, 0, 0}, {10, 1, 0.5}, {30, 2, 1.0}, {30, 4, 1.0}};
+    const double pi = std::numbers::pi;
+    struct Case {
+        const char* key;
+        int sampleType;
+        double width, thickness, length, diameter, hardness;
+        int index;
+        double expected;
+    };
+    const Case cases[] = {
+        {"[N/sec]", 0, 10, 2, 50, 0, 4, 2, 40.0},            // (30-10)/(1-0.5)
+        {"[N/sec]", 0, 10, 2, 50, 0, 4, 3, 0.0},             // no time passed
+        {"[N/sec]", 0, 10, 2, 50, 0, 4, 0, 0.0},             // first point
+        {"[mm/sec]", 0, 10, 2, 50, 0, 4, 2, 2.0},            // (2-1)/0.5
+        {"[N/min]", 0, 10, 2, 50, 0, 4, 2, 1800.0},          // (30-0)/(1-0)*60
+        {"[N/min]", 0, 10, 2, 50, 0, 4, 3, 1800.0},          // against the first point
+        {"[Joule]", 0, 10, 2, 50, 0, 4, 2, 0.025},           // (5 + 20) N*mm
+        {"[Joule]", 0, 10, 2, 50, 0, 4, 3, 0.085},           // + 30*2 N*mm
+        {"[COF]", 0, 10, 2, 50, 0, 4, 2, 7.5},               // 30/4
+        {"[COFF]", 0, 10, 2, 50, 0, 4, 2, 7.5},
+        {"[COF]", 0, 10, 2, 50, 0, 0, 2, 30.0},              // no normal force: the force
+        {"[MPa_]", 0, 10, 2, 50, 0, 4, 2, 56.25},            // 3*30*50/(2*10*2^2)
+        {"[MPa_]", 1, 10, 2, 50, 4, 4, 2, 8 * 30 * 50 / (pi * 64)}, // round: 8FL/(pi d^3)
+        {"[MPa_]", 0, 0, 2, 50, 0, 4, 2, 0.0},               // no width
+        {"[MPa_]", 1, 10, 2, 50, 0, 4, 2, 0.0},              // no diameter
+        {"[mm/mm]", 0, 10, 2, 50, 0, 4, 2, 0.0096},          // 6*2*2/50^2
+        {"[mm/mm]", 0, 10, 2, 0, 0, 4, 2, 0.0},              // no span
+        {"[N/mm]", 0, 10, 2, 50, 0, 4, 2, 3.0},              // 30/10
+        {"[N/mm]", 0, 0, 2, 50, 0, 4, 2, 30.0},              // no width: the force
+        {"[kN/m]", 0, 10, 2, 50, 0, 4, 2, 0.6},              // 30/50
+        {"[kN/m]", 0, 10, 2, 0, 0, 4, 2, 30.0},
+    };
+    for (const Case& c : cases) {
+        TLineSeriesEXT curve;
+        addAll(curve, readings);
+        setSample(curve, c.sampleType, c.width, c.thickness, c.length, c.diameter);
+        curve.InfoCenter()->TestingSettings()->setHardness(c.hardness);
+        curve.RedrawXY(QStringLiteral("Position [mm]"), QStringLiteral("Value ") + c.key, false,
+                       false);
+        ASSERT_EQ(curve.DrawnY().size(), readings.size()) << c.key;
+        EXPECT_NEAR(curve.DrawnY()[std::size_t(c.index)], c.expected, 1e-12)
+            << c.key << " at " << c.index << " type " << c.sampleType;
+        EXPECT_EQ(curve.LeftAxsUnits(), QString::fromLatin1(c.key));
+    }
+}
+
+TEST(LineSeriesDisplay, ConverterKeysAndUnknownKeys)
+{
+    TLineSeriesEXT curve;
+    addAll(curve, {{0, 0, 0, 25}, {1000, 5, 1, 25.5}, {-400, 12.5, 2, 26}});
+    setSample(curve, 0, 4, 5, 50);
+    curve.UC->updateValues();
+    for (const QString& key : curve.UC->Keys()) {
+        curve.RedrawXY(QStringLiteral("X ") + key, QStringLiteral("Force [N]"), false, false);
+        ASSERT_EQ(curve.DrawnX().size(), 3u) << key.toStdString();
+        for (int i = 0; i < 3; ++i) {
+            double expected = 0;
+            curve.UC->getValue(expected, curve.getPoint(i), key);
+            EXPECT_NEAR(curve.DrawnX()[std::size_t(i)], expected, 1e-12 * std::max(1.0, std::fabs(expected)))
+                << key.toStdString() << " at " << i;
+        }
+    }
+
+    // "[N*mm]" waits for the bending calculator; unknown keys draw nothing either.
+    for (const char* key : {"[N*mm]", "[furlong]", "[n]"}) {
+        FakeChart chart;
+        TLineSeriesEXT drawn(&chart);
+        addAll(drawn, {{0, 0, 0}, {10, 1, 1}, {20, 2, 2}});
+        drawn.RedrawXY(QStringLiteral("Position [mm]"), QString::fromLatin1(key), false, false);
+        EXPECT_TRUE(drawn.DrawnY().empty()) << key;
+        EXPECT_EQ(chart.Last->pointCount(), 0u) << key;
+        double y = 1, x = 1;
+        drawn.GetYmax(y, x);
+        EXPECT_EQ(y, 0.0);
+    }
+
+    // Captions without a key: positions in mm over forces in N.
+    TLineSeriesEXT plain;
+    addAll(plain, {{0, 0, 0}, {10, 1, 1}});
+    plain.RedrawXY(QStringLiteral("Position"), QStringLiteral("Force"), false, false);
+    EXPECT_EQ(plain.DrawnX(), (std::vector<double>{0, 1}));
+    EXPECT_EQ(plain.DrawnY(), (std::vector<double>{0, 10}));
+    EXPECT_EQ(TLineSeriesEXT::GetDataType(QStringLiteral("Stress [MPa] (x)")), QStringLiteral("[MPa]"));
+    EXPECT_EQ(TLineSeriesEXT::GetDataType(QStringLiteral("a] b [c")), QString());
+}
+
+// ---------------------------------------------------------------------------------------
+// Redrawing on a chart
+
+TEST(LineSeriesDisplay, RedrawSkipsAppendsAndRedoes)
+{
+    FakeChart chart;
+    TLineSeriesEXT curve(&chart);
+    FakeSeries& s = *chart.Last;
+    EXPECT_EQ(curve.Color(), s.Color); // the chart's colour for the curve
+    addPeakThenPlateau(curve, 0, 10);
+    const QString pos = QStringLiteral("Position [mm]");
+    const QString force = QStringLiteral("Force [N]");
+
+    curve.RedrawXY(pos, force, false, false);
+    EXPECT_EQ(s.setCalls, 1);
+    EXPECT_EQ(s.X.size(), 10u);
+    // Fmax (point 2) and the break point (point 9).
+    ASSERT_EQ(s.Characteristic.size(), 2u);
+    EXPECT_EQ(s.Characteristic[0].y, 50.0);
+    EXPECT_EQ(s.Characteristic[1].x, 9.0);
+    EXPECT_EQ(s.CharacteristicStyle.pointer, ChartPointerStyle::Diamond);
+
+    // Nothing changed: nothing is done.
+    curve.RedrawXY(pos, force, false, false);
+    EXPECT_EQ(s.setCalls, 1);
+    EXPECT_EQ(s.appendCalls, 0);
+
+    // One more point: only it is handed to the chart.
+    curve.Add_FPT(99, 10, 1.0, 0, 0);
+    curve.RedrawXY(pos, force, false, false);
+    EXPECT_EQ(s.setCalls, 1);
+    EXPECT_EQ(s.appendCalls, 1);
+    EXPECT_EQ(s.X.size(), 11u);
+    EXPECT_EQ(s.Characteristic[0].y, 99.0); // the marks follow
+
+    // A signalled redraw re-places the marks; the line stays as drawn.
+    curve.setDrawOptions(TDrawOptions{false, false, true, false, false});
+    EXPECT_TRUE(curve.UpdatePending());
+    curve.RedrawXY(pos, force, false, false);
+    EXPECT_FALSE(curve.UpdatePending());
+    ASSERT_EQ(s.Characteristic.size(), 1u);
+    EXPECT_EQ(s.Characteristic[0].y, 20.0); // Fmin: the first point
+
+    // Other units, inversion or sample sizes redraw the whole line.
+    curve.RedrawXY(QStringLiteral("Strain [%]"), force, false, false);
+    EXPECT_EQ(s.setCalls, 2);
+    curve.RedrawXY(QStringLiteral("Strain [%]"), force, false, true);
+    EXPECT_EQ(s.setCalls, 3);
+    curve.InfoCenter()->Sample()->setLength(20);
+    curve.RedrawXY(QStringLiteral("Strain [%]"), force, false, true);
+    EXPECT_EQ(s.setCalls, 4);
+    EXPECT_DOUBLE_EQ(s.X[10], 50.0); // 10 mm of 20 mm
+
+    // A hidden curve hides its series and draws nothing.
+    curve.setActive(false);
+    curve.Add_FPT(5, 11, 1.1, 0, 0);
+    curve.RedrawXY(pos, force, false, false);
+    EXPECT_FALSE(s.Visible);
+    EXPECT_EQ(s.setCalls, 4);
+    curve.setActive(true);
+    curve.RedrawXY(pos, force, false, false);
+    EXPECT_TRUE(s.Visible);
+    EXPECT_EQ(s.X.size(), 12u);
+}
+
+TEST(LineSeriesDisplay, GrowingCurveDrawsAsAFullRedraw)
+{
+    // Appended pieces equal one full drawing, also for keys that look back (rates, work).
+    for (const char* key : {"[N/sec]", "[Joule]", "[N/min]", "[%*]", "[MPa]"}) {
+        FakeChart chart;
+        TLineSeriesEXT live(&chart);
+        TLineSeriesEXT whole;
+        for (TLineSeriesEXT* c : {&live, &whole})
+            setSample(*c, 0, 4, 5, 50);
+        const QString x = QStringLiteral("Time [sec]");
+        const QString y = QStringLiteral("Y ") + QString::fromLatin1(key);
+        for (int step = 0; step < 5; ++step) {
+            for (int i = step * 7; i < step * 7 + 7; ++i) {
+                const double f = 100 * std::sin(i / 5.0) + i;
+                live.Add_FPT(f, 0.1 * i, 0.05 * i, 0, 25 + 0.01 * i);
+                whole.Add_FPT(f, 0.1 * i, 0.05 * i, 0, 25 + 0.01 * i);
+            }
+            live.RedrawXY(x, y, true, true);
+        }
+        whole.RedrawXY(x, y, true, true);
+        EXPECT_EQ(chart.Last->setCalls, 1) << key;
+        EXPECT_EQ(chart.Last->appendCalls, 4) << key;
+        ASSERT_EQ(chart.Last->Y.size(), whole.DrawnY().size()) << key;
+        for (std::size_t i = 0; i < whole.DrawnY().size(); ++i) {
+            EXPECT_NEAR(chart.Last->Y[i], whole.DrawnY()[i], 1e-9) << key << " at " << i;
+            EXPECT_EQ(chart.Last->X[i], whole.DrawnX()[i]); // time never inverted
+        }
+    }
+}
+
+TEST(LineSeriesDisplay, InversionTimeAxisAndMarks)
+{
+    FakeChart chart;
+    TLineSeriesEXT curve(&chart);
+    FakeSeries& s = *chart.Last;
+    addAll(curve, {{0, 0, 0}, {5, 1, 1}});
+    curve.RedrawXY(QStringLiteral("Time [sec]"), QStringLiteral("Force [N]"), true, true);
+    EXPECT_EQ(s.X, (std::vector<double>{0, 1}));  // time is never inverted
+    EXPECT_EQ(s.Y, (std::vector<double>{0, -5})); // force negated
+    EXPECT_TRUE(curve.IsXinv());
+    EXPECT_TRUE(s.Characteristic.empty()); // two points: no characteristic points
+
+    addAll(curve, {{20, 2, 2}, {10, 3, 3}, {15, 4, 4}});
+    // Position markers as diagonal crosses, at their points' drawn values.
+    curve.genPeaksList(2, 0);
+    curve.RedrawXY(QStringLiteral("Time [sec]"), QStringLiteral("Force [N]"), true, true);
+    ASSERT_EQ(s.Markers.size(), 2u); // peak at 2, valley at 3
+    EXPECT_EQ(s.Markers[0].y, -20.0);
+    EXPECT_EQ(s.MarkerStyle.pointer, ChartPointerStyle::DiagonalCross);
+    EXPECT_EQ(s.MarkerStyle.size, 5);
+
+    // Named markers take their place, as crosses of size 10.
+    curve.addNamedMarkerbyIdx(QStringLiteral("A"), 4, QStringLiteral("[mm]"));
+    curve.RedrawXY(QStringLiteral("Time [sec]"), QStringLiteral("Force [N]"), true, true);
+    ASSERT_EQ(s.Markers.size(), 1u);
+    EXPECT_EQ(s.Markers[0].x, 4.0);
+    EXPECT_EQ(s.MarkerStyle.pointer, ChartPointerStyle::Cross);
+    EXPECT_EQ(s.MarkerStyle.size, 10);
+
+    // Colour, width and title reach the chart.
+    curve.setColor(Qt::blue);
+    curve.setPenwidth(3);
+    curve.setSeriesName(QStringLiteral("S1"));
+    EXPECT_EQ(s.Color, QColor(Qt::blue));
+    EXPECT_EQ(s.Width, 3);
+    EXPECT_EQ(s.Title, QStringLiteral("S1"));
+}
+
+TEST(LineSeriesDisplay, DrawsOnThePlotChart)
+{
+    PlotChartView view;
+    TLineSeriesEXT curve(&view);
+    addPeakThenPlateau(curve, 0, 20);
+    curve.RedrawXY(QStringLiteral("Position [mm]"), QStringLiteral("Force [N]"), false, false);
+    addPeakThenPlateau(curve, 20, 40);
+    curve.RedrawXY(QStringLiteral("Position [mm]"), QStringLiteral("Force [N]"), false, false);
+    ASSERT_NE(curve.SeriesView(), nullptr);
+    EXPECT_EQ(curve.SeriesView()->pointCount(), 40u);
+    EXPECT_EQ(curve.SeriesView()->characteristicPointCount(), 2u);
+    EXPECT_EQ(view.seriesCount(), 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Display values
+
+TEST(LineSeriesDisplay, DisplayValues)
+{
+    TLineSeriesEXT curve;
+    double y = 7, x = 7;
+    curve.GetYmax(y, x);
+    EXPECT_EQ(y, 0.0);
+    EXPECT_EQ(curve.GetYmean(), 0.0);
+
+    //                 0        1          2        3       4
+    addAll(curve, {{1.25, 0, 0}, {-8.125, 1, 1}, {6.004, 2, 2}, {3.05, 3, 3}, {2.5, 4.125, 4}});
+    curve.RedrawXY(QStringLiteral("x [mm]"), QStringLiteral("y [N]"), false, false);
+    curve.GetYmax(y, x);
+    EXPECT_DOUBLE_EQ(y, 6.0); // largest signed Y
+    EXPECT_DOUBLE_EQ(x, 2.0);
+    curve.GetYmin(y, x);
+    EXPECT_DOUBLE_EQ(y, 1.2); // least |Y|, 1 decimal, half to even
+    EXPECT_DOUBLE_EQ(x, 0.0);
+    curve.GetYStart(y, x);
+    EXPECT_DOUBLE_EQ(y, 1.2);
+    curve.GetYbreak(y, x);
+    EXPECT_DOUBLE_EQ(y, 2.5);
+    EXPECT_DOUBLE_EQ(x, 4.12); // half to even
+    EXPECT_DOUBLE_EQ(curve.GetYmean(), std::nearbyint((1.25 - 8.125 + 6.004 + 3.05 + 2.5) / 5 * 100) / 100);
+
+    // Scan limits 1..3 mm: largest |Y| of the range, its start and end.
+    curve.setScanLimits(1, 3, 0, "mm");
+    curve.GetYmax(y, x);
+    EXPECT_DOUBLE_EQ(y, -8.12); // largest |Y|, half to even
+    EXPECT_DOUBLE_EQ(x, 1.0);
+    curve.GetYStart(y, x);
+    EXPECT_DOUBLE_EQ(x, 1.0);
+    curve.GetYbreak(y, x);
+    EXPECT_DOUBLE_EQ(x, 3.0);
+    EXPECT_DOUBLE_EQ(curve.GetYmean(), std::nearbyint((-8.125 + 6.004 + 3.05) / 3 * 100) / 100);
+    // A range of two values: the series' largest Y.
+    curve.setScanLimits(3, 4, 0, "mm");
+    EXPECT_DOUBLE_EQ(curve.GetYmean(), 6.0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Scan limits
+
+TEST(LineSeriesScanLimits, FollowAGrowingCurve)
+{
+    // Set before any point: nothing qualifies until the start is reached, never point 0.
+    TLineSeriesEXT before;
+    before.setScanLimits(5, 20, 0, "mm");
+    EXPECT_TRUE(before.ALimits());
+    addPeakThenPlateau(before, 0, 4);
+    EXPECT_EQ(before.GetFmaxPoint(), TTestPoint{}); // the 50 N at 2 mm lies before the range
+    EXPECT_EQ(before.GetStartPoint(), TTestPoint{});
+    EXPECT_EQ(before.GetFmean(), 0.0);
+    addPeakThenPlateau(before, 4, 12);
+    EXPECT_EQ(before.GetStartPoint().id, 5);
+    EXPECT_EQ(before.GetBreakPoint().id, 11); // the end not reached yet: up to the last point
+    EXPECT_EQ(before.GetFmaxPoint().id, 11);
+    EXPECT_DOUBLE_EQ(before.x1(), 5.0);
+    addPeakThenPlateau(before, 12, 30);
+    EXPECT_EQ(before.GetBreakPoint().id, 20);
+    EXPECT_DOUBLE_EQ(before.x2(), 20.0);
+    EXPECT_EQ(before.EndScanPoint().id, 20);
+
+    // Set while growing, then repeated: the same call on more points locates again.
+    TLineSeriesEXT during;
+    addPeakThenPlateau(during, 0, 8);
+    during.setScanLimits(5, 20, 0, "[mm]");
+    EXPECT_EQ(during.GetBreakPoint().id, 7);
+    addPeakThenPlateau(during, 8, 30);
+    during.setScanLimits(5, 20, 0, "[mm]");
+    EXPECT_EQ(during.EndScanPoint().id, 20);
+    EXPECT_EQ(during.GetBreakPoint().id, 20);
+
+    // Set after: the same call again changes nothing.
+    TLineSeriesEXT after;
+    addPeakThenPlateau(after, 0, 30);
+    after.RedrawXY(QString(), QString(), false, false);
+    after.setScanLimits(5, 20, 0, "mm");
+    after.RedrawXY(QString(), QString(), false, false);
+    after.setScanLimits(5, 20, 0, "mm");
+    EXPECT_FALSE(after.UpdatePending());
+    EXPECT_EQ(after.GetStartPoint().id, 5);
+    EXPECT_EQ(after.GetBreakPoint().id, 20);
+    // x1 + len.
+    after.setScanLimits(5, 0, 10, "mm");
+    EXPECT_EQ(after.GetBreakPoint().id, 15);
+    // Off with three zeros, on again with the earlier limits.
+    after.setScanLimits(0, 0, 0, "mm");
+    EXPECT_FALSE(after.ALimits());
+    EXPECT_EQ(after.GetBreakPoint().id, 29);
+    after.setScanLimits(5, 20, 0, "mm");
+    EXPECT_TRUE(after.ALimits());
+    EXPECT_EQ(after.GetBreakPoint().id, 20);
+    // An end before the start: up to the last point.
+    after.setScanLimits(20, 5, 0, "mm");
+    EXPECT_EQ(after.GetStartPoint().id, 20);
+    EXPECT_EQ(after.GetBreakPoint().id, 29);
+    // In percent of the sample length.
+    setSample(after, 0, 10, 1, 50);
+    after.setScanLimits(10, 20, 0, "%");
+    EXPECT_EQ(after.GetStartPoint().id, 5);
+    EXPECT_EQ(after.GetBreakPoint().id, 10);
+    EXPECT_DOUBLE_EQ(after.x2(), 10.0);
+
+    // Writing x1 and x2 locates by position in mm; the same value does nothing.
+    after.RedrawXY(QString(), QString(), false, false);
+    after.setx1(after.x1());
+    EXPECT_FALSE(after.UpdatePending());
+    after.setx1(3);
+    after.setx2(7.5);
+    EXPECT_TRUE(after.UpdatePending());
+    EXPECT_EQ(after.GetStartPoint().id, 3);
+    EXPECT_EQ(after.GetBreakPoint().id, 8);
+    EXPECT_DOUBLE_EQ(after.x2(), 7.5);
+    // ... and a later setScanLimits with the earlier limits applies them again.
+    after.setScanLimits(10, 20, 0, "%");
+    EXPECT_EQ(after.GetStartPoint().id, 5);
+}
