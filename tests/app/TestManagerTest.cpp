@@ -282,6 +282,7 @@ TEST_F(ManagerFixture, SettingsFilesThroughDialogsRememberTheFolder)
     EXPECT_EQ(prompts.questions.back().text, "overwrite selected file?");
     EXPECT_EQ(joined(*log), "GetTestType");
     EXPECT_EQ(pathIni, folder.path() + "/");
+    log->clear();
     prompts.script(PromptButton::Yes);
     manager->SaveTestSettings();
     const QStringList expected = {"GetTestType", "SaveSettings:" + existing.fileName()};
