@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+class Prompts;
+
+// One running program per user: a lock file held from the entry until the program ends.
+// A lock left by a run that crashed or was killed does not block: its process no longer
+// exists, so the lock counts as stale and is taken over. A live program's lock never goes
+// stale by age, however long it runs.
+class SingleInstance {
+public:
+    enum class Result { Acquired, AlreadyRunning, CannotCreate };
+
+    // lockPath: the lock file; empty means DefaultLockPath().
+    explicit SingleInstance(const QString& lockPath = QString());
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // "QUMBO2023V60.lock" in the user's runtime folder (the temporary folder without one).
+    static QString DefaultLockPath();
+
+    // Tries once, without waiting.
+    Result tryAcquire();
+    bool isHeld() const;
+    QString lockPath() const { return FPath; }
+
+    // The entry's guard: tries to acquire and, when that fails, shows "Application is
+    // running!" (another instance) or "Cannot create mutex!" (no lock file possible), both
+    // titled "Error". Answers whether the program may go on.
+    bool acquireOrReport(Prompts& prompts);
+
+private:
+    QString FPath;
+    std::unique_ptr<QLockFile> FLock;
+};

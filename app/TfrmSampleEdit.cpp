@@ -1,0 +1,235 @@
+#include "app/TfrmSampleEdit.h"
+
+#include "app/SampleShapePictures.h"
+#include "app/ValueListTable.h"
+#include "model/ResourceStrings.h"
+#include "model/TSample.h"
+#include "model/TextUtils.h"
+#include "platform/Prompts.h"
+
+#include "ui_TfrmSampleEdit.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct RowDef {
+    const char* key;
+    double (TSample::*get)() const;
+    void (TSample::*set)(double);
+};
+
+// The size rows of each sample type: the row key and the property it shows and sets.
+std::vector<RowDef> rowsOf(int sampleType)
+{
+    const RowDef L{"L", &TSample::Length, &TSample::setLength};
+    const RowDef W{"W", &TSample::Width, &TSample::setWidth};
+    const RowDef T{"T", &TSample::Thickness, &TSample::setThickness};
+    switch (sampleType) {
+    case TSample::kRectangular:
+    case TSample::kWidthByLength:
+        return {L, W, T};
+    case TSample::kRound:
+        return {L, {"D", &TSample::Diameter, &TSample::setDiameter}};
+    case TSample::kRoundTube:  // the inner diameter is kept in the width
+        return {L, {"De", &TSample::Diameter, &TSample::setDiameter},
+                {"Di", &TSample::Width, &TSample::setWidth}};
+    case TSample::kRectangularTube:  // the wall thickness is kept in the diameter
+        return {L, W, T, {"s", &TSample::Diameter, &TSample::setDiameter}};
+    case TSample::kCustomArea:
+        return {L, {"S", &TSample::Area, &TSample::setArea}};
+    default:
+        return {};
+    }
+}
+
+const TfrmSampleEdit::TSampleListItem kShapes[] = {
+    {QStringLiteral("Rectangular"), TSample::kRectangular},
+    {QStringLiteral("Diameter"), TSample::kRound},
+    {QStringLiteral("Tube"), TSample::kRoundTube},
+    {QStringLiteral("Rect. Tube"), TSample::kRectangularTube},
+    {QStringLiteral("Area"), TSample::kCustomArea},
+};
+const char* const kShapeTexts[] = {"Rectangular", "Round", "Tube", "Rect. tube", "Custom"};
+
+// Fixed notation with the given decimals in the user's number format, halves to even.
+QString fixedText(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::fabs(value * scale) < 1e15 ? std::nearbyint(value * scale) / scale : value;
+    if (rounded == 0.0)
+        rounded = 0.0;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(rounded, 'f', decimals);
+}
+
+constexpr int kItemNameRole = Qt::UserRole + 1;
+
+}  // namespace
+
+TfrmSampleEdit::TfrmSampleEdit(TSample* sample, Prompts* prompts, QWidget* parent)
+    : QDialog(parent),
+      FUi(std::make_unique<Ui::TfrmSampleEdit>()),
+      FSample(std::make_unique<TSample>(3, 4)),
+      FSampleInit(sample),
+      FPrompts(prompts)
+{
+    FUi->setupUi(this);
+    if (!FPrompts) {
+        FOwnPrompts = std::make_unique<WidgetPrompts>(this);
+        FPrompts = FOwnPrompts.get();
+    }
+
+    for (int i = 0; i < int(std::size(kShapes)); ++i) {
+        FUi->eShape->addItem(tr(kShapeTexts[i]), kShapes[i].FType);
+        FUi->eShape->setItemData(i, kShapes[i].FName, kItemNameRole);
+    }
+    FSample->OnChangeSampleType = [this](TSample*) { refreshRows(); };
+    if (FSampleInit) {
+        FSampleInit->copyTo(FSample.get());
+        FSample->setEnglishUnits(FSampleInit->EnglishUnits());
+    }
+    int selected = FUi->eShape->findData(FSample->SampleType());
+    if (FSample->SampleNorm() == QLatin1String("EN826")) {
+        FUi->eShape->clear();
+        FUi->eShape->addItem(tr("Custom"), int(TSample::kWidthByLength));
+        FUi->eShape->setItemData(0, QStringLiteral("EN826"), kItemNameRole);
+        selected = 0;
+    }
+    FUi->eShape->setCurrentIndex(selected < 0 ? 0 : selected);
+    fill();
+
+    connect(FUi->eShape, &QComboBox::activated, this, &TfrmSampleEdit::eShapeSelect);
+    connect(FUi->ValueListEditor1, &QTableWidget::itemChanged, this,
+            &TfrmSampleEdit::cellCommitted);
+    connect(FUi->ValueListEditor1, &ValueListTable::enterPressed, this,
+            &TfrmSampleEdit::takeValues);
+    connect(FUi->Button2, &QPushButton::clicked, this, &TfrmSampleEdit::Button2Click);
+    connect(FUi->Button1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmSampleEdit::~TfrmSampleEdit()
+{
+    FSample->OnChangeSampleType = nullptr;
+}
+
+ValueListTable* TfrmSampleEdit::valueList() const
+{
+    return FUi->ValueListEditor1;
+}
+
+void TfrmSampleEdit::fill()
+{
+    FWriting = true;
+    FUi->Image1->setPixmap(SampleShapePicture(FSample->getimageId()));
+    ValueListTable* list = FUi->ValueListEditor1;
+    list->clearRows();
+    const int decimals = FSample->Precision();
+    for (const RowDef& row : rowsOf(FSample->SampleType()))
+        list->appendRow(QString::fromLatin1(row.key), fixedText((FSample.get()->*row.get)(), decimals));
+    list->appendRow(rsMaterial(), FSample->Material());
+    FWriting = false;
+    updateCrossSection();
+}
+
+void TfrmSampleEdit::refreshRows()
+{
+    FWriting = true;
+    ValueListTable* list = FUi->ValueListEditor1;
+    const int material = list->rowOfKey(rsMaterial());
+    if (material >= 0)
+        list->setValueAt(material, FSample->Material());
+    const int decimals = FSample->Precision();
+    for (const RowDef& row : rowsOf(FSample->SampleType())) {
+        const int r = list->rowOfKey(QString::fromLatin1(row.key));
+        if (r >= 0)
+            list->setValueAt(r, fixedText((FSample.get()->*row.get)(), decimals));
+    }
+    FWriting = false;
+}
+
+void TfrmSampleEdit::updateCrossSection()
+{
+    FUi->Label1->setText(QStringLiteral("Cross-section:") + fixedText(FSample->Area(), FSample->Precision())
+                         + QLatin1Char(' ') + FSample->Units() + QChar(0x00B2));
+}
+
+void TfrmSampleEdit::ReadValues()
+{
+    const ValueListTable* list = FUi->ValueListEditor1;
+    for (const RowDef& row : rowsOf(FSample->SampleType())) {
+        const int r = list->rowOfKey(QString::fromLatin1(row.key));
+        if (r >= 0)
+            (FSample.get()->*row.set)(TextToFloat(list->valueAt(r)));
+    }
+    const int material = list->rowOfKey(rsMaterial());
+    if (material >= 0)
+        FSample->setMaterial(list->valueAt(material));
+    updateCrossSection();
+}
+
+void TfrmSampleEdit::takeValues()
+{
+    ReadValues();
+    refreshRows();
+    updateCrossSection();
+}
+
+void TfrmSampleEdit::cellCommitted()
+{
+    if (!FWriting)
+        takeValues();
+}
+
+void TfrmSampleEdit::eShapeSelect(int index)
+{
+    if (index < 0)
+        return;
+    FSample->setSampleType(FUi->eShape->itemData(index).toInt());
+    fill();
+}
+
+void TfrmSampleEdit::Button2Click()
+{
+    // A value still in its editor is taken as if Enter had been pressed.
+    FUi->ValueListEditor1->commitOpenEditor();
+    ReadValues();
+    if (FSample->Area() > 0.0) {
+        if (FSampleInit)
+            FSample->copyTo(FSampleInit);
+        accept();
+        return;
+    }
+    FPrompts->inform(rsWarning(), rsWrongInputAreaNotPositive(), PromptIcon::Warning);
+}
+
+void TfrmSampleEdit::FillList(QTableWidget* list, const TSample* sample, QLabel* picture)
+{
+    if (!list || !sample)
+        return;
+    const int decimals = sample->Precision();
+    list->setRowCount(0);
+    list->setColumnCount(2);
+    auto append = [list](const QString& key, const QString& value) {
+        const int row = list->rowCount();
+        list->insertRow(row);
+        list->setItem(row, 0, new QTableWidgetItem(key));
+        list->setItem(row, 1, new QTableWidgetItem(value));
+    };
+    append(rsUnits(), QLatin1Char('[') + sample->Units() + QLatin1Char(']'));
+    append(QStringLiteral("Profile"), sample->getProfileDescription());
+    for (const RowDef& row : rowsOf(sample->SampleType())) {
+        if (sample->SampleType() == TSample::kCustomArea && QLatin1String(row.key) != QLatin1String("L"))
+            continue;
+        append(QString::fromLatin1(row.key), fixedText((sample->*row.get)(), decimals));
+    }
+    append(rsMaterial(), sample->Material());
+    append(QStringLiteral("S"), fixedText(sample->Area(), decimals));
+    if (picture)
+        picture->setPixmap(SampleShapePicture(sample->getimageId()));
+}

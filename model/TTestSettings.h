@@ -1,0 +1,13 @@
+#pragma once
+
+// Machine parameters of a test as the curve editor hands them to the live test window:
+// speed, force limit, preload, way and force step, in the record order the windows expect.
+struct TTestSettings {
+    double Speed = 0.0;
+    double Fmax = 0.0;
+    double F0 = 0.0;
+    double Pos = 0.0;
+    double FDelta = 0.0;
+
+    friend bool operator==(const TTestSettings&, const TTestSettings&) = default;
+};
