@@ -279,6 +279,32 @@ void TLineSeriesEXT::setx2(double v)
     FUpdate = true;
 }
 
+void TLineSeriesEXT::copyScanLimits(const TLineSeriesEXT& other)
+{
+    // Bring other's lazily located scan points up to date before they are read.
+    other.ensureScanLocated();
+    FALimits = other.FALimits;
+    FStartScanPoint = other.FStartScanPoint;
+    FEndScanPoint = other.FEndScanPoint;
+    FStartFound = other.FStartFound;
+    FEndFound = other.FEndFound;
+    FX1_ref = other.FX1_ref;
+    FX2_ref = other.FX2_ref;
+    FScanByPosition = other.FScanByPosition;
+    FScanSnap = other.FScanSnap;
+    FScanStartTarget = other.FScanStartTarget;
+    FScanEndTarget = other.FScanEndTarget;
+    FScanTargetUnits = other.FScanTargetUnits;
+    // Located again on this curve's own points the next time they are asked for.
+    FScanLocated = false;
+    // The key only stands for located limits when other's was current; otherwise a repeated
+    // setScanLimits must locate again, as it would on other.
+    FScanLimitsData = other.FScanKeyRevision == other.FRevision ? other.FScanLimitsData
+                                                                 : QByteArray();
+    FScanKeyRevision = FRevision;
+    FUpdate = true;
+}
+
 void TLineSeriesEXT::ensureScanLocated() const
 {
     if (FScanByPosition && (!FScanLocated || FScanLocatedRevision != FRevision))

@@ -134,6 +134,10 @@ public:
     double x2() const;
     void setx1(double v);
     void setx2(double v);
+    // Takes over every part of the scan state of other, a curve holding the same points (a
+    // clone): the switch, x1/x2, the scan points and how they are located on growth, so the
+    // curve's queries and evaluations answer as other's do.
+    void copyScanLimits(const TLineSeriesEXT& other);
     QString ScanUnits() const { return QStringLiteral("mm"); }
 
     // --- properties ---------------------------------------------------------------------
