@@ -280,7 +280,7 @@ private:
     // applied); false for a key that is neither converted nor derived.
     bool axisValues(const QString& key, double sign, int from, std::vector<double>& out) const;
     // What a drawing depends on besides the points and captions (sample sizes, normal force,
-    // the extensometer's first reading): a change redraws fully.
+    // the extensometer's first reading, the bending calculation type): a change redraws fully.
     std::vector<double> drawingInputs() const;
     // Appends the drawn values of points [from, PointsCount()) to FXa and FYa; false when a
     // key is unknown.

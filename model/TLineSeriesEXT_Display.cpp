@@ -4,6 +4,7 @@
 
 #include "model/TSample.h"
 #include "model/TZTestingSettings.h"
+#include "model/calculators/TISO5628.h"
 #include "platform/ChartView.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ bool isDerivedKey(const QString& key)
 {
     static const QStringList keys{
         QStringLiteral("[N/sec]"), QStringLiteral("[mm/sec]"), QStringLiteral("[N/min]"),
-        QStringLiteral("[Joule]"), QStringLiteral("[COF]"),    QStringLiteral("[COFF]"),
+        QStringLiteral("[N*mm]"),  QStringLiteral("[Joule]"), QStringLiteral("[COF]"),    QStringLiteral("[COFF]"),
         QStringLiteral("[MPa_]"),  QStringLiteral("[mm/mm]"),  QStringLiteral("[N/mm]"),
         QStringLiteral("[kN/m]")};
     return keys.contains(key);
@@ -144,7 +145,8 @@ std::vector<double> TLineSeriesEXT::drawingInputs() const
             s.Diameter,
             double(FInfoCenter->Sample()->SampleType()),
             FInfoCenter->TestingSettings()->Hardness(),
-            le};
+            le,
+            double(FISO5628->CalcType())};
 }
 
 // ----------------------------------------------------------------------------------------
@@ -155,7 +157,7 @@ bool TLineSeriesEXT::axisValues(const QString& key, double sign, int from,
 {
     const int n = PointsCount();
     if (!UC->hasKey(key) && !isDerivedKey(key))
-        return false; // unknown keys, and "[N*mm]" until the bending calculator gives moments
+        return false;
     // Room for the whole curve once; a live curve grows its arrays by doubling.
     if (out.empty())
         out.reserve(static_cast<std::size_t>(n));
@@ -221,6 +223,11 @@ bool TLineSeriesEXT::axisValues(const QString& key, double sign, int from,
         fill([&](int i) { return i == 0 ? 0.0 : rate(x(i) - x(i - 1), t(i) - t(i - 1)); });
     } else if (key == QLatin1String("[N/min]")) {
         fill([&](int i) { return i == 0 ? 0.0 : rate(F(i) - F(0), t(i) - t(0)) * 60.0; });
+    } else if (key == QLatin1String("[N*mm]")) {
+        // The bending calculator answers every point at once; a grown curve takes its tail.
+        std::vector<double> moments(static_cast<std::size_t>(n));
+        FISO5628->getNmValue(moments);
+        fill([&](int i) { return moments[static_cast<std::size_t>(i)]; });
     } else if (key == QLatin1String("[Joule]")) {
         // Work done up to each point, trapezoids as GetWork; continues a drawn prefix.
         double work = from > 0 && !out.empty() ? out.back() * sign / kNmmToJoule : 0.0;
