@@ -1,5 +1,6 @@
 #include "model/TLineSeriesEXT.h"
 
+#include "model/Rounding.h"
 #include "model/calculators/TEModulus.h"
 #include "model/calculators/TEN12089.h"
 #include "model/calculators/TEN826.h"
@@ -546,7 +547,7 @@ double TLineSeriesEXT::GetCurrentTime() const
     const double t = std::fabs(FTestPoints.back().Time);
     if (t == 0.0)
         return 0.0;
-    return std::nearbyint(t * 100.0) / 100.0;
+    return roundHalfEven(t, 2);
 }
 
 double TLineSeriesEXT::ValueAtPos(double X) const

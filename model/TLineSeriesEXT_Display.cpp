@@ -2,6 +2,7 @@
 // the curve's own derived keys), the chart series and its marks, and the values shown.
 #include "model/TLineSeriesEXT.h"
 
+#include "model/Rounding.h"
 #include "model/TSample.h"
 #include "model/TZTestingSettings.h"
 #include "model/calculators/TISO5628.h"
@@ -20,12 +21,6 @@ constexpr double kNmmToJoule = 0.001;
 double orOne(double v)
 {
     return v == 0.0 ? 1.0 : v;
-}
-
-double roundTo(double v, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return std::nearbyint(v * scale) / scale;
 }
 
 // A converter key as a + Σ k·field over the point's channels. Every conversion of the table
@@ -438,8 +433,8 @@ void TLineSeriesEXT::GetYmax(double& _Yval, double& _Xval) const
             if (FYa[std::size_t(i)] > FYa[std::size_t(best)])
                 best = i;
     }
-    _Yval = roundTo(FYa[std::size_t(best)], 2);
-    _Xval = roundTo(FXa[std::size_t(best)], 2);
+    _Yval = roundHalfEven(FYa[std::size_t(best)], 2);
+    _Xval = roundHalfEven(FXa[std::size_t(best)], 2);
 }
 
 void TLineSeriesEXT::GetYmin(double& _Yval, double& _Xval) const
@@ -453,8 +448,8 @@ void TLineSeriesEXT::GetYmin(double& _Yval, double& _Xval) const
     for (int i = r.first + 1; i <= r.last; ++i)
         if (std::fabs(FYa[std::size_t(i)]) < std::fabs(FYa[std::size_t(best)]))
             best = i;
-    _Yval = roundTo(FYa[std::size_t(best)], 1);
-    _Xval = roundTo(FXa[std::size_t(best)], 2);
+    _Yval = roundHalfEven(FYa[std::size_t(best)], 1);
+    _Xval = roundHalfEven(FXa[std::size_t(best)], 2);
 }
 
 void TLineSeriesEXT::GetYStart(double& _Yval, double& _Xval) const
@@ -464,8 +459,8 @@ void TLineSeriesEXT::GetYStart(double& _Yval, double& _Xval) const
     const Range r = drawnRange();
     if (r.empty())
         return;
-    _Yval = roundTo(FYa[std::size_t(r.first)], 1);
-    _Xval = roundTo(FXa[std::size_t(r.first)], 2);
+    _Yval = roundHalfEven(FYa[std::size_t(r.first)], 1);
+    _Xval = roundHalfEven(FXa[std::size_t(r.first)], 2);
 }
 
 void TLineSeriesEXT::GetYbreak(double& _Yval, double& _Xval) const
@@ -475,8 +470,8 @@ void TLineSeriesEXT::GetYbreak(double& _Yval, double& _Xval) const
     const Range r = drawnRange();
     if (r.empty())
         return;
-    _Yval = roundTo(FYa[std::size_t(r.last)], 2);
-    _Xval = roundTo(FXa[std::size_t(r.last)], 2);
+    _Yval = roundHalfEven(FYa[std::size_t(r.last)], 2);
+    _Xval = roundHalfEven(FXa[std::size_t(r.last)], 2);
 }
 
 double TLineSeriesEXT::GetYmean() const
@@ -489,10 +484,10 @@ double TLineSeriesEXT::GetYmean() const
         double sum = 0.0;
         for (int i = r.first; i <= r.last; ++i)
             sum += FYa[std::size_t(i)];
-        return roundTo(sum / count, 2);
+        return roundHalfEven(sum / count, 2);
     }
     if (!scanRangeOn())
         return 0.0;
     // With scan limits and too few values: the largest drawn Y of the whole series.
-    return roundTo(*std::max_element(FYa.begin(), FYa.end()), 2);
+    return roundHalfEven(*std::max_element(FYa.begin(), FYa.end()), 2);
 }

@@ -1,5 +1,6 @@
 #include "model/calculators/TEmod.h"
 
+#include "model/Rounding.h"
 #include "model/TLineSeriesEXT.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ double TEmod::So() const
 {
     if (!FOwner)
         return 0.0;
-    return std::nearbyint(FOwner->SampleSizesMetric().Area * 1000.0) / 1000.0;
+    return roundHalfEven(FOwner->SampleSizesMetric().Area, 3);
 }
 
 double TEmod::dL() const
