@@ -707,7 +707,7 @@ int TLineSeriesEXT::indexAtPos(double X, const QString& Units) const
         // Over the extensometer's first reading when it holds a gauge length, else over the
         // sample length.
         const double le = UC->Le();
-        target = (le < 0.1 ? UC->L() : le) * X / 100.0;
+        target = (le < TUnitsConvertor::kMinGaugeReading ? UC->L() : le) * X / 100.0;
         units = QStringLiteral("[mm*]");
     }
     if (target == 0.0)
