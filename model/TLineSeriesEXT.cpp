@@ -613,7 +613,7 @@ double TLineSeriesEXT::Get_sigma(double& _Pos, const QString& _type) const
     // "[%*]" axis takes it), else the sample length; without either the strain is left alone.
     if (FExtActive && PointsCount() > 0) {
         const double le = FTestPoints.front().Extens;
-        const double gauge = le >= 0.1 ? le : sizes.Length;
+        const double gauge = le >= TUnitsConvertor::kMinGaugeReading ? le : sizes.Length;
         if (gauge > 0.0)
             _Pos = (p.Extens - le) / gauge * 100.0;
     } else if (sizes.Length > 0.0) {
