@@ -1,5 +1,6 @@
 #include "model/TLineSeriesEXT.h"
 
+#include "model/Rounding.h"
 #include "model/calculators/TEModulus.h"
 #include "model/calculators/TEN12089.h"
 #include "model/calculators/TEN826.h"
@@ -279,6 +280,32 @@ void TLineSeriesEXT::setx2(double v)
     FUpdate = true;
 }
 
+void TLineSeriesEXT::copyScanLimits(const TLineSeriesEXT& other)
+{
+    // Bring other's lazily located scan points up to date before they are read.
+    other.ensureScanLocated();
+    FALimits = other.FALimits;
+    FStartScanPoint = other.FStartScanPoint;
+    FEndScanPoint = other.FEndScanPoint;
+    FStartFound = other.FStartFound;
+    FEndFound = other.FEndFound;
+    FX1_ref = other.FX1_ref;
+    FX2_ref = other.FX2_ref;
+    FScanByPosition = other.FScanByPosition;
+    FScanSnap = other.FScanSnap;
+    FScanStartTarget = other.FScanStartTarget;
+    FScanEndTarget = other.FScanEndTarget;
+    FScanTargetUnits = other.FScanTargetUnits;
+    // Located again on this curve's own points the next time they are asked for.
+    FScanLocated = false;
+    // The key only stands for located limits when other's was current; otherwise a repeated
+    // setScanLimits must locate again, as it would on other.
+    FScanLimitsData = other.FScanKeyRevision == other.FRevision ? other.FScanLimitsData
+                                                                 : QByteArray();
+    FScanKeyRevision = FRevision;
+    FUpdate = true;
+}
+
 void TLineSeriesEXT::ensureScanLocated() const
 {
     if (FScanByPosition && (!FScanLocated || FScanLocatedRevision != FRevision))
@@ -520,7 +547,7 @@ double TLineSeriesEXT::GetCurrentTime() const
     const double t = std::fabs(FTestPoints.back().Time);
     if (t == 0.0)
         return 0.0;
-    return std::nearbyint(t * 100.0) / 100.0;
+    return roundHalfEven(t, 2);
 }
 
 double TLineSeriesEXT::ValueAtPos(double X) const
@@ -586,7 +613,7 @@ double TLineSeriesEXT::Get_sigma(double& _Pos, const QString& _type) const
     // "[%*]" axis takes it), else the sample length; without either the strain is left alone.
     if (FExtActive && PointsCount() > 0) {
         const double le = FTestPoints.front().Extens;
-        const double gauge = le >= 0.1 ? le : sizes.Length;
+        const double gauge = le >= TUnitsConvertor::kMinGaugeReading ? le : sizes.Length;
         if (gauge > 0.0)
             _Pos = (p.Extens - le) / gauge * 100.0;
     } else if (sizes.Length > 0.0) {
@@ -680,7 +707,7 @@ int TLineSeriesEXT::indexAtPos(double X, const QString& Units) const
         // Over the extensometer's first reading when it holds a gauge length, else over the
         // sample length.
         const double le = UC->Le();
-        target = (le < 0.1 ? UC->L() : le) * X / 100.0;
+        target = (le < TUnitsConvertor::kMinGaugeReading ? UC->L() : le) * X / 100.0;
         units = QStringLiteral("[mm*]");
     }
     if (target == 0.0)

@@ -16,6 +16,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ChartView;
@@ -134,6 +135,10 @@ public:
     double x2() const;
     void setx1(double v);
     void setx2(double v);
+    // Takes over every part of the scan state of other, a curve holding the same points (a
+    // clone): the switch, x1/x2, the scan points and how they are located on growth, so the
+    // curve's queries and evaluations answer as other's do.
+    void copyScanLimits(const TLineSeriesEXT& other);
     QString ScanUnits() const { return QStringLiteral("mm"); }
 
     // --- properties ---------------------------------------------------------------------
@@ -272,11 +277,13 @@ private:
     void locateScan() const;
     // Index of getPointAtPos's answer, -1 when none.
     int indexAtPos(double X, const QString& Units) const;
-    // Axis values of points [from, PointsCount()) for a unit key, appended to out (drawn sign
-    // applied); false for a key that is neither converted nor derived.
-    bool axisValues(const QString& key, double sign, int from, std::vector<double>& out) const;
+    // How an axis computes its values for a unit key: the converter's table or a derived key;
+    // none for an unknown key. drawn: the axis values drawn so far (a continued work axis).
+    struct AxisEvaluator;
+    std::optional<AxisEvaluator> axisFor(const QString& key, double sign, int from,
+                                         const std::vector<double>& drawn) const;
     // What a drawing depends on besides the points and captions (sample sizes, normal force,
-    // the extensometer's first reading): a change redraws fully.
+    // the extensometer's first reading, the bending calculation type): a change redraws fully.
     std::vector<double> drawingInputs() const;
     // Appends the drawn values of points [from, PointsCount()) to FXa and FYa; false when a
     // key is unknown.

@@ -2,15 +2,19 @@
 // the curve's own derived keys), the chart series and its marks, and the values shown.
 #include "model/TLineSeriesEXT.h"
 
+#include "model/Rounding.h"
 #include "model/TSample.h"
 #include "model/TZTestingSettings.h"
+#include "model/calculators/TISO5628.h"
 #include "platform/ChartView.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <span>
+#include <variant>
 
 namespace {
 
@@ -19,12 +23,6 @@ constexpr double kNmmToJoule = 0.001;
 double orOne(double v)
 {
     return v == 0.0 ? 1.0 : v;
-}
-
-double roundTo(double v, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return std::nearbyint(v * scale) / scale;
 }
 
 // A converter key as a + Σ k·field over the point's channels. Every conversion of the table
@@ -51,32 +49,6 @@ double& channel(TTestPoint& p, int k)
     default:
         return p.Cycle;
     }
-}
-
-double channel(const TTestPoint& p, int k)
-{
-    switch (k) {
-    case 0:
-        return p.Force;
-    case 1:
-        return p.Position;
-    case 2:
-        return p.Extens;
-    case 3:
-        return p.Time;
-    default:
-        return p.Cycle;
-    }
-}
-
-bool isDerivedKey(const QString& key)
-{
-    static const QStringList keys{
-        QStringLiteral("[N/sec]"), QStringLiteral("[mm/sec]"), QStringLiteral("[N/min]"),
-        QStringLiteral("[Joule]"), QStringLiteral("[COF]"),    QStringLiteral("[COFF]"),
-        QStringLiteral("[MPa_]"),  QStringLiteral("[mm/mm]"),  QStringLiteral("[N/mm]"),
-        QStringLiteral("[kN/m]")};
-    return keys.contains(key);
 }
 
 AffineConversion probe(const TUnitsConvertor& uc, const QString& key)
@@ -144,147 +116,175 @@ std::vector<double> TLineSeriesEXT::drawingInputs() const
             s.Diameter,
             double(FInfoCenter->Sample()->SampleType()),
             FInfoCenter->TestingSettings()->Hardness(),
-            le};
+            le,
+            double(FISO5628->CalcType())};
 }
 
 // ----------------------------------------------------------------------------------------
 // Axis values
 
-bool TLineSeriesEXT::axisValues(const QString& key, double sign, int from,
-                                std::vector<double>& out) const
+// How one axis computes the value of point i. Each kind is a small value type, so that the
+// loop over the points is compiled once per pair of kinds and reads every point only once
+// for both axes (a curve of millions of points does not fit the caches).
+namespace {
+
+struct AffineAxis {
+    AffineConversion a;
+    double operator()(const PointStore& pts, int i) const
+    {
+        const TTestPoint& p = pts[i];
+        return a.offset + a.slope[0] * p.Force + a.slope[1] * p.Position + a.slope[2] * p.Extens
+               + a.slope[3] * p.Time + a.slope[4] * p.Cycle;
+    }
+};
+
+// A converter key that is not affine: converted point by point.
+struct ConverterAxis {
+    const TUnitsConvertor* uc;
+    QString key;
+    double operator()(const PointStore& pts, int i) const
+    {
+        double v = 0.0;
+        uc->getValue(v, pts[i], key);
+        return v;
+    }
+};
+
+// One channel times (or divided by) a factor.
+struct ScaledAxis {
+    double TTestPoint::*field;
+    double factor;
+    bool divide;
+    double operator()(const PointStore& pts, int i) const
+    {
+        const double v = pts[i].*field;
+        return divide ? v / factor : v * factor;
+    }
+};
+
+// A channel's rate over time against the point before (or against the first point), 0 at
+// the first point and wherever either difference is 0.
+struct RateAxis {
+    double TTestPoint::*field;
+    bool fromFirst;
+    double scale;
+    double operator()(const PointStore& pts, int i) const
+    {
+        if (i == 0)
+            return 0.0;
+        const TTestPoint& p = pts[i];
+        const TTestPoint& q = pts[fromFirst ? 0 : i - 1];
+        const double dv = p.*field - q.*field;
+        const double dt = p.Time - q.Time;
+        return dv == 0.0 || dt == 0.0 ? 0.0 : dv / dt * scale;
+    }
+};
+
+// Work done up to each point in joules, trapezoids as GetWork; called in point order.
+struct WorkAxis {
+    double workNmm;
+    double operator()(const PointStore& pts, int i)
+    {
+        if (i > 0)
+            workNmm += (pts[i].Force + pts[i - 1].Force) * 0.5
+                       * (pts[i].Position - pts[i - 1].Position);
+        return workNmm * kNmmToJoule;
+    }
+};
+
+// Values computed elsewhere for every point.
+struct TableAxis {
+    std::vector<double> values;
+    double operator()(const PointStore&, int i) const
+    {
+        return values[static_cast<std::size_t>(i)];
+    }
+};
+
+} // namespace
+
+struct TLineSeriesEXT::AxisEvaluator {
+    std::variant<AffineAxis, ConverterAxis, ScaledAxis, RateAxis, WorkAxis, TableAxis> kind;
+};
+
+std::optional<TLineSeriesEXT::AxisEvaluator>
+TLineSeriesEXT::axisFor(const QString& key, double sign, int from,
+                        const std::vector<double>& drawn) const
 {
-    const int n = PointsCount();
-    if (!UC->hasKey(key) && !isDerivedKey(key))
-        return false; // unknown keys, and "[N*mm]" until the bending calculator gives moments
-    // Room for the whole curve once; a live curve grows its arrays by doubling.
-    if (out.empty())
-        out.reserve(static_cast<std::size_t>(n));
-    UC->updateValues();
-
-    auto fill = [&](auto valueOf) {
-        for (int i = from; i < n; ++i)
-            out.push_back(sign * valueOf(i));
-    };
-    auto F = [this](int i) { return FTestPoints[i].Force; };
-    auto x = [this](int i) { return FTestPoints[i].Position; };
-    auto t = [this](int i) { return FTestPoints[i].Time; };
-
     if (UC->hasKey(key)) {
         const AffineConversion a = probe(*UC, key);
-        if (!a.valid) {
-            fill([&](int i) {
-                double v = 0.0;
-                UC->getValue(v, FTestPoints[i], key);
-                return v;
-            });
-            return true;
-        }
-        int only = -1;
-        int used = 0;
-        for (int k = 0; k < 5; ++k) {
-            if (a.slope[static_cast<std::size_t>(k)] != 0.0) {
-                only = k;
-                ++used;
-            }
-        }
-        if (used == 0) {
-            fill([&](int) { return a.offset; });
-        } else if (used == 1) {
-            static constexpr double TTestPoint::*fields[5] = {
-                &TTestPoint::Force, &TTestPoint::Position, &TTestPoint::Extens,
-                &TTestPoint::Time, &TTestPoint::Cycle};
-            const double TTestPoint::*field = fields[only];
-            const double k = a.slope[static_cast<std::size_t>(only)];
-            const double o = a.offset;
-            if (o == 0.0)
-                fill([&](int i) { return k * (FTestPoints[i].*field); });
-            else
-                fill([&](int i) { return o + k * (FTestPoints[i].*field); });
-        } else {
-            fill([&](int i) {
-                double v = a.offset;
-                for (int c = 0; c < 5; ++c)
-                    v += a.slope[static_cast<std::size_t>(c)] * channel(FTestPoints[i], c);
-                return v;
-            });
-        }
-        return true;
+        if (a.valid)
+            return AxisEvaluator{AffineAxis{a}};
+        return AxisEvaluator{ConverterAxis{UC.get(), key}};
     }
-
-    // The curve's own keys. Rates between neighbouring points are 0 at the first point and
-    // wherever either difference is 0.
-    auto rate = [](double dv, double dt) { return dv == 0.0 || dt == 0.0 ? 0.0 : dv / dt; };
+    // The curve's own keys.
     const MetricSizes s = SampleSizesMetric();
-    if (key == QLatin1String("[N/sec]")) {
-        fill([&](int i) { return i == 0 ? 0.0 : rate(F(i) - F(i - 1), t(i) - t(i - 1)); });
-    } else if (key == QLatin1String("[mm/sec]")) {
-        fill([&](int i) { return i == 0 ? 0.0 : rate(x(i) - x(i - 1), t(i) - t(i - 1)); });
-    } else if (key == QLatin1String("[N/min]")) {
-        fill([&](int i) { return i == 0 ? 0.0 : rate(F(i) - F(0), t(i) - t(0)) * 60.0; });
-    } else if (key == QLatin1String("[Joule]")) {
-        // Work done up to each point, trapezoids as GetWork; continues a drawn prefix.
-        double work = from > 0 && !out.empty() ? out.back() * sign / kNmmToJoule : 0.0;
-        for (int i = from; i < n; ++i) {
-            if (i > 0)
-                work += (F(i) + F(i - 1)) * 0.5 * (x(i) - x(i - 1));
-            out.push_back(sign * work * kNmmToJoule);
-        }
-    } else if (key == QLatin1String("[COF]") || key == QLatin1String("[COFF]")) {
+    if (key == QLatin1String("[N/sec]"))
+        return AxisEvaluator{RateAxis{&TTestPoint::Force, false, 1.0}};
+    if (key == QLatin1String("[mm/sec]"))
+        return AxisEvaluator{RateAxis{&TTestPoint::Position, false, 1.0}};
+    if (key == QLatin1String("[N/min]"))
+        return AxisEvaluator{RateAxis{&TTestPoint::Force, true, 60.0}};
+    if (key == QLatin1String("[N*mm]")) {
+        // The bending calculator answers every point at once; a grown curve takes its tail.
+        std::vector<double> moments(static_cast<std::size_t>(PointsCount()));
+        FISO5628->getNmValue(moments);
+        return AxisEvaluator{TableAxis{std::move(moments)}};
+    }
+    if (key == QLatin1String("[Joule]")) {
+        // Continues a drawn prefix.
+        const double work = from > 0 && !drawn.empty() ? drawn.back() * sign / kNmmToJoule : 0.0;
+        return AxisEvaluator{WorkAxis{work}};
+    }
+    if (key == QLatin1String("[COF]") || key == QLatin1String("[COFF]")) {
         const double normal = orOne(FInfoCenter->TestingSettings()->Hardness());
-        fill([&](int i) { return F(i) / normal; });
-    } else if (key == QLatin1String("[MPa_]")) {
+        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, normal, true}};
+    }
+    if (key == QLatin1String("[MPa_]")) {
         // Flexural stress: 8·F·L/(π·d³) for round bars, 3·F·L/(2·b·h²) otherwise; a missing
         // size gives 0.
         const bool round = FInfoCenter->Sample()->SampleType() == TSample::kRound;
         const double divisor = round ? std::numbers::pi * s.Diameter * s.Diameter * s.Diameter
                                      : 2.0 * s.Width * s.Thickness * s.Thickness;
         const double factor = divisor == 0.0 ? 0.0 : (round ? 8.0 : 3.0) * s.Length / divisor;
-        fill([&](int i) { return F(i) * factor; });
-    } else if (key == QLatin1String("[mm/mm]")) {
+        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, factor, false}};
+    }
+    if (key == QLatin1String("[mm/mm]")) {
         // Flexural strain 6·s·h/L²; 0 without a span.
         const double factor =
             s.Length == 0.0 ? 0.0 : 6.0 * s.Thickness / (s.Length * s.Length);
-        fill([&](int i) { return x(i) * factor; });
-    } else if (key == QLatin1String("[N/mm]")) {
-        const double width = orOne(s.Width);
-        fill([&](int i) { return F(i) / width; });
-    } else if (key == QLatin1String("[kN/m]")) {
-        const double length = orOne(s.Length);
-        fill([&](int i) { return F(i) / length; });
+        return AxisEvaluator{ScaledAxis{&TTestPoint::Position, factor, false}};
     }
-    return true;
+    if (key == QLatin1String("[N/mm]"))
+        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, orOne(s.Width), true}};
+    if (key == QLatin1String("[kN/m]"))
+        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, orOne(s.Length), true}};
+    return std::nullopt;
 }
 
 bool TLineSeriesEXT::computeAxes(const QString& xKey, double xSign, const QString& yKey,
                                  double ySign, int from)
 {
-    // Both axes from the converter's table: one pass over the points, which are read from
-    // memory once for both (a curve of millions of points does not fit the caches).
-    if (UC->hasKey(xKey) && UC->hasKey(yKey)) {
-        UC->updateValues();
-        const AffineConversion ax = probe(*UC, xKey);
-        const AffineConversion ay = probe(*UC, yKey);
-        if (ax.valid && ay.valid) {
-            const int n = PointsCount();
-            if (FXa.empty())
-                FXa.reserve(static_cast<std::size_t>(n));
-            if (FYa.empty())
-                FYa.reserve(static_cast<std::size_t>(n));
-            auto value = [](const AffineConversion& a, const TTestPoint& p) {
-                return a.offset + a.slope[0] * p.Force + a.slope[1] * p.Position
-                       + a.slope[2] * p.Extens + a.slope[3] * p.Time + a.slope[4] * p.Cycle;
-            };
+    UC->updateValues();
+    std::optional<AxisEvaluator> x = axisFor(xKey, xSign, from, FXa);
+    std::optional<AxisEvaluator> y = axisFor(yKey, ySign, from, FYa);
+    if (!x || !y)
+        return false;
+    const int n = PointsCount();
+    // Room for the whole curve once; a live curve grows its arrays by doubling.
+    if (FXa.empty())
+        FXa.reserve(static_cast<std::size_t>(n));
+    if (FYa.empty())
+        FYa.reserve(static_cast<std::size_t>(n));
+    std::visit(
+        [&](auto& fx, auto& fy) {
             for (int i = from; i < n; ++i) {
-                const TTestPoint& p = FTestPoints[i];
-                FXa.push_back(xSign * value(ax, p));
-                FYa.push_back(ySign * value(ay, p));
+                FXa.push_back(xSign * fx(FTestPoints, i));
+                FYa.push_back(ySign * fy(FTestPoints, i));
             }
-            return true;
-        }
-    }
-    const bool xKnown = axisValues(xKey, xSign, from, FXa);
-    const bool yKnown = axisValues(yKey, ySign, from, FYa);
-    return xKnown && yKnown;
+        },
+        x->kind, y->kind);
+    return true;
 }
 
 // ----------------------------------------------------------------------------------------
@@ -431,8 +431,8 @@ void TLineSeriesEXT::GetYmax(double& _Yval, double& _Xval) const
             if (FYa[std::size_t(i)] > FYa[std::size_t(best)])
                 best = i;
     }
-    _Yval = roundTo(FYa[std::size_t(best)], 2);
-    _Xval = roundTo(FXa[std::size_t(best)], 2);
+    _Yval = roundHalfEven(FYa[std::size_t(best)], 2);
+    _Xval = roundHalfEven(FXa[std::size_t(best)], 2);
 }
 
 void TLineSeriesEXT::GetYmin(double& _Yval, double& _Xval) const
@@ -446,8 +446,8 @@ void TLineSeriesEXT::GetYmin(double& _Yval, double& _Xval) const
     for (int i = r.first + 1; i <= r.last; ++i)
         if (std::fabs(FYa[std::size_t(i)]) < std::fabs(FYa[std::size_t(best)]))
             best = i;
-    _Yval = roundTo(FYa[std::size_t(best)], 1);
-    _Xval = roundTo(FXa[std::size_t(best)], 2);
+    _Yval = roundHalfEven(FYa[std::size_t(best)], 1);
+    _Xval = roundHalfEven(FXa[std::size_t(best)], 2);
 }
 
 void TLineSeriesEXT::GetYStart(double& _Yval, double& _Xval) const
@@ -457,8 +457,8 @@ void TLineSeriesEXT::GetYStart(double& _Yval, double& _Xval) const
     const Range r = drawnRange();
     if (r.empty())
         return;
-    _Yval = roundTo(FYa[std::size_t(r.first)], 1);
-    _Xval = roundTo(FXa[std::size_t(r.first)], 2);
+    _Yval = roundHalfEven(FYa[std::size_t(r.first)], 1);
+    _Xval = roundHalfEven(FXa[std::size_t(r.first)], 2);
 }
 
 void TLineSeriesEXT::GetYbreak(double& _Yval, double& _Xval) const
@@ -468,8 +468,8 @@ void TLineSeriesEXT::GetYbreak(double& _Yval, double& _Xval) const
     const Range r = drawnRange();
     if (r.empty())
         return;
-    _Yval = roundTo(FYa[std::size_t(r.last)], 2);
-    _Xval = roundTo(FXa[std::size_t(r.last)], 2);
+    _Yval = roundHalfEven(FYa[std::size_t(r.last)], 2);
+    _Xval = roundHalfEven(FXa[std::size_t(r.last)], 2);
 }
 
 double TLineSeriesEXT::GetYmean() const
@@ -482,10 +482,10 @@ double TLineSeriesEXT::GetYmean() const
         double sum = 0.0;
         for (int i = r.first; i <= r.last; ++i)
             sum += FYa[std::size_t(i)];
-        return roundTo(sum / count, 2);
+        return roundHalfEven(sum / count, 2);
     }
     if (!scanRangeOn())
         return 0.0;
     // With scan limits and too few values: the largest drawn Y of the whole series.
-    return roundTo(*std::max_element(FYa.begin(), FYa.end()), 2);
+    return roundHalfEven(*std::max_element(FYa.begin(), FYa.end()), 2);
 }

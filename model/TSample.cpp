@@ -1,8 +1,8 @@
 #include "model/TSample.h"
 
+#include "model/ResourceStrings.h"
 #include "platform/BinaryBlock.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -255,17 +255,16 @@ void TSample::setSampleInfos(const TSampleInfos& v)
 
 QString TSample::getProfileDescription() const
 {
-    // Same translation context as the program's other resource strings.
     switch (FSampleType) {
     case kRectangular:
     case kWidthByLength:
-        return QCoreApplication::translate("ResourceStrings", "Rectangular Profile ");
+        return rsRectangularProfile();
     case kRound:
         return QStringLiteral("Dia.");
     case kRoundTube:
-        return QCoreApplication::translate("ResourceStrings", "Round Tube \u00d8");
+        return rsRoundTube();
     case kRectangularTube:
-        return QCoreApplication::translate("ResourceStrings", "Rectangular Tube ");
+        return rsRectangularTube();
     case kCustomArea:
         return QStringLiteral("custom");
     default:

@@ -15,14 +15,6 @@ namespace {
 // A clone refuses curves shorter than this: nothing to evaluate on them.
 constexpr int kMinClonePoints = 5;
 
-// The scan state of a curve whose points are already copied. The points are equal, so the
-// scan points (found by index) stay right as they are.
-void copyScanLimits(const TLineSeriesEXT& from, TLineSeriesEXT& to)
-{
-    to.setScanPoints(from.StartScanPoint(), from.EndScanPoint());
-    to.setALimits(from.ALimits());
-}
-
 void copyInformationRecord(const TLineSeriesEXT& from, TLineSeriesEXT& to)
 {
     const TInfoCenter& src = *from.InfoCenter();
@@ -94,7 +86,8 @@ std::unique_ptr<TLineSeriesEXT> TSeriesManagerExt::CloneSeries(const TLineSeries
     copy->reservePoints(n);
     for (int i = 0; i < n; ++i)
         copy->AddStoredPoint(S->getPoint(i));
-    copyScanLimits(*S, *copy);
+    // After the points: the copy's scan state stands for the same points as the source's.
+    copy->copyScanLimits(*S);
     return copy;
 }
 

@@ -76,7 +76,7 @@ bool TUnitsConvertor::getValue(double& val_, const TTestPoint& Point, const QStr
         return false;
     const double r = it->FRatio;
     int kind = it->Ftype;
-    if (kind == kExtensStrain && FLe < 0.1)
+    if (kind == kExtensStrain && FLe < kMinGaugeReading)
         kind = kExtensLengthStrain;
     switch (kind) {
     case kForce:

@@ -38,6 +38,10 @@ public:
         kForcePerWidth = 15,
     };
 
+    // A first extensometer reading (Le, mm) below this holds no gauge length: strains are then
+    // taken over the sample length.
+    static constexpr double kMinGaugeReading = 0.1;
+
     explicit TUnitsConvertor(TLineSeriesEXT* AOwner = nullptr);
 
     TLineSeriesEXT* Owner() const { return FOwner; }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-// Small helpers shared by the calculators of the bending and compression standards.
+// Small helpers shared by the calculators.
 namespace evaluation {
 
 // A result that overflows (absurdly small sizes) is as uncomputable as one dividing by 0.
@@ -30,6 +30,18 @@ inline bool reachesPosition(const TLineSeriesEXT& curve, const TTestPoint& p, do
 inline bool reachesExtension(const TLineSeriesEXT& curve, const TTestPoint& p)
 {
     return curve.PointsCount() > 0 && p.id != 0;
+}
+
+// The gauge length of the strain-based results (mm): with the extensometer on, its first
+// reading when that holds a gauge length (the same rule as the "[%*]" strains), otherwise the
+// sample length.
+inline double gaugeLength(const TLineSeriesEXT& curve)
+{
+    const double length = curve.SampleSizesMetric().Length;
+    if (!curve.ExtEnabled() || curve.PointsCount() == 0)
+        return length;
+    const double ext0 = curve.GetExtValue(0);
+    return ext0 >= TUnitsConvertor::kMinGaugeReading ? ext0 : length;
 }
 
 } // namespace evaluation

@@ -1,22 +1,13 @@
 #include "model/calculators/TEModulus.h"
 
 #include "model/TLineSeriesEXT.h"
+#include "model/calculators/EvaluationHelpers.h"
 
 #include <cmath>
 
-namespace {
-constexpr double kMinGaugeReading = 0.1;
-} // namespace
-
 double TEModulus::L0() const
 {
-    if (!FObj)
-        return 0.0;
-    const double length = FObj->SampleSizesMetric().Length;
-    if (!FObj->ExtEnabled() || FObj->PointsCount() == 0)
-        return length;
-    const double ext0 = FObj->GetExtValue(0);
-    return ext0 >= kMinGaugeReading ? ext0 : length;
+    return FObj ? evaluation::gaugeLength(*FObj) : 0.0;
 }
 
 void TEModulus::setX1(double v)

@@ -1,29 +1,21 @@
 #include "model/calculators/TEmod.h"
 
+#include "model/Rounding.h"
 #include "model/TLineSeriesEXT.h"
+#include "model/calculators/EvaluationHelpers.h"
 
 #include <cmath>
 
-namespace {
-constexpr double kMinGaugeReading = 0.1;
-} // namespace
-
 double TEmod::Lo() const
 {
-    if (!FOwner)
-        return 0.0;
-    const double length = FOwner->SampleSizesMetric().Length;
-    if (!FOwner->ExtEnabled() || FOwner->PointsCount() == 0)
-        return length;
-    const double ext0 = FOwner->GetExtValue(0);
-    return ext0 >= kMinGaugeReading ? ext0 : length;
+    return FOwner ? evaluation::gaugeLength(*FOwner) : 0.0;
 }
 
 double TEmod::So() const
 {
     if (!FOwner)
         return 0.0;
-    return std::nearbyint(FOwner->SampleSizesMetric().Area * 1000.0) / 1000.0;
+    return roundHalfEven(FOwner->SampleSizesMetric().Area, 3);
 }
 
 double TEmod::dL() const

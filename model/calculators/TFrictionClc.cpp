@@ -1,16 +1,14 @@
 #include "model/calculators/TFrictionClc.h"
 
+#include "model/Rounding.h"
 #include "model/TLineSeriesEXT.h"
 
 #include <cmath>
 
 namespace {
-// Half to even on the scaled value, as every rounded result of the program.
 double round4(double v)
 {
-    if (!std::isfinite(v))
-        return 0.0;
-    return std::nearbyint(v * 10000.0) / 10000.0;
+    return roundedResultOrZero(v, 4);
 }
 } // namespace
 

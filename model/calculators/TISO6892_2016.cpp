@@ -1,14 +1,9 @@
 #include "model/calculators/TISO6892_2016.h"
 
 #include "model/TLineSeriesEXT.h"
+#include "model/calculators/EvaluationHelpers.h"
 
 #include <cmath>
-
-namespace {
-// An extensometer reading below this at the first point holds no gauge length: the sample's
-// length is the gauge length then (the same rule as the curve's "[%*]" strains).
-constexpr double kMinGaugeReading = 0.1;
-} // namespace
 
 TISO6892_2016::TISO6892_2016(TLineSeriesEXT* AOwner) : FOwner(AOwner) {}
 
@@ -23,14 +18,12 @@ double TISO6892_2016::Lo() const
 {
     if (!FOwner)
         return 0.0;
-    const double length = FOwner->SampleSizesMetric().Length;
-    if (!FOwner->ExtEnabled() || FOwner->PointsCount() == 0)
-        return length;
-    // The converter is refreshed first so that a curve loaded from a file, never drawn,
-    // answers as a live one does.
-    FOwner->UC->updateValues();
-    const double le = FOwner->UC->Le();
-    return le >= kMinGaugeReading ? le : length;
+    // The gauge length comes from the points, not from the converter's last refresh, so a
+    // curve loaded from a file, never drawn, answers as a live one does; the converter is
+    // refreshed too, for the strain queries that follow an evaluation.
+    if (FOwner->ExtEnabled() && FOwner->PointsCount() > 0)
+        FOwner->UC->updateValues();
+    return evaluation::gaugeLength(*FOwner);
 }
 
 void TISO6892_2016::Calc()

@@ -1,5 +1,6 @@
 #include "model/calculators/TPeelCalcs.h"
 
+#include "model/Rounding.h"
 #include "model/TLineSeriesEXT.h"
 
 #include <algorithm>
@@ -7,12 +8,9 @@
 #include <numeric>
 
 namespace {
-// Half to even on the scaled value, as every rounded result of the program.
 double round4(double v)
 {
-    if (!std::isfinite(v))
-        return 0.0;
-    return std::nearbyint(v * 10000.0) / 10000.0;
+    return roundedResultOrZero(v, 4);
 }
 
 // A peak marker of the detector (a valley has Dir 0).

@@ -229,26 +229,13 @@ TEST(EN826Calculator, ImperialSampleEvaluatesInMillimetres)
     EXPECT_NEAR(calc.s10(), 80.0, 1e-9);
 }
 
-template <typename Curve>
-bool setCurveLimits(Curve& curve, double x1, double x2)
-{
-    if constexpr (requires { curve.setx1(x1); curve.setx2(x2); }) {
-        curve.setx1(x1);
-        curve.setx2(x2);
-        return true;
-    } else {
-        return false;
-    }
-}
-
-// Calc() evaluates between the curve's own limits. The curve's limit setters belong to its
-// display part; until they are there this case is skipped.
+// Calc() evaluates between the curve's own limits, as the windows set them.
 TEST(EN826Calculator, CalcReadsTheCurveLimits)
 {
     auto curve = compressionCurve(toeThenLine, 100);
     setSlab(*curve, 50, 50, 20);
-    if (!setCurveLimits(*curve, 3.0, 5.0))
-        GTEST_SKIP() << "the curve has no limit setters yet";
+    curve->setx1(3.0);
+    curve->setx2(5.0);
     TEN826& calc = *curve->EN826();
     calc.Calc();
     EXPECT_NEAR(calc.Xo(), 2.0, 1e-9);

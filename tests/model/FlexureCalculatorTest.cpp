@@ -250,28 +250,15 @@ TYPED_TEST(FlexureCalculatorTest, ImperialSampleEvaluatesInMillimetres)
     EXPECT_DOUBLE_EQ(calc.L(), 64.0);
 }
 
-// calcE() evaluates between the curve's own limits. The curve's limit setters belong to its
-// display part; until they are there only the limits of a new curve (0 and 0) can be used.
-template <typename Curve>
-bool setCurveLimits(Curve& curve, double x1, double x2)
-{
-    if constexpr (requires { curve.setx1(x1); curve.setx2(x2); }) {
-        curve.setx1(x1);
-        curve.setx2(x2);
-        return true;
-    } else {
-        return false;
-    }
-}
-
+// calcE() evaluates between the curve's own limits, as the windows set them.
 TYPED_TEST(FlexureCalculatorTest, CalcEReadsTheCurveLimits)
 {
     auto curve = flexureCurve([](double s) { return 50.0 * s; }, 201, 100.0);
     setSample(*curve, {64, 10, 4});
     auto& calc = calculatorOf<TypeParam>(*curve);
     EXPECT_EQ(calc.calcE(), 0.0);  // a new curve's limits are 0 and 0
-    if (!setCurveLimits(*curve, 0.1, 1.0))
-        GTEST_SKIP() << "the curve has no limit setters yet";
+    curve->setx1(0.1);
+    curve->setx2(1.0);
     EXPECT_NEAR(calc.calcE(), 5120.0, 1e-6);
     EXPECT_DOUBLE_EQ(calc.s1(), curve->x1());
     EXPECT_DOUBLE_EQ(calc.s2(), curve->x2());

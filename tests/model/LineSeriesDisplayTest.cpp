@@ -3,6 +3,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
 #include "model/TZTestingSettings.h"
+#include "model/calculators/TISO5628.h"
 #include "platform/PlotChartView.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,42 @@ TEST(LineSeriesDisplay, DerivedKeysByHand)
     }
 }
 
+// "[N*mm]": the bending stiffness of each point by the ISO 5628 calculator, worked out by hand
+// on span L = 50 mm, width w = 10 mm, distance D = 4 mm (the sample's diameter):
+//   type 0  F/δ · L³/(3·w) = F/δ · 125000/30      type 1  F/δ · (L/8) · D²/w = F/δ · 10
+TEST(LineSeriesDisplay, BendingStiffnessKeyFromTheBendingCalculator)
+{
+    FakeChart chart;
+    TLineSeriesEXT curve(&chart);
+    addAll(curve, {{0, 0, 0}, {10, 1, 0.5}, {30, 2, 1.0}, {30, 4, 1.0}});
+    setSample(curve, TSample::kWidthByLength, 10, 2, 50, 4);  // a profile with both w and D
+    const QString x = QStringLiteral("Deflection [mm]");
+    const QString y = QStringLiteral("Stiffness [N*mm]");
+
+    curve.RedrawXY(x, y, false, false);
+    const double perN = 125000.0 / 30.0;
+    std::vector<double> expected{0.0, 10 * perN, 15 * perN, 7.5 * perN};  // δ = 0: 0
+    ASSERT_EQ(curve.DrawnY().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(curve.DrawnY()[i], expected[i], 1e-9) << i;
+    EXPECT_EQ(chart.Last->Y, curve.DrawnY());
+    EXPECT_EQ(curve.LeftAxsUnits(), QStringLiteral("[N*mm]"));
+
+    // A live point is appended with its own value.
+    curve.Add_FPT(50, 5, 1.5, 0, 0);
+    curve.RedrawXY(x, y, false, false);
+    ASSERT_EQ(curve.DrawnY().size(), 5u);
+    EXPECT_NEAR(curve.DrawnY()[4], 10 * perN, 1e-9);
+    EXPECT_EQ(chart.Last->appendCalls, 1);
+
+    // Another calculation type redraws with the four-point formula; inversion negates.
+    curve.ISO5628()->setCalcType(1);
+    curve.RedrawXY(x, y, false, true);
+    EXPECT_NEAR(curve.DrawnY()[2], -15 * 10.0, 1e-9);
+    EXPECT_NEAR(curve.DrawnY()[3], -7.5 * 10.0, 1e-9);
+    EXPECT_EQ(chart.Last->Y, curve.DrawnY());
+}
+
 TEST(LineSeriesDisplay, ConverterKeysAndUnknownKeys)
 {
     TLineSeriesEXT curve;
@@ -116,8 +153,8 @@ TEST(LineSeriesDisplay, ConverterKeysAndUnknownKeys)
         }
     }
 
-    // "[N*mm]" waits for the bending calculator; unknown keys draw nothing either.
-    for (const char* key : {"[N*mm]", "[furlong]", "[n]"}) {
+    // Unknown keys draw nothing.
+    for (const char* key : {"[furlong]", "[n]"}) {
         FakeChart chart;
         TLineSeriesEXT drawn(&chart);
         addAll(drawn, {{0, 0, 0}, {10, 1, 1}, {20, 2, 2}});

@@ -2,6 +2,8 @@
 #include "model/IStatistics.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
+#include "model/calculators/TEN826.h"
+#include "model/calculators/TISO14125.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +334,68 @@ TEST_F(SeriesManagerTest, CloneIsIndependentOfItsSource)
     source.reset();
     EXPECT_EQ(clone->PointsCount(), points + 1);
     EXPECT_EQ(clone->InfoCenter()->Machine()->Firmware(), "other");
+}
+
+// A bending curve F = 50 N/mm · s, deflections 0 .. 2 mm in steps of 0.01 mm, on a 64 mm span
+// of a 10 mm x 4 mm bar: Ef = 50 · 64³ / (4 · 10 · 4³) = 5120 MPa between any two limits.
+std::unique_ptr<TLineSeriesEXT> bendingSource()
+{
+    auto source = std::make_unique<TLineSeriesEXT>();
+    TSample* sample = source->InfoCenter()->Sample();
+    sample->setSampleType(TSample::kWidthByLength);
+    sample->setLength(64.0);
+    sample->setWidth(10.0);
+    sample->setThickness(4.0);
+    for (int i = 0; i <= 200; ++i)
+        source->Add_FPT(50.0 * i / 100.0, i / 100.0, 0.1 * i, 0.0, 0.0);
+    return source;
+}
+
+// The evaluation window works on a clone: whichever way the limits were set, the clone's x1,
+// x2, switch and scan points are the source's, so its calculators answer the same.
+TEST_F(SeriesManagerTest, CloneEvaluatesLikeItsSource)
+{
+    // Limits written one by one, as the evaluation window and the calculators read them.
+    auto written = bendingSource();
+    written->setx1(0.1);
+    written->setx2(1.0);
+    auto clone = manager->CloneSeries(written.get());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_DOUBLE_EQ(clone->x1(), 0.1);
+    EXPECT_DOUBLE_EQ(clone->x2(), 1.0);
+    EXPECT_EQ(clone->ALimits(), written->ALimits());
+    EXPECT_NEAR(written->ISO14125_1998()->calcE(), 5120.0, 1e-6);
+    EXPECT_DOUBLE_EQ(clone->ISO14125_1998()->calcE(), written->ISO14125_1998()->calcE());
+    written->EN826()->Calc();
+    clone->EN826()->Calc();
+    EXPECT_DOUBLE_EQ(clone->EN826()->E(), written->EN826()->E());
+    EXPECT_DOUBLE_EQ(clone->EN826()->Xo(), written->EN826()->Xo());
+
+    // Limits located by setScanLimits: x1/x2 are the located points' positions.
+    auto located = bendingSource();
+    located->setScanLimits(0.505, 1.5, 0, "mm");
+    clone = manager->CloneSeries(located.get());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(clone->ALimits());
+    EXPECT_DOUBLE_EQ(clone->x1(), 0.51);
+    EXPECT_DOUBLE_EQ(clone->x2(), 1.5);
+    EXPECT_EQ(clone->StartScanPoint().id, 51);
+    EXPECT_EQ(clone->EndScanPoint().id, 150);
+    EXPECT_EQ(clone->GetFmaxPoint().id, 150);
+    // The same call again on the clone changes nothing, as on the source.
+    EXPECT_TRUE(clone->setScanLimits(0.505, 1.5, 0, "mm"));
+    EXPECT_EQ(clone->StartScanPoint().id, 51);
+
+    // A start the curve has not reached: the clone's range is empty too, never from point 0.
+    auto unreached = bendingSource();
+    unreached->setScanLimits(5, 20, 0, "mm");
+    ASSERT_EQ(unreached->GetFmaxPoint().Force, 0.0);
+    clone = manager->CloneSeries(unreached.get());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(clone->ALimits());
+    EXPECT_EQ(clone->GetFmaxPoint().Force, 0.0);
+    EXPECT_DOUBLE_EQ(clone->x1(), unreached->x1());
+    EXPECT_DOUBLE_EQ(clone->x2(), unreached->x2());
 }
 
 TEST_F(SeriesManagerTest, LineWeightReachesEveryCurveOldAndNew)

@@ -202,7 +202,8 @@ TEST(TensileIso6892, EmptyAndOnePointCurvesGiveZeros)
     }
 }
 
-// The curve's own limits start at 0 and 0: equal limits, so only Rm, Agt and At.
+// Calc() takes the curve's own limits as strains in %. A new curve's are 0 and 0: equal
+// limits, so only Rm, Agt and At.
 TEST(TensileIso6892, CalcReadsTheCurvesLimits)
 {
     auto curve = makeBilinear({});
@@ -211,6 +212,27 @@ TEST(TensileIso6892, CalcReadsTheCurvesLimits)
     EXPECT_EQ(iso.E(), 0.0);
     EXPECT_NEAR(iso.Rm(), 596.0, 1e-9);
     EXPECT_NEAR(iso.At(), 12.0, 1e-9);
+
+    // The limits as the tensile window writes them: the results worked out on paper.
+    curve->setx1(kX1);
+    curve->setx2(kX2);
+    iso.Calc();
+    EXPECT_NEAR(iso.E(), 200000.0, 1e-6 * 200000.0);
+    EXPECT_NEAR(iso.Xo(), -0.0005, 1e-9);
+    EXPECT_NEAR(iso.R02(), 404.04, 0.05);
+    EXPECT_NEAR(iso.Agt(), 10.0, 1e-9);
+    EXPECT_NEAR(iso.p_1().Position, 0.0255, 1e-12);
+    EXPECT_NEAR(iso.p_2().Position, 0.0755, 1e-12);
+    // Writing the limits leaves the characteristic points on the whole curve.
+    EXPECT_FALSE(curve->ALimits());
+    EXPECT_EQ(curve->GetBreakPoint().id, kLastStep);
+
+    // A new limit is taken at the next Calc().
+    curve->setx1(0.0105);
+    curve->setx2(0.1105);
+    iso.Calc();
+    EXPECT_NEAR(iso.p_1().Position, 0.0055, 1e-12);
+    EXPECT_NEAR(iso.E(), 200000.0, 1e-6 * 200000.0);
 }
 
 // Sizes are taken in mm whatever unit mode the sample shows.

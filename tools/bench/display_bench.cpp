@@ -164,8 +164,8 @@ void BM_FullRedrawXYOnlyMillion(benchmark::State& state)
 }
 BENCHMARK(BM_FullRedrawXYOnlyMillion)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The derived keys, which the curve computes itself.
-void BM_FullRedrawDerivedMillion(benchmark::State& state)
+// The derived keys, which the curve computes itself; with and without the replot.
+void fullRedrawDerived(benchmark::State& state, bool replot)
 {
     Chart chart;
     chart.add(0, kFull);
@@ -173,12 +173,25 @@ void BM_FullRedrawDerivedMillion(benchmark::State& state)
     bool other = false;
     for (auto _ : state) {
         other = !other;
-        chart.draw(other ? QStringLiteral("Strain [mm/mm]") : QStringLiteral("Time [sec]"),
-                   other ? QStringLiteral("Stress [MPa_]") : QStringLiteral("Rate [N/sec]"));
+        const QString x = other ? QStringLiteral("Strain [mm/mm]") : QStringLiteral("Time [sec]");
+        const QString y = other ? QStringLiteral("Stress [MPa_]") : QStringLiteral("Rate [N/sec]");
+        if (replot)
+            chart.draw(x, y);
+        else
+            chart.curve.RedrawXY(x, y, false, false);
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * kFull);
 }
+void BM_FullRedrawDerivedMillion(benchmark::State& state)
+{
+    fullRedrawDerived(state, true);
+}
 BENCHMARK(BM_FullRedrawDerivedMillion)->Iterations(20)->Unit(benchmark::kMillisecond);
+void BM_FullRedrawDerivedXYOnlyMillion(benchmark::State& state)
+{
+    fullRedrawDerived(state, false);
+}
+BENCHMARK(BM_FullRedrawDerivedXYOnlyMillion)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
