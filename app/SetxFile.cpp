@@ -314,8 +314,10 @@ void readMarkers(pugi::xml_node markers, TLineSeriesEXT& curve)
     }
 }
 
-std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& extras)
+std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& extras,
+                                           bool& coloured)
 {
+    coloured = false;
     auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
     if (auto a = node.attribute("name"))
         curve->setSeriesName(textOf(a));
@@ -325,8 +327,10 @@ std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& ex
     }
     if (auto a = node.attribute("color")) {
         if (const auto number = integerFrom(a.value())) {
-            if (const auto colour = TestDataFiles::ColorFromNumber(*number))
+            if (const auto colour = TestDataFiles::ColorFromNumber(*number)) {
                 curve->setColor(*colour);
+                coloured = true;
+            }
         }
     }
     if (auto a = node.attribute("style"))
@@ -476,8 +480,10 @@ LoadResult LoadFromXML(const QString& path)
 
     for (std::size_t i = 0; i < whole; ++i) {
         SeriesExtras extras;
-        result.Curves.push_back(readSeries(series[i], extras));
+        bool coloured = false;
+        result.Curves.push_back(readSeries(series[i], extras, coloured));
         result.Extras.push_back(extras);
+        result.StoredColor.push_back(coloured);
     }
     if (!parsed) {
         result.Status = LoadResult::Outcome::Damaged;
