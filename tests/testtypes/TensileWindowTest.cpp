@@ -7,6 +7,7 @@
 #include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/TZTestingSettings.h"
+#include "model/UnitCaptions.h"
 #include "model/calculators/TISO6892_2016.h"
 #include "platform/NumberEdit.h"
 #include "support/S355CurveFile.h"
@@ -46,6 +47,7 @@ protected:
     {
         if (window)
             window->CloseTest();
+        ResetUnitCaptions();  // the units replies decoded here switch the program-wide record
     }
     bool queued(const QByteArray& command) const
     {

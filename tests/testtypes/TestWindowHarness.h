@@ -12,6 +12,7 @@
 #include "machine/TZPM_Machine.h"
 #include "model/IAutoSave.h"
 #include "model/TSeriesManagerExt.h"
+#include "model/UnitCaptions.h"
 #include "platform/PlotChartView.h"
 #include "support/ScriptedPrompts.h"
 #include "testtypes/TestWindowFactory.h"
@@ -94,6 +95,7 @@ public:
         link.USBClose();
         if (sim)
             sim->stop();
+        ResetUnitCaptions();
     }
 
     // Starts the simulated machine, opens the link to it and runs the timers; true once the
