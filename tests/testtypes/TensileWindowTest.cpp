@@ -1,5 +1,6 @@
 // The tensile window on a machine link without a machine behind it: event routing and
 // detaching, the start refusals, set-points as typed, the evaluation and its texts.
+#include "app/TSoftwareOptions.h"
 #include "machine/TZPM_Machine.h"
 #include "model/IAutoSave.h"
 #include "model/TInfoCenter.h"
@@ -16,6 +17,7 @@
 #include "testtypes/tensile/TTensileTestForm.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -308,4 +310,27 @@ TEST_F(TensileWindow, ProgressByWayAndReportOnlyWithCurves)
     series.CreateSeries(QString(), 0);
     reporting.PrintReport();
     EXPECT_EQ(shown, QStringList({"Tensile"}));
+}
+
+// The settings lock of the options disables the "Machine" group at the next chart refresh and
+// enables it again when switched off; the refresh draws every curve with the chosen axes.
+TEST_F(TensileWindow, SettingsLockAndChartRefresh)
+{
+    TSoftwareOptions options(dir.path() + "/options", dir.path());
+    context.Options = &options;
+    TTensileTestForm w(context);
+    w.LoadSettings(QString());
+    series.CreateSeries(QString(), 0);
+    series.LastExtSeries()->Add_FPT(10, 1, 0.1, 0, 0);
+    series.LastExtSeries()->Add_FPT(20, 2, 0.2, 0, 0);
+
+    options.setLockTestingSettins(true);
+    w.RedrawChart();
+    EXPECT_FALSE(w.GroupBox1->isEnabled());
+    EXPECT_EQ(series.LastExtSeries()->BottomAxsUnits(), "[mm]");
+    options.setLockTestingSettins(false);
+    w.CBLeft->setCurrentIndex(1);
+    w.RedrawChart();
+    EXPECT_TRUE(w.GroupBox1->isEnabled());
+    EXPECT_EQ(series.LastExtSeries()->LeftAxsUnits(), "[N/mm2]");
 }
