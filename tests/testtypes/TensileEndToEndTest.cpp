@@ -1,0 +1,170 @@
+// The tensile window with the test manager, the curve manager and the machine link on a
+// pseudo-terminal against the simulated machine streaming a measured S355 curve with its
+// extensometer channel. After the end of test the window's results are those of the
+// calculator for the same points, in metric and in imperial units.
+#include "TestWindowHarness.h"
+
+#include "model/TInfoCenter.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TSample.h"
+#include "model/calculators/TISO6892_2016.h"
+#include "platform/NumberEdit.h"
+#include "support/S355CurveFile.h"
+#include "testtypes/tensile/TTensileTestForm.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kS0 = 120.5;
+
+struct Results {
+    double E = 0, Rm = 0, R02 = 0;
+    QString text;
+};
+
+class TensileEndToEnd : public ::testing::Test {
+protected:
+    // One test from Start to the closed data gate; answers the window's results for its curve.
+    Results runTest(bool imperial, const QString& screenshotStem = QString())
+    {
+        Results r;
+        csv = sharedDataPath("tensile-s355/Zx1.csv");
+        if (csv.isEmpty())
+            return r;
+        SimulatorOptions options;
+        options.csvPath = csv;
+        options.rate = 5000;
+        options.imperial = imperial;
+        options.gaugeLength = kS355GaugeLengthMm;
+        EXPECT_TRUE(h.connect(options)) << qPrintable(h.sim ? h.sim->errorString() : QString());
+        // The program's start-up: the stored test type creates and docks the window.
+        EXPECT_TRUE(h.manager.setTestType(kTensileTest));
+        auto* w = dynamic_cast<TTensileTestForm*>(h.manager.Test());
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return r;
+        TSample& sample = *w->TestSample();
+        sample.setEnglishUnits(false);
+        sample.setSampleType(TSample::kCustomArea);
+        sample.setArea(kS0);
+        sample.setLength(kS355GaugeLengthMm);
+        w->FIFl->setText("200000");
+        w->FIWay->setText("1000");
+        w->fiScanX1->setText("0.02");
+        w->fiScanX2->setText("0.08");
+        w->cbUseExt->setChecked(true);
+        w->EPartNo->setText("Zx1");
+        // The 250 ms refresh queries the units; start only once the answer was decoded.
+        EXPECT_TRUE(spinUntil([&] { return h.link.EnglishUnits() == imperial && h.link.MachineStatus() == 0; },
+                              TestWindowHarness::LongWait));
+        h.refresh();
+        if (!screenshotStem.isEmpty())
+            shoot(screenshotStem + "_before.png");
+
+        h.manager.StartTest();
+        EXPECT_EQ(h.series.SeriesCount(), 1);
+        EXPECT_TRUE(w->DataGateOpen());
+        EXPECT_TRUE(spinUntil([&] { return h.mainEndOfTest > 0 && !w->DataGateOpen(); },
+                              TestWindowHarness::LongWait))
+            << h.series.LastExtSeries()->PointsCount() << " points";
+        spinFor(300);  // one more refresh
+        EXPECT_EQ(h.mainEndOfTest, 1);
+        EXPECT_EQ(h.autoSave.saves, 0);  // the main window's handler is the one that saves
+        EXPECT_EQ(h.series.SeriesCount(), 1);
+
+        TLineSeriesEXT& curve = *h.series.LastExtSeries();
+        EXPECT_EQ(curve.EnglishUnits(), imperial);
+        EXPECT_EQ(curve.PointsCount(), int(h.sim->simulator()->curve().size()));
+        w->GetProfileName();
+        QString text;
+        r.text = w->getStatsString(&curve, text);
+        r.E = curve.ISO6892()->E();
+        r.Rm = curve.ISO6892()->Rm();
+        r.R02 = curve.ISO6892()->R02();
+
+        // The calculator on the same points, apart from the window.
+        TLineSeriesEXT same;
+        same.InfoCenter()->Sample()->setSampleType(TSample::kCustomArea);
+        same.InfoCenter()->Sample()->setArea(kS0);
+        same.InfoCenter()->Sample()->setLength(kS355GaugeLengthMm);
+        same.setExtEnabled(true);
+        for (int i = 0; i < curve.PointsCount(); ++i)
+            same.AddStoredPoint(curve.getPoint(i));
+        same.ISO6892()->CalcBetween(0.02, 0.08);
+        EXPECT_EQ(r.E, same.ISO6892()->E());
+        EXPECT_EQ(r.Rm, same.ISO6892()->Rm());
+        EXPECT_EQ(r.R02, same.ISO6892()->R02());
+        EXPECT_GT(r.E, 100000);
+        EXPECT_GT(r.R02, 250);
+        const auto oneDecimal = [](double v) {
+            return ShortestNumberText(std::nearbyint(v * 10) / 10);
+        };
+        EXPECT_EQ(r.text, "\rE = " + oneDecimal(r.E) + " MPa\rRm = " + oneDecimal(r.Rm) + " MPa\rRp0.2 = "
+                              + oneDecimal(r.R02) + " MPa");
+        if (!screenshotStem.isEmpty())
+            shoot(screenshotStem + "_after.png");
+        return r;
+    }
+
+    // The window in its dock site beside the chart and the statistics box, for review.
+    void shoot(const QString& name)
+    {
+        QDir().mkpath(QDir::currentPath() + "/screenshots");
+        h.frame.show();
+        QCoreApplication::processEvents();
+        const QString path = QDir::currentPath() + "/screenshots/" + name;
+        EXPECT_TRUE(h.frame.grab().save(path)) << qPrintable(path);
+    }
+
+    // The calculator on the measured curve read straight from the file.
+    static Results fromFile(const QString& csv)
+    {
+        std::vector<S355Row> rows;
+        readS355Csv(csv, rows);
+        TLineSeriesEXT ref;
+        ref.InfoCenter()->Sample()->setSampleType(TSample::kCustomArea);
+        ref.InfoCenter()->Sample()->setArea(kS0);
+        ref.InfoCenter()->Sample()->setLength(kS355GaugeLengthMm);
+        ref.setExtEnabled(true);
+        feedS355Curve(ref, rows);
+        ref.ISO6892()->CalcBetween(0.02, 0.08);
+        return {ref.ISO6892()->E(), ref.ISO6892()->Rm(), ref.ISO6892()->R02(), {}};
+    }
+
+    TestWindowHarness h;
+    QString csv;
+};
+
+} // namespace
+
+TEST_F(TensileEndToEnd, MetricRunGivesTheCalculatorsResults)
+{
+    const Results r = runTest(false, "tensile_window");
+    if (csv.isEmpty())
+        GTEST_SKIP() << "measured curves not available";
+    if (HasFailure())
+        return;
+    // The line carries 0.001 N and 0.0001 mm: close to the file's own values.
+    const Results file = fromFile(csv);
+    EXPECT_NEAR(r.Rm, file.Rm, 1e-4 * file.Rm);
+    EXPECT_NEAR(r.E, file.E, 0.02 * file.E);
+    EXPECT_NEAR(r.R02, file.R02, 0.005 * file.R02);
+}
+
+TEST_F(TensileEndToEnd, ImperialRunGivesTheSameMetricResults)
+{
+    const Results r = runTest(true);
+    if (csv.isEmpty())
+        GTEST_SKIP() << "measured curves not available";
+    if (HasFailure())
+        return;
+    const Results file = fromFile(csv);
+    EXPECT_NEAR(r.Rm, file.Rm, 1e-4 * file.Rm);
+    EXPECT_NEAR(r.E, file.E, 0.02 * file.E);
+    EXPECT_NEAR(r.R02, file.R02, 0.005 * file.R02);
+}

@@ -1,0 +1,676 @@
+#include "testtypes/common/TTestWindowBase.h"
+
+#include "app/FormUnits.h"
+#include "app/TSoftwareOptions.h"
+#include "app/TfrmSampleEdit.h"
+#include "app/ValueListTable.h"
+#include "machine/TZPM_Machine.h"
+#include "model/TInfoCenter.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TSample.h"
+#include "model/TSeriesManagerExt.h"
+#include "model/TZMachine.h"
+#include "model/TZTestingSettings.h"
+#include "model/TextUtils.h"
+#include "model/UnitCaptions.h"
+#include "platform/IniFile.h"
+#include "platform/NumberEdit.h"
+#include "platform/Prompts.h"
+#include "testtypes/dialogs/TfrmUnitsSetter.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace {
+
+QLocale displayLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+NumberEdit* addNumberEdit(QGridLayout* grid, int row, int column, const QString& name,
+                          const QString& caption, int decimals)
+{
+    auto* label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("lbl") + name);
+    auto* edit = new NumberEdit;
+    edit->setObjectName(name);
+    edit->setLabel(label);
+    edit->setPrecision(decimals);
+    edit->setText(QStringLiteral("0"));
+    label->setBuddy(edit);
+    grid->addWidget(label, row, column);
+    grid->addWidget(edit, row + 1, column);
+    return edit;
+}
+
+QLineEdit* addTextEdit(QGridLayout* grid, int row, const QString& name, const QString& caption,
+                       const QString& text)
+{
+    auto* label = new QLabel(caption);
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(name);
+    label->setBuddy(edit);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    return edit;
+}
+
+} // namespace
+
+QString ShortestNumberText(double value)
+{
+    return displayLocale().toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString FixedNumberText(double value, int decimals)
+{
+    return displayLocale().toString(value, 'f', decimals);
+}
+
+TTestWindowBase::TTestWindowBase(const QString& caption, const TestWindowContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Tool), FTestSample(std::make_unique<TSample>(3, 4)), FContext(context)
+{
+    setWindowTitle(caption);
+    buildFrame();
+}
+
+TTestWindowBase::~TTestWindowBase()
+{
+    // A window destroyed without CloseTest must not stay the target of the link's events.
+    detachMachine();
+}
+
+void TTestWindowBase::buildFrame()
+{
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(2, 2, 2, 2);
+    AdvOfficePager1 = new QTabWidget(this);
+    AdvOfficePager1->setObjectName(QStringLiteral("AdvOfficePager1"));
+    top->addWidget(AdvOfficePager1);
+
+    AdvOfficePager11 = new QWidget;
+    AdvOfficePager11->setObjectName(QStringLiteral("AdvOfficePager11"));
+    AdvOfficePager12 = new QWidget;
+    AdvOfficePager12->setObjectName(QStringLiteral("AdvOfficePager12"));
+    AdvOfficePager1->addTab(AdvOfficePager11, tr("Settings"));
+    AdvOfficePager1->addTab(AdvOfficePager12, tr("Sample description"));
+    FSettingsLayout = new QVBoxLayout(AdvOfficePager11);
+
+    // Machine
+    GroupBox1 = new QGroupBox(tr("Machine"));
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* machine = new QGridLayout(GroupBox1);
+    FISpeed = addNumberEdit(machine, 0, 0, QStringLiteral("FISpeed"), tr("Speed [mm/min]"), 4);
+    FIWay = addNumberEdit(machine, 0, 1, QStringLiteral("FIWay"), tr("Displacement [mm]"), 4);
+    FIFl = addNumberEdit(machine, 2, 0, QStringLiteral("FIFl"), tr("Maximal Load [N]"), 4);
+    FIF0 = addNumberEdit(machine, 2, 1, QStringLiteral("FIF0"), tr("Preload [N]"), 4);
+    FIDelta = addNumberEdit(machine, 4, 0, QStringLiteral("FIDelta"), tr("Breaking Force [N]"), 4);
+    Button1 = new QPushButton(tr("Read Breaking Force"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    BSend = new QPushButton(tr("Update"));
+    BSend->setObjectName(QStringLiteral("BSend"));
+    machine->addWidget(Button1, 5, 1);
+    machine->addWidget(BSend, 6, 0, 1, 2);
+    FSettingsLayout->addWidget(GroupBox1);
+
+    // Chart
+    AdvGroupBox2 = new QGroupBox(tr("Chart"));
+    AdvGroupBox2->setObjectName(QStringLiteral("AdvGroupBox2"));
+    auto* chart = new QGridLayout(AdvGroupBox2);
+    CBLeft = new QComboBox;
+    CBLeft->setObjectName(QStringLiteral("CBLeft"));
+    CBLeft->addItems({QStringLiteral("Load [N]"), QStringLiteral("Stress  [N/mm2]")});
+    CBBottom = new QComboBox;
+    CBBottom->setObjectName(QStringLiteral("CBBottom"));
+    CBBottom->addItems({QStringLiteral("Displacement [mm]"), QStringLiteral("Displacement (extens.) [mm*] "),
+                        QStringLiteral("Strain [%]"), QStringLiteral("Strain (extens.) [%*]"),
+                        QStringLiteral("Time [sec]")});
+    editY = new QPushButton(QStringLiteral("..."));
+    editY->setObjectName(QStringLiteral("editY"));
+    editX = new QPushButton(QStringLiteral("..."));
+    editX->setObjectName(QStringLiteral("editX"));
+    for (QPushButton* b : {editX, editY})
+        b->setFixedWidth(28);
+    chart->addWidget(new QLabel(tr("Y-axis:")), 0, 0);
+    chart->addWidget(CBLeft, 0, 1);
+    chart->addWidget(editY, 0, 2);
+    chart->addWidget(new QLabel(tr("X-axis:")), 1, 0);
+    chart->addWidget(CBBottom, 1, 1);
+    chart->addWidget(editX, 1, 2);
+    chart->setColumnStretch(1, 1);
+    FSettingsLayout->addWidget(AdvGroupBox2);
+
+    // Project
+    GroupBox2 = new QGroupBox(tr("Project"));
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* project = new QGridLayout(GroupBox2);
+    EPartNo = addTextEdit(project, 0, QStringLiteral("EPartNo"), tr("Part Number:"), QStringLiteral("Part No"));
+    EOrderNo = addTextEdit(project, 1, QStringLiteral("EOrderNo"), tr("Order No:"), QStringLiteral("Order Nr"));
+    EMethod = addTextEdit(project, 2, QStringLiteral("EMethod"), tr("Method:"), QStringLiteral("Method"));
+    ETester = addTextEdit(project, 3, QStringLiteral("ETester"), tr("Tester:"), QStringLiteral("Owner"));
+    ECustomer = addTextEdit(project, 4, QStringLiteral("ECustomer"), tr("Customer:"), QStringLiteral("Remark"));
+    eNotes = addTextEdit(project, 5, QStringLiteral("eNotes"), tr("Notes:"), QStringLiteral("---"));
+    FSettingsLayout->addWidget(GroupBox2);
+
+    // Sample description
+    auto* samplePage = new QVBoxLayout(AdvOfficePager12);
+    auto* dimensions = new QGroupBox(tr("Dimensions"));
+    dimensions->setObjectName(QStringLiteral("GroupBoxDimensions"));
+    auto* dimensionsLayout = new QVBoxLayout(dimensions);
+    ValueListEditor1 = new ValueListTable;
+    ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
+    ValueListEditor1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Image2 = new QLabel;
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setAlignment(Qt::AlignCenter);
+    Image2->setMinimumHeight(80);
+    dimensionsLayout->addWidget(ValueListEditor1);
+    dimensionsLayout->addWidget(Image2);
+    samplePage->addWidget(dimensions);
+
+    connect(BSend, &QPushButton::clicked, this, &TTestWindowBase::BSendClick);
+    connect(Button1, &QPushButton::clicked, this, &TTestWindowBase::Button1Click);
+    connect(editX, &QPushButton::clicked, this, &TTestWindowBase::editXClick);
+    connect(editY, &QPushButton::clicked, this, &TTestWindowBase::editYClick);
+    connect(ValueListEditor1, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { ValueListEditor1DblClick(); });
+    Image2->installEventFilter(this);
+    CBLeft->installEventFilter(this);
+    CBBottom->installEventFilter(this);
+}
+
+bool TTestWindowBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image2 && event->type() == QEvent::MouseButtonDblClick) {
+        ValueListEditor1DblClick();
+        return true;
+    }
+    if ((watched == CBLeft || watched == CBBottom) && event->type() == QEvent::KeyPress) {
+        const int code = static_cast<QKeyEvent*>(event)->key();
+        if (code == Qt::Key_Return || code == Qt::Key_Enter) {
+            int key = 13;
+            TfrmUnitsSetter::editList(watched, key);
+            return key == 0;  // Enter is consumed, never passed to the list
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- machine link --------------------------------------------------------------------------
+
+void TTestWindowBase::setZPMmachine(TZPM_Machine* machine)
+{
+    if (FMachine && FMachine != machine)
+        detachMachine();
+    FMachine = machine;
+    if (!FMachine)
+        return;
+    FMachine->OnTestDataReady = [this](TZPM_Machine* m) { TestDataReady(m); };
+    FMachine->OnEOT_Unit = [this](TZPM_Machine* m) { AtEndOfTest(m); };
+    FMachine->OnChangeUnits = [this](TZPM_Machine* m) { ChangeUnits(m); };
+    // Both routing flags are this window's, whatever the previous window left: exactly one
+    // end-of-test path saves the curves.
+    FMachine->setEOT_UnitFlag(EOTUnitFlagValue());
+    FMachine->setEOT_MainFlag(EOTMainFlagValue());
+    MachineAttached();
+}
+
+void TTestWindowBase::detachMachine()
+{
+    if (!FMachine)
+        return;
+    FMachine->OnTestDataReady = nullptr;
+    FMachine->OnEOT_Unit = nullptr;
+    FMachine->OnChangeUnits = nullptr;
+    FMachine = nullptr;
+}
+
+void TTestWindowBase::CloseTest()
+{
+    detachMachine();
+    FUnLock = false;
+    hide();
+}
+
+void TTestWindowBase::TestDataReady(TZPM_Machine*)
+{
+    DrawSeries();
+}
+
+void TTestWindowBase::DrawSeries()
+{
+    if (!FUnLock || !FMachine)
+        return;
+    const double force = FMachine->TestForce();
+    const double position = FMachine->TestPosition();
+    const double ext = PointExtValue();
+    FCurrentTime = FMachine->Timer();
+    if (Series() && Series()->SeriesCount() > 0)
+        Series()->LastExtSeries()->Add_FPT(force, position, FCurrentTime, 0, ext);
+}
+
+void TTestWindowBase::AtEndOfTest(TZPM_Machine*)
+{
+    if (FMachine)
+        FMachine->TimerStop();
+    FUnLock = false;
+}
+
+void TTestWindowBase::UpdateTestSeq()
+{
+    // With the window's own end-of-test handler not routed, the end of a test is seen here:
+    // the time base stops and the gate closes within one tick of the machine's end.
+    if (FUnLock && FMachine && !EOTUnitFlagValue() && FMachine->IsTestFinished())
+        AtEndOfTest(FMachine);
+}
+
+void TTestWindowBase::ChangeUnits(TZPM_Machine*)
+{
+    ConvertFormUnits(this);
+    if (FMachine)
+        FTestSample->setEnglishUnits(FMachine->EnglishUnits());
+    FillSampleList();
+}
+
+// --- test ------------------------------------------------------------------------------------
+
+bool TTestWindowBase::CheckSample() const
+{
+    return FTestSample->Area() > 0;
+}
+
+bool TTestWindowBase::StartSequence()
+{
+    // Only an idle machine starts: a second Start while running would split the test into a
+    // new curve, and an offline one would leave an empty curve behind.
+    if (!FMachine || FMachine->MachineStatus() != TZPM_Machine::StatusIdle || !CheckSample())
+        return false;
+    SendParameters();
+    CreateSeries();
+    FUnLock = true;
+    FMachine->SetConstantForceMode(false);
+    FMachine->setIsTestFinished(false);
+    FMachine->start();
+    return true;
+}
+
+void TTestWindowBase::StartTest()
+{
+    StartSequence();
+}
+
+void TTestWindowBase::StopTest()
+{
+    if (FMachine)
+        FMachine->stop();
+}
+
+void TTestWindowBase::PrintReport() {}
+
+void TTestWindowBase::SendParameters()
+{
+    if (!FMachine)
+        return;
+    FMachine->SetConstantForceMode(false);
+    FMachine->SendSpeed(TextToFloat(FISpeed->text()));
+    FMachine->SendWay(TextToFloat(FIWay->text()));
+    FMachine->SendForce(TextToFloat(FIFl->text()));
+    FMachine->SendPreforce(TextToFloat(FIF0->text()));
+    FMachine->SendDelta(TextToFloat(FIDelta->text()));
+}
+
+void TTestWindowBase::CreateSeries()
+{
+    FCurrentTime = 0;
+    if (!Series())
+        return;
+    Series()->CreateSeries(QString(), 0);
+    TLineSeriesEXT* curve = Series()->LastExtSeries();
+    if (!curve)
+        return;
+    // The curve converts imperial readings itself; the window passes them on as they come.
+    curve->setEnglishUnits(FMachine && FMachine->EnglishUnits());
+    TZTestingSettings* settings = curve->InfoCenter()->TestingSettings();
+    settings->setNotes(eNotes->text());
+    if (FMachine)
+        FMachine->TimerStart();
+    curve->setSeriesName(EPartNo->text() + QLatin1Char('(') + QString::number(Series()->SeriesCount())
+                         + QLatin1Char(')'));
+    settings->setSpeed(TextToFloat(FISpeed->text()));
+    settings->setPosLimit(TextToFloat(FIWay->text()));
+    settings->setPreLoad(TextToFloat(FIF0->text()));
+    settings->setStartTime(QDateTime::currentDateTime());
+    settings->setFlimit(TextToFloat(FIFl->text()));
+    settings->setMethod(EMethod->text());
+    settings->setDelta(TextToFloat(FIDelta->text()));
+    settings->setCycles(1);
+    settings->setPartNo(EPartNo->text());
+    settings->setTester(ETester->text());
+    settings->setCustomer(ECustomer->text());
+    settings->setOrderNo(EOrderNo->text());
+    curve->InfoCenter()->Machine()->setFirmware(FMachine ? FMachine->Firmware() : QString());
+    if (TSample* sample = curve->InfoCenter()->Sample())
+        FTestSample->copyTo(sample);
+    Series()->UpdateExtList();
+}
+
+// --- docking and settings ------------------------------------------------------------------
+
+void TTestWindowBase::SetSettingStoreFolder(const QString& folder)
+{
+    FSettingsFolder = folder;
+}
+
+void TTestWindowBase::GetParametersList(QStringList&) {}
+
+void TTestWindowBase::SetChart(ChartView*) {}
+
+void TTestWindowBase::DockTo(QWidget* dockSite)
+{
+    if (auto* pages = qobject_cast<QTabWidget*>(dockSite)) {
+        pages->addTab(this, windowTitle());
+        pages->setCurrentIndex(pages->count() - 1);
+    } else if (dockSite) {
+        setParent(dockSite, Qt::Widget);
+        if (dockSite->layout())
+            dockSite->layout()->addWidget(this);
+    }
+    show();
+    // Loading belongs to the first showing; the machine link is not there yet.
+    LoadSettings(QString());
+}
+
+QString TTestWindowBase::Lang() const
+{
+    const QString lang = FContext.Lang ? FContext.Lang() : QString();
+    return lang.isEmpty() ? QStringLiteral("EN") : lang;
+}
+
+QString TTestWindowBase::DefaultSettingsFile() const
+{
+    QString folder = FSettingsFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder + windowTitle() + Lang() + QStringLiteral(".ini");
+}
+
+QString TTestWindowBase::DefaultLeftList(const QString& lang) const
+{
+    if (lang == QLatin1String("FRA"))
+        return QStringLiteral("Charge [N]; Contrainte [N/mm2]");
+    if (lang == QLatin1String("DEU"))
+        return QStringLiteral("Kraft [N]; Spannung [N/mm2]");
+    // English, and any language without lists of its own.
+    return QStringLiteral("Load [N]; Stress [N/mm2]");
+}
+
+QString TTestWindowBase::DefaultBottomList(const QString& lang) const
+{
+    if (lang == QLatin1String("FRA"))
+        return QStringLiteral("Déplacement [mm];Déplacement [mm*];Déformation [%];Temps[sec]");
+    if (lang == QLatin1String("DEU"))
+        return QStringLiteral("Weg [mm];Weg [mm*];Weg [%];Zeit [sec]");
+    return QStringLiteral("Way [mm];Way [mm*];Way [%];Time[sec]");
+}
+
+void TTestWindowBase::LoadSettings(const QString& fileName)
+{
+    const IniFile ini(fileName.isEmpty() ? DefaultSettingsFile() : fileName);
+    const QString test = QStringLiteral("TEST");
+    FProfileName = ini.ReadString(test, QStringLiteral("PROFILE"), QStringLiteral("Default"));
+    FISpeed->setText(ini.ReadString(test, QStringLiteral("SPEED"), QStringLiteral("100")));
+    FIFl->setText(ini.ReadString(test, QStringLiteral("FORCE"), QStringLiteral("100")));
+    FIF0->setText(ini.ReadString(test, QStringLiteral("F0"), QStringLiteral("0")));
+    FIWay->setText(ini.ReadString(test, QStringLiteral("WAY"), QStringLiteral("15")));
+    FIDelta->setText(ini.ReadString(test, QStringLiteral("DELTA"), QStringLiteral("10")));
+    LoadOwnSettings(ini);
+
+    // Sizes are stored in mm and mm² whatever units the sample shows.
+    const QString s = QStringLiteral("SAMPLE");
+    TSample& sample = *FTestSample;
+    const bool english = sample.EnglishUnits();
+    sample.setEnglishUnits(false);
+    sample.setMaterial(ini.ReadString(s, QStringLiteral("EMATERIAL"), QString()));
+    sample.setSampleType(ini.ReadInteger(s, QStringLiteral("SHAPE"), 0));
+    sample.setpMetric(ini.ReadInteger(s, QStringLiteral("DIGITS_M"), 2));
+    sample.setpImperial(ini.ReadInteger(s, QStringLiteral("DIGITS_I"), 4));
+    sample.setArea(TextToFloat(ini.ReadString(s, QStringLiteral("S"), QStringLiteral("100"))));
+    sample.setLength(TextToFloat(ini.ReadString(s, QStringLiteral("L"), QStringLiteral("100"))));
+    sample.setWidth(TextToFloat(ini.ReadString(s, QStringLiteral("W"), QStringLiteral("50"))));
+    sample.setThickness(TextToFloat(ini.ReadString(s, QStringLiteral("B"), QStringLiteral("3"))));
+    sample.setDiameter(TextToFloat(ini.ReadString(s, QStringLiteral("D"), QStringLiteral("3"))));
+    sample.setEnglishUnits(english);
+
+    const QString p = QStringLiteral("PROJECT");
+    EPartNo->setText(ini.ReadString(p, QStringLiteral("PART"), QString()));
+    EOrderNo->setText(ini.ReadString(p, QStringLiteral("ORDER"), QString()));
+    EMethod->setText(ini.ReadString(p, QStringLiteral("Method"), DefaultMethod()));
+    ETester->setText(ini.ReadString(p, QStringLiteral("TESTER"), QString()));
+    ECustomer->setText(ini.ReadString(p, QStringLiteral("CUSTOMER"), QString()));
+
+    const QString c = QStringLiteral("COORDS");
+    const QString lang = Lang();
+    ListToCombo(CBLeft, ini.ReadString(c, QStringLiteral("LEFTLIST"), DefaultLeftList(lang)));
+    ListToCombo(CBBottom, ini.ReadString(c, QStringLiteral("BOTTOMLIST"), DefaultBottomList(lang)));
+    // A stored index beyond the list (a shortened list) falls back to the first item, so an
+    // axis always has a caption.
+    const auto select = [](QComboBox* combo, int index) {
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+    };
+    select(CBLeft, ini.ReadInteger(c, QStringLiteral("LEFT"), 0));
+    select(CBBottom, ini.ReadInteger(c, QStringLiteral("BOTTOM"), 0));
+    // A reload under imperial units shows the captions in the machine's units.
+    if (FMachine && FMachine->EnglishUnits())
+        ConvertFormUnits(this);
+    FillSampleList();
+}
+
+void TTestWindowBase::SaveSettings(const QString& fileName)
+{
+    IniFile ini(fileName.isEmpty() ? DefaultSettingsFile() : fileName);
+    if (!fileName.isEmpty())
+        FProfileName = RemoveFileExt(QFileInfo(fileName).fileName());
+    TSample& sample = *FTestSample;
+    const bool english = sample.EnglishUnits();
+    sample.setEnglishUnits(false);
+
+    const QString test = QStringLiteral("TEST");
+    ini.WriteString(test, QStringLiteral("PROFILE"), FProfileName);
+    ini.WriteString(test, QStringLiteral("SPEED"), FISpeed->text());
+    ini.WriteString(test, QStringLiteral("FORCE"), FIFl->text());
+    ini.WriteString(test, QStringLiteral("F0"), FIF0->text());
+    ini.WriteString(test, QStringLiteral("WAY"), FIWay->text());
+    ini.WriteString(test, QStringLiteral("DELTA"), FIDelta->text());
+    SaveOwnSettings(ini);
+
+    const QString s = QStringLiteral("SAMPLE");
+    ini.WriteString(s, QStringLiteral("EMATERIAL"), sample.Material());
+    ini.WriteInteger(s, QStringLiteral("SHAPE"), sample.SampleType());
+    ini.WriteString(s, QStringLiteral("S"), ShortestNumberText(sample.Area()));
+    ini.WriteString(s, QStringLiteral("L"), ShortestNumberText(sample.Length()));
+    ini.WriteString(s, QStringLiteral("W"), ShortestNumberText(sample.Width()));
+    ini.WriteString(s, QStringLiteral("B"), ShortestNumberText(sample.Thickness()));
+    ini.WriteString(s, QStringLiteral("D"), ShortestNumberText(sample.Diameter()));
+
+    const QString p = QStringLiteral("PROJECT");
+    ini.WriteString(p, QStringLiteral("PART"), EPartNo->text());
+    ini.WriteString(p, QStringLiteral("ORDER"), EOrderNo->text());
+    ini.WriteString(p, QStringLiteral("Method"), EMethod->text());
+    ini.WriteString(p, QStringLiteral("TESTER"), ETester->text());
+    ini.WriteString(p, QStringLiteral("CUSTOMER"), ECustomer->text());
+
+    const QString c = QStringLiteral("COORDS");
+    ini.WriteString(c, QStringLiteral("LEFTLIST"), ComboToList(CBLeft));
+    ini.WriteString(c, QStringLiteral("BOTTOMLIST"), ComboToList(CBBottom));
+    ini.WriteInteger(c, QStringLiteral("LEFT"), CBLeft->currentIndex());
+    ini.WriteInteger(c, QStringLiteral("BOTTOM"), CBBottom->currentIndex());
+
+    if (!ini.UpdateFile()) {
+        const QString text = tr("The settings file %1 could not be written: %2")
+                                 .arg(ini.FileName(), ini.LastError());
+        if (FContext.Messages)
+            FContext.Messages->inform(tr("Error"), text, PromptIcon::Error);
+        else
+            qWarning().noquote() << text;
+    }
+    sample.setEnglishUnits(FMachine ? FMachine->EnglishUnits() : english);
+}
+
+void TTestWindowBase::Reload()
+{
+    LoadSettings(QString());
+}
+
+void TTestWindowBase::FillSampleList()
+{
+    TfrmSampleEdit::FillList(ValueListEditor1, FTestSample.get(), Image2);
+}
+
+// --- refresh and texts ---------------------------------------------------------------------
+
+void TTestWindowBase::RedrawChart()
+{
+    GroupBox1->setEnabled(!(FContext.Options && FContext.Options->LockTestingSettins()));
+    if (!Series())
+        return;
+    const QString left = CBLeft->currentText();
+    const QString bottom = CBBottom->currentText();
+    Series()->SetChartTitles(left, bottom);
+    for (int i = 0; i < Series()->SeriesCount(); ++i)
+        Series()->getExtSeries(i)->RedrawXY(bottom, left, false, false);
+}
+
+int TTestWindowBase::getProgressBarValue()
+{
+    return 0;
+}
+
+QString TTestWindowBase::getSeconds()
+{
+    const QString none = QStringLiteral("N/A");
+    if (!Series() || Series()->SeriesCount() == 0 || !Series()->Selected())
+        return none;
+    return FixedNumberText(Series()->Selected()->GetBreakPoint().Time, 1);
+}
+
+QString TTestWindowBase::getCycleNo()
+{
+    return QStringLiteral("N/A");
+}
+
+QString TTestWindowBase::getCurrentSpeed()
+{
+    if (!Series() || Series()->SeriesCount() == 0 || !Series()->Selected())
+        return QStringLiteral("N/A");
+    return FixedNumberText(Series()->Selected()->GetCurrentSpeed_MMmin(), 1);
+}
+
+QString TTestWindowBase::getExitValue()
+{
+    return QStringLiteral("N/A");
+}
+
+void TTestWindowBase::SetTestingParameters(const TTestSettings& settings)
+{
+    FISpeed->setValue(settings.Speed);
+    FIWay->setValue(settings.Pos);
+    FIF0->setValue(settings.F0);
+    FIFl->setValue(settings.Fmax);
+}
+
+void TTestWindowBase::SetProjectParameters(const TProjectSettings& settings)
+{
+    EPartNo->setText(settings.PartNo);
+    EOrderNo->setText(settings.OrderNo);
+    EMethod->setText(settings.Method);
+    ETester->setText(settings.Tester);
+    ECustomer->setText(settings.Customer);
+    eNotes->setText(settings.Note);
+    FTestSample->setLength(settings.L);
+    FTestSample->setWidth(settings.W);
+    FTestSample->setThickness(settings.T);
+    FTestSample->setDiameter(settings.d);
+    FillSampleList();
+}
+
+TProjectSettings TTestWindowBase::GetProjectParameters()
+{
+    TProjectSettings r;
+    r.PartNo = TProjectSettings::ShortText(EPartNo->text());
+    r.OrderNo = TProjectSettings::ShortText(EOrderNo->text());
+    r.Method = TProjectSettings::ShortText(EMethod->text());
+    r.Tester = TProjectSettings::ShortText(ETester->text());
+    r.Customer = TProjectSettings::ShortText(ECustomer->text());
+    r.Note = TProjectSettings::ShortText(eNotes->text());
+    r.L = FTestSample->Length();
+    r.W = FTestSample->Width();
+    r.T = FTestSample->Thickness();
+    r.d = FTestSample->Diameter();
+    return r;
+}
+
+QString TTestWindowBase::GetProfileName()
+{
+    return FProfileName;
+}
+
+QString TTestWindowBase::GetParametersString()
+{
+    const TUnitCaptions& u = UnitCaptions();
+    const QString sep = QStringLiteral(";");
+    return windowTitle() + sep + QStringLiteral("Fmax: ") + FIFl->text() + QLatin1Char(' ') + u.ForceUnit + sep
+           + QStringLiteral("Xmax: ") + FIWay->text() + QLatin1Char(' ') + u.LengthUnit + sep
+           + QStringLiteral("V: ") + FISpeed->text() + QStringLiteral("  ") + u.SpeedUnit + sep
+           + QStringLiteral("Fo: ") + FIF0->text() + QLatin1Char(' ') + u.ForceUnit + sep;
+}
+
+QString TTestWindowBase::getStatsString(TLineSeriesEXT*, QString&)
+{
+    return QString();
+}
+
+// --- editors -------------------------------------------------------------------------------
+
+void TTestWindowBase::Button1Click()
+{
+    if (!FMachine)
+        return;
+    const double delta = FMachine->GetAutodelta();
+    if (delta != 0)
+        FIDelta->setValue(delta);
+}
+
+void TTestWindowBase::editXClick()
+{
+    TfrmUnitsSetter::editListbySender(CBBottom);
+}
+
+void TTestWindowBase::editYClick()
+{
+    TfrmUnitsSetter::editListbySender(CBLeft);
+}
+
+void TTestWindowBase::ValueListEditor1DblClick()
+{
+    {
+        TfrmSampleEdit editor(FTestSample.get(), FContext.Messages, this);
+        editor.exec();
+    }
+    FillSampleList();
+}

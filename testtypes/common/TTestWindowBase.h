@@ -1,0 +1,172 @@
+#pragma once
+
+#include "app/ITest.h"
+#include "testtypes/common/TestWindowContext.h"
+
+#include <QWidget>
+#include <memory>
+
+class IniFile;
+class NumberEdit;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+class ValueListTable;
+class TSample;
+class TZPM_Machine;
+
+// The frame every test window shares: the controls of the machine set-points, chart axes,
+// project fields and sample, the settings file per window and language, the curve of each
+// new test with its information record, the live points from the machine link, the chart
+// refresh, and the sample and axis-caption editors. ITest is implemented here once; a test
+// type derives and fills in its own parts through the hooks below.
+//
+// Machine-link events: setZPMmachine sets OnTestDataReady, OnEOT_Unit and OnChangeUnits and
+// both end-of-test routing flags (each window states which end-of-test handler runs);
+// CloseTest and the destructor clear all three events, so a closed or destroyed window is
+// never called by the link. The test manager deletes the window after CloseTest.
+class TTestWindowBase : public QWidget, public ITest {
+    Q_OBJECT
+public:
+    ~TTestWindowBase() override;
+
+    // --- ITest ------------------------------------------------------------------------------
+    void StartTest() override;
+    void StopTest() override;
+    void PrintReport() override;
+    void SaveSettings(const QString& fileName) override;
+    void LoadSettings(const QString& fileName) override;
+    void CloseTest() override;
+    void SetSettingStoreFolder(const QString& folder) override;
+    void GetParametersList(QStringList& list) override;
+    void DockTo(QWidget* dockSite) override;
+    void setZPMmachine(TZPM_Machine* machine) override;
+    void SetChart(ChartView* chart) override;
+    void CreateSeries() override;
+    int getProgressBarValue() override;
+    QString getSeconds() override;
+    QString getCycleNo() override;
+    void UpdateTestSeq() override;
+    void RedrawChart() override;
+    QString getCurrentSpeed() override;
+    QString getExitValue() override;
+    void SetTestingParameters(const TTestSettings& settings) override;
+    void SetProjectParameters(const TProjectSettings& settings) override;
+    TProjectSettings GetProjectParameters() override;
+    QString GetProfileName() override;
+    QString GetParametersString() override;
+    QString getStatsString(TLineSeriesEXT* series, QString& text) override;
+    void Reload() override;
+
+    // Queues the window's machine parameters (always first the constant-force mode off).
+    virtual void SendParameters();
+
+    // --- state, for the main window's harness and tests -------------------------------------
+    TZPM_Machine* Machine() const { return FMachine; }
+    TSample* TestSample() const { return FTestSample.get(); }
+    bool DataGateOpen() const { return FUnLock; }
+    QString ProfileName() const { return FProfileName; }
+    QString SettingsFolder() const { return FSettingsFolder; }
+    // The default settings file: folder + caption + language + ".ini".
+    QString DefaultSettingsFile() const;
+    const TestWindowContext& Context() const { return FContext; }
+
+    // --- event handlers of the form ------------------------------------------------------------
+    void BSendClick() { SendParameters(); }
+    void Button1Click();
+    void editXClick();
+    void editYClick();
+    void ValueListEditor1DblClick();
+    // Handlers given to the machine link.
+    void TestDataReady(TZPM_Machine* sender);
+    void AtEndOfTest(TZPM_Machine* sender);
+    void ChangeUnits(TZPM_Machine* sender);
+
+    // --- controls (names as in the window layouts) -------------------------------------------
+    QTabWidget* AdvOfficePager1 = nullptr;
+    QWidget* AdvOfficePager11 = nullptr;  // "Settings"
+    QWidget* AdvOfficePager12 = nullptr;  // "Sample description"
+    QGroupBox* GroupBox1 = nullptr;       // "Machine"
+    NumberEdit* FISpeed = nullptr;
+    NumberEdit* FIWay = nullptr;
+    NumberEdit* FIFl = nullptr;
+    NumberEdit* FIF0 = nullptr;
+    NumberEdit* FIDelta = nullptr;
+    QPushButton* Button1 = nullptr;       // "Read Breaking Force"
+    QPushButton* BSend = nullptr;         // "Update"
+    QGroupBox* AdvGroupBox2 = nullptr;    // "Chart"
+    QComboBox* CBLeft = nullptr;
+    QComboBox* CBBottom = nullptr;
+    QPushButton* editY = nullptr;
+    QPushButton* editX = nullptr;
+    QGroupBox* GroupBox2 = nullptr;       // "Project"
+    QLineEdit* EPartNo = nullptr;
+    QLineEdit* EOrderNo = nullptr;
+    QLineEdit* EMethod = nullptr;
+    QLineEdit* ETester = nullptr;
+    QLineEdit* ECustomer = nullptr;
+    QLineEdit* eNotes = nullptr;
+    ValueListTable* ValueListEditor1 = nullptr;
+    QLabel* Image2 = nullptr;
+
+protected:
+    // caption: the window's caption, which also names its settings file.
+    TTestWindowBase(const QString& caption, const TestWindowContext& context, QWidget* parent = nullptr);
+
+    // --- hooks of a test type ---------------------------------------------------------------
+    // The end-of-test routing the window sets when it gets the machine link: whether the
+    // link runs the window's AtEndOfTest (with the automatic save after it) and whether it
+    // runs the main window's handler. Exactly one of them should save.
+    virtual bool EOTUnitFlagValue() const { return false; }
+    virtual bool EOTMainFlagValue() const { return true; }
+    // Run at the end of setZPMmachine, after the subscriptions.
+    virtual void MachineAttached() {}
+    // The extensometer argument of each appended point.
+    virtual double PointExtValue() const { return 0.0; }
+    // The window's own keys, right after the TEST section.
+    virtual void LoadOwnSettings(const IniFile&) {}
+    virtual void SaveOwnSettings(IniFile&) {}
+    // PROJECT/Method when missing.
+    virtual QString DefaultMethod() const { return QString(); }
+    // COORDS/LEFTLIST and BOTTOMLIST when missing, by language extension.
+    virtual QString DefaultLeftList(const QString& lang) const;
+    virtual QString DefaultBottomList(const QString& lang) const;
+    // The start check beyond the machine being idle: the sample has an area.
+    virtual bool CheckSample() const;
+    // The shared start sequence: refused unless CheckSample passes and the machine link is
+    // idle; then parameters, curve, data gate, start. Answers whether the test started.
+    bool StartSequence();
+    // Page "Settings", to which a window adds its own groups.
+    QVBoxLayout* SettingsLayout() const { return FSettingsLayout; }
+    // Refills the sample list and picture.
+    void FillSampleList();
+    QString Lang() const;
+    TSeriesManagerExt* Series() const { return FContext.Series; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TZPM_Machine* FMachine = nullptr;
+    QString FSettingsFolder;
+    double FCurrentTime = 0.0;
+    bool FUnLock = false;
+    std::unique_ptr<TSample> FTestSample;
+    QString FProfileName = QStringLiteral("Default");
+
+private:
+    void buildFrame();
+    void detachMachine();
+    void DrawSeries();
+
+    TestWindowContext FContext;
+    QVBoxLayout* FSettingsLayout = nullptr;
+};
+
+// The shortest text of a number in the system number format (no digit grouping, no trailing
+// zeros): 210000, 12.5 or 12,5.
+QString ShortestNumberText(double value);
+// Fixed with the given decimals in the system number format, no digit grouping.
+QString FixedNumberText(double value, int decimals);

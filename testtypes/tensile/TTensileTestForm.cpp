@@ -1,0 +1,137 @@
+#include "testtypes/tensile/TTensileTestForm.h"
+
+#include "machine/TZPM_Machine.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TSeriesManagerExt.h"
+#include "model/TextUtils.h"
+#include "model/calculators/TISO6892_2016.h"
+#include "platform/IniFile.h"
+#include "platform/NumberEdit.h"
+
+#include "ui_TTensileTestForm.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// Rounded to one decimal, halves to even, in the shortest form ("210000", "355.2").
+QString resultText(double value)
+{
+    return ShortestNumberText(std::nearbyint(value * 10.0) / 10.0);
+}
+
+} // namespace
+
+TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* parent)
+    : TTestWindowBase(tr("Tensile Test"), context, parent), FUi(std::make_unique<Ui::TTensileTestForm>())
+{
+    setObjectName(QStringLiteral("TTensileTestForm"));
+    auto* own = new QWidget;
+    FUi->setupUi(own);
+    SettingsLayout()->addWidget(own);
+    SettingsLayout()->addStretch(1);
+    fiScanX1 = FUi->fiScanX1;
+    fiScanX2 = FUi->fiScanX2;
+    cbUseExt = FUi->cbUseExt;
+    bSetLimits = FUi->bSetLimits;
+    fiScanX1->setPrecision(4);
+    fiScanX2->setPrecision(4);
+    fiScanX1->setLabel(FUi->lblScanX1);
+    fiScanX2->setLabel(FUi->lblScanX2);
+    cbUseExt->setChecked(false);
+    FISpeed->setPrecision(1);
+    connect(bSetLimits, &QPushButton::clicked, this, &TTensileTestForm::bSetLimitsClick);
+}
+
+TTensileTestForm::~TTensileTestForm() = default;
+
+QString TTensileTestForm::GetTestType()
+{
+    return QStringLiteral("Tensile test");
+}
+
+void TTensileTestForm::MachineAttached()
+{
+    FMachine->TimerReset();
+    SendParameters();
+}
+
+double TTensileTestForm::PointExtValue() const
+{
+    return FMachine ? FMachine->ExtValue() : 0.0;
+}
+
+void TTensileTestForm::StartTest()
+{
+    StartSequence();
+}
+
+void TTensileTestForm::PrintReport()
+{
+    if (Series() && Series()->SeriesCount() > 0 && Context().ShowReport)
+        Context().ShowReport(QStringLiteral("Tensile"));
+}
+
+int TTensileTestForm::getProgressBarValue()
+{
+    const double way = TextToFloat(FIWay->text());
+    if (!FMachine || way == 0)
+        return 0;
+    return static_cast<int>(std::nearbyint(FMachine->CurrentPosition() / way * 100.0));
+}
+
+QString TTensileTestForm::GetProfileName()
+{
+    const QString name = TTestWindowBase::GetProfileName();
+    bSetLimitsClick();
+    return name;
+}
+
+void TTensileTestForm::bSetLimitsClick()
+{
+    if (!Series())
+        return;
+    const double x1 = TextToFloat(fiScanX1->text());
+    const double x2 = TextToFloat(fiScanX2->text());
+    for (int i = 0; i < Series()->SeriesCount(); ++i) {
+        TLineSeriesEXT* curve = Series()->getExtSeries(i);
+        curve->setExtEnabled(cbUseExt->isChecked());
+        curve->setx1(x1);
+        curve->setx2(x2);
+        curve->ISO6892()->Calc();
+    }
+}
+
+QString TTensileTestForm::getStatsString(TLineSeriesEXT* series, QString& text)
+{
+    QString answer;
+    if (!series)
+        return answer;
+    TISO6892_2016& iso = *series->ISO6892();
+    iso.Calc();
+    answer = QStringLiteral("\rE = ") + resultText(iso.E()) + QStringLiteral(" MPa") + QStringLiteral("\r")
+             + QStringLiteral("Rm = ") + resultText(iso.Rm()) + QStringLiteral(" MPa") + QStringLiteral("\r")
+             + QStringLiteral("Rp0.2 = ") + resultText(iso.R02()) + QStringLiteral(" MPa");
+    text += answer;
+    return answer;
+}
+
+void TTensileTestForm::LoadOwnSettings(const IniFile& ini)
+{
+    const QString e = QStringLiteral("EMOD");
+    fiScanX1->setText(ini.ReadString(e, QStringLiteral("X1"), QStringLiteral("0")));
+    fiScanX2->setText(ini.ReadString(e, QStringLiteral("X2"), QStringLiteral("1")));
+    cbUseExt->setChecked(ini.ReadBool(e, QStringLiteral("EXTENSOMETER"), false));
+}
+
+void TTensileTestForm::SaveOwnSettings(IniFile& ini)
+{
+    const QString e = QStringLiteral("EMOD");
+    ini.WriteString(e, QStringLiteral("X1"), fiScanX1->text());
+    ini.WriteString(e, QStringLiteral("X2"), fiScanX2->text());
+    ini.WriteBool(e, QStringLiteral("EXTENSOMETER"), cbUseExt->isChecked());
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "testtypes/common/TTestWindowBase.h"
+
+#include <memory>
+
+class QCheckBox;
+namespace Ui {
+class TTensileTestForm;
+}
+
+// The tensile test window: pulls the sample with positive set-points until the machine ends
+// the test, records force, cross-head position and the extensometer channel, evaluates every
+// curve by ISO 6892-1 between the strain limits set here, and shows E, Rm and Rp0.2 in the
+// main window's statistics box.
+//
+// End of test: the main window's handler runs and saves (EOT_MainFlag on); this window's own
+// handler is not routed (EOT_UnitFlag off), so the link's automatic save does not run a
+// second time. The window stops its time base and closes its data gate when UpdateTestSeq
+// sees the finished test.
+class TTensileTestForm : public TTestWindowBase {
+    Q_OBJECT
+public:
+    explicit TTensileTestForm(const TestWindowContext& context = {}, QWidget* parent = nullptr);
+    ~TTensileTestForm() override;
+
+    void StartTest() override;
+    void PrintReport() override;
+    QString GetTestType() override;
+    int getProgressBarValue() override;
+    // The profile name; every curve is then put on the window's limits and evaluated.
+    QString GetProfileName() override;
+    QString getStatsString(TLineSeriesEXT* series, QString& text) override;
+
+    // "Set Scan Limits": extensometer choice and strain limits onto every curve, then Calc.
+    void bSetLimitsClick();
+
+    NumberEdit* fiScanX1 = nullptr;
+    NumberEdit* fiScanX2 = nullptr;
+    QCheckBox* cbUseExt = nullptr;
+    QPushButton* bSetLimits = nullptr;
+
+protected:
+    bool EOTUnitFlagValue() const override { return false; }
+    bool EOTMainFlagValue() const override { return true; }
+    void MachineAttached() override;
+    double PointExtValue() const override;
+    void LoadOwnSettings(const IniFile& ini) override;
+    void SaveOwnSettings(IniFile& ini) override;
+    QString DefaultMethod() const override { return QStringLiteral("ISO 6892"); }
+
+private:
+    std::unique_ptr<Ui::TTensileTestForm> FUi;
+};
