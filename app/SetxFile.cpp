@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <string_view>
 
 using TestDataFiles::LoadResult;
 using TestDataFiles::SeriesExtras;
@@ -28,17 +30,18 @@ const char* const kDateFormat = "dd.MM.yyyy";
 
 // ---- writing ------------------------------------------------------------------------------
 
-class OutWriter : public pugi::xml_writer {
+// Collects the document's text (the series without their points: small).
+class StringWriter : public pugi::xml_writer {
 public:
-    explicit OutWriter(TestDataFiles::BufferedOut& out) : FOut(out) {}
     void write(const void* data, size_t size) override
     {
-        FOut.writeBytes(static_cast<const char*>(data), size);
+        text.append(static_cast<const char*>(data), size);
     }
-
-private:
-    TestDataFiles::BufferedOut& FOut;
+    std::string text;
 };
+
+// The processing instruction that stands for the points of a curve in the document.
+const char* const kPointsPlaceholder = "utm-points";
 
 // Fixed-point text of a double in the fewest digits that read back exactly.
 void setNumber(pugi::xml_attribute attr, double value)
@@ -102,7 +105,8 @@ bool isElementName(const QString& name)
     return true;
 }
 
-void writeSeries(pugi::xml_node project, const TLineSeriesEXT& curve, const SeriesExtras& extras)
+void writeSeries(pugi::xml_node project, const TLineSeriesEXT& curve, const SeriesExtras& extras,
+                 std::size_t curveIndex)
 {
     pugi::xml_node series = project.append_child("Series");
     addText(series, "name", curve.SeriesName());
@@ -154,16 +158,48 @@ void writeSeries(pugi::xml_node project, const TLineSeriesEXT& curve, const Seri
         addInteger(m, "id", marker->Point.id);
     }
 
+    // The points are too many for the document: a placeholder marks where they go, and they
+    // are written straight to the file there (writePointElements).
     pugi::xml_node points = series.append_child("Points");
+    if (curve.PointsCount() > 0) {
+        pugi::xml_node placeholder = points.append_child(pugi::node_pi);
+        placeholder.set_name(kPointsPlaceholder);
+        placeholder.set_value(std::to_string(curveIndex).c_str());
+    }
+}
+
+// One "Point" element per point, each on its own line after indent, written as the document
+// would write them: <Point Index="0" Force="..." Pos.="..." Extns.="..." Time="..." Cycle="..." />
+void writePointElements(TestDataFiles::BufferedOut& out, const TLineSeriesEXT& curve,
+                        std::string_view indent)
+{
+    char line[2048];
     int index = 0;
     for (const TTestPoint& p : curve.TestPoints()) {
-        pugi::xml_node point = points.append_child("Point");
-        addInteger(point, "Index", index++);
-        addNumber(point, "Force", p.Force);
-        addNumber(point, "Pos.", p.Position);
-        addNumber(point, "Extns.", p.Extens);
-        addNumber(point, "Time", p.Time);
-        addNumber(point, "Cycle", p.Cycle);
+        char* at = line;
+        const auto put = [&at](std::string_view text) {
+            std::memcpy(at, text.data(), text.size());
+            at += text.size();
+        };
+        // Fixed notation of a double takes at most about 330 characters.
+        const auto number = [&at, &line](double value) {
+            at = std::to_chars(at, line + sizeof line, value, std::chars_format::fixed).ptr;
+        };
+        put(indent);
+        put("<Point Index=\"");
+        at = std::to_chars(at, line + sizeof line, index++).ptr;
+        put("\" Force=\"");
+        number(p.Force);
+        put("\" Pos.=\"");
+        number(p.Position);
+        put("\" Extns.=\"");
+        number(p.Extens);
+        put("\" Time=\"");
+        number(p.Time);
+        put("\" Cycle=\"");
+        number(p.Cycle);
+        put("\" />\n");
+        out.writeBytes(line, std::size_t(at - line));
     }
 }
 
@@ -314,8 +350,10 @@ void readMarkers(pugi::xml_node markers, TLineSeriesEXT& curve)
     }
 }
 
-std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& extras)
+std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& extras,
+                                           bool& coloured)
 {
+    coloured = false;
     auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
     if (auto a = node.attribute("name"))
         curve->setSeriesName(textOf(a));
@@ -325,8 +363,10 @@ std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& ex
     }
     if (auto a = node.attribute("color")) {
         if (const auto number = integerFrom(a.value())) {
-            if (const auto colour = TestDataFiles::ColorFromNumber(*number))
+            if (const auto colour = TestDataFiles::ColorFromNumber(*number)) {
                 curve->setColor(*colour);
+                coloured = true;
+            }
         }
     }
     if (auto a = node.attribute("style"))
@@ -422,11 +462,33 @@ QString SaveAsXML(const QString& path, std::span<const TLineSeriesEXT* const> cu
     pugi::xml_node project = doc.append_child("file").append_child("Project");
     for (std::size_t i = 0; i < curves.size(); ++i) {
         if (curves[i])
-            writeSeries(project, *curves[i], i < extras.size() ? extras[i] : SeriesExtras{});
+            writeSeries(project, *curves[i], i < extras.size() ? extras[i] : SeriesExtras{}, i);
     }
+    StringWriter skeleton;
+    doc.save(skeleton, "  ", pugi::format_default, pugi::encoding_utf8);
+
+    // Each placeholder line is replaced by the point elements, at its indentation. Attribute
+    // values are escaped in the document, so "<?utm-points" cannot come from the user's text.
+    const std::string& text = skeleton.text;
+    const std::string marker = std::string("<?") + kPointsPlaceholder + ' ';
     return TestDataFiles::WriteThroughSaveFile(path, [&](TestDataFiles::BufferedOut& out) {
-        OutWriter writer(out);
-        doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+        std::size_t from = 0;
+        for (std::size_t at = text.find(marker); at != std::string::npos;
+             at = text.find(marker, from)) {
+            const std::size_t lineStart = text.rfind('\n', at) + 1;  // npos + 1 = 0
+            const std::size_t lineEnd = text.find('\n', at);
+            const std::size_t afterLine = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+            out.writeBytes(text.data() + from, lineStart - from);
+            std::size_t curveIndex = 0;
+            const char* number = text.data() + at + marker.size();
+            std::from_chars(number, text.data() + text.size(), curveIndex);
+            if (curveIndex < curves.size() && curves[curveIndex]) {
+                writePointElements(out, *curves[curveIndex],
+                                   std::string_view(text).substr(lineStart, at - lineStart));
+            }
+            from = afterLine;
+        }
+        out.writeBytes(text.data() + from, text.size() - from);
     });
 }
 
@@ -476,8 +538,10 @@ LoadResult LoadFromXML(const QString& path)
 
     for (std::size_t i = 0; i < whole; ++i) {
         SeriesExtras extras;
-        result.Curves.push_back(readSeries(series[i], extras));
+        bool coloured = false;
+        result.Curves.push_back(readSeries(series[i], extras, coloured));
         result.Extras.push_back(extras);
+        result.StoredColor.push_back(coloured);
     }
     if (!parsed) {
         result.Status = LoadResult::Outcome::Damaged;

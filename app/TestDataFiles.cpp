@@ -263,12 +263,15 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
         pos += size;
         const QString name = curve->InfoCenter()->TestingSettings()->PartNo();
         finishCurve(*curve, name, false);
+        bool coloured = false;
         if (!older) {
             bool whole = false;
             const qint64 colour = curve->InfoCenter()->Sample()->Color().toLongLong(&whole);
             if (whole) {
-                if (const auto c = ColorFromNumber(colour))
+                if (const auto c = ColorFromNumber(colour)) {
                     curve->setColor(*c);
+                    coloured = true;
+                }
             }
             curve->setEnglishUnits(options.EnglishUnits);
             curve->setSaved(true);
@@ -277,6 +280,7 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
             curve->setSaved(false);
         }
         result.Curves.push_back(std::move(curve));
+        result.StoredColor.push_back(coloured);
     }
     if (pos != file.size())
         return damaged(std::move(result), path,
@@ -343,6 +347,7 @@ LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QStri
     curve->setSaved(true);
     curve->setEnglishUnits(options.EnglishUnits);
     result.Curves.push_back(std::move(curve));
+    result.StoredColor.push_back(false);
     result.Status = LoadResult::Outcome::Loaded;
     return std::move(result);
 }
@@ -425,6 +430,7 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     curve->setSaved(true);
     curve->setEnglishUnits(options.EnglishUnits);
     result.Curves.push_back(std::move(curve));
+    result.StoredColor.push_back(false);
     result.Status = LoadResult::Outcome::Loaded;
     return result;
 }

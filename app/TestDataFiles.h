@@ -60,6 +60,9 @@ struct LoadResult {
     std::vector<std::unique_ptr<TLineSeriesEXT>> Curves;
     // .setx only: one entry per curve of Curves.
     std::vector<SeriesExtras> Extras;
+    // One entry per curve of Curves: whether the file gave the curve its colour. A curve
+    // without one takes the chart's next colour when it is shown.
+    std::vector<bool> StoredColor;
     // Empty when the file was read whole; otherwise the message for the user, naming the file
     // and, for damage, the curve where it starts.
     QString ErrorMessage;

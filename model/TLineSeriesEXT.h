@@ -159,6 +159,10 @@ public:
     TDrawOptions DrawOptions() const { return FDrawOptions; }
     void setDrawOptions(const TDrawOptions& v);
     ChartView* Chart() const { return FChart; }
+    // Puts a curve built without a chart (a file reader's) on AOwner, as if it had been built
+    // there; KeepColor keeps its own colour in place of the chart's next one. A curve that
+    // already has a chart stays where it is.
+    void setChart(ChartView* AOwner, bool KeepColor);
 
     TInfoCenter* InfoCenter() const { return FInfoCenter.get(); }
     // Sample sizes in mm and mm² whatever unit mode the sample shows.

@@ -124,6 +124,18 @@ void TLineSeriesEXT::attachToChart()
     Fseries->setTitle(FTitle);
 }
 
+void TLineSeriesEXT::setChart(ChartView* AOwner, bool KeepColor)
+{
+    if (FChart || !AOwner)
+        return;
+    const QColor own = FColor;
+    FChart = AOwner;
+    attachToChart();
+    if (KeepColor)
+        setColor(own);
+    FUpdate = true;
+}
+
 QString TLineSeriesEXT::GetDataType(const QString& input)
 {
     const qsizetype open = input.indexOf(QLatin1Char('['));

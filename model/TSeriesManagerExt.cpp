@@ -77,6 +77,18 @@ void TSeriesManagerExt::CreateSeries(const QString& Name, int SType)
     selectRow(SeriesCount() - 1);
 }
 
+void TSeriesManagerExt::AddSeries(std::unique_ptr<TLineSeriesEXT> Curve, bool KeepColor)
+{
+    if (!Curve)
+        return;
+    Curve->setChart(FChart, KeepColor);
+    TLineSeriesEXT* added = Curve.get();
+    FList.push_back(std::move(Curve));
+    ListNotify(added, TCurveListChange::Added);
+    UpdateExtList();
+    selectRow(SeriesCount() - 1);
+}
+
 std::unique_ptr<TLineSeriesEXT> TSeriesManagerExt::CloneSeries(const TLineSeriesEXT* S) const
 {
     if (!S || S->PointsCount() < kMinClonePoints)

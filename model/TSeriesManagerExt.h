@@ -38,6 +38,10 @@ public:
     // A new, empty curve of type SType on the chart, appended; an empty Name leaves the
     // curve's name as it is. The new row is selected. Take the curve with LastExtSeries.
     void CreateSeries(const QString& Name, int SType);
+    // Appends a curve built elsewhere (a file reader's) and puts it on the chart when it has
+    // none yet, keeping its colour when KeepColor is set (otherwise it takes the chart's next
+    // one) and its pen width. The new row is selected. None does nothing.
+    void AddSeries(std::unique_ptr<TLineSeriesEXT> Curve, bool KeepColor);
     // An independent copy of S with its records, flags, scan limits and points (stored
     // values, never converted again), on no chart and in neither list: the caller owns it.
     // None for none or a curve of fewer than 5 points.

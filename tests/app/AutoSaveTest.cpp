@@ -1,0 +1,277 @@
+// The automatic save after each test: names, folders, collisions, failures, statistics file.
+#include "support/ScriptedPrompts.h"
+
+#include "app/IStatsFileWriter.h"
+#include "app/TAutoSaveFunction.h"
+#include "app/TFileManager.h"
+#include "app/TSoftwareOptions.h"
+#include "app/TestDataFiles.h"
+#include "machine/TZPM_Machine.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TSeriesManagerExt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kSession = QStringLiteral("Tensile_240305_1407");
+
+class RecordingStatsWriter : public IStatsFileWriter {
+public:
+    QString ExportStatsToXlsx(const QString& f, bool show) override { return call("xlsx", f, show); }
+    QString ExportStatsToTxt(const QString& f, bool show) override { return call("txt", f, show); }
+    QString ExportStatsToCsv(const QString& f, bool show) override { return call("csv", f, show); }
+
+    QStringList calls;
+    QString answer;
+
+private:
+    QString call(const char* kind, const QString& file, bool show)
+    {
+        calls << QStringLiteral("%1 %2 %3").arg(QLatin1String(kind), file, show ? "show" : "quiet");
+        return answer;
+    }
+};
+
+class AutoSaveTest : public ::testing::Test {
+protected:
+    AutoSaveTest()
+    {
+        options.setAutoSave(true);
+        options.setAutosaveFolder(folder);
+        autoSave.setSessionIdSource([this] { return session; });
+        autoSave.Now = [this] { return now; };
+        autoSave.DocumentsFolder = [this] { return path(QStringLiteral("documents/sub")); };
+        autoSave.setStatsWriter(&stats);
+    }
+
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    TLineSeriesEXT* addTestCurve(const QString& name, const QString& orderNo)
+    {
+        series.CreateSeries(name, 0);
+        TLineSeriesEXT* c = series.LastExtSeries();
+        c->InfoCenter()->TestingSettings()->setOrderNo(orderNo);
+        for (int i = 0; i < 6; ++i)
+            c->Add_FPT(10.0 * i, 0.5 * i, 0.02 * i, 0, 0);
+        return c;
+    }
+
+    QStringList filesIn(const QString& folderPath) const
+    {
+        return QDir(folderPath).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                                          QDir::Name);
+    }
+
+    QTemporaryDir dir;
+    QString folder = QDir(dir.path()).filePath(QStringLiteral("auto/new"));  // missing at first
+    QString session = kSession;
+    QDateTime now{QDate(2024, 3, 5), QTime(14, 9, 31)};
+    TSoftwareOptions options{QDir(dir.path()).filePath(QStringLiteral("options"))};
+    TSeriesManagerExt series;
+    ScriptedPrompts prompts;
+    TFileManager files{&series, &prompts};
+    RecordingStatsWriter stats;
+    TAutoSaveFunction autoSave{&options, &files, &prompts};
+};
+
+// "SAVE_MODE" 0: every test rewrites the session's .set with all curves; the folder is created.
+TEST_F(AutoSaveTest, SetModeRewritesTheSessionFileWithAllCurves)
+{
+    options.setSavingMode(0);
+    addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+    autoSave.Save();
+    addTestCurve(QStringLiteral("P-2"), QStringLiteral("A7"));
+    autoSave.Save();
+
+    const QString expected = QDir(folder).filePath(kSession + QStringLiteral(".set"));
+    EXPECT_EQ(filesIn(folder), QStringList{kSession + QStringLiteral(".set")});
+    EXPECT_EQ(autoSave.LastCurvesFile(), expected);
+    EXPECT_EQ(TestDataFiles::LoadSetFile(expected).Curves.size(), 2u);
+    // The automatic save leaves the curves unsaved.
+    EXPECT_FALSE(series.getExtSeries(0)->Saved());
+    EXPECT_FALSE(series.getExtSeries(1)->Saved());
+    EXPECT_TRUE(prompts.messages.empty());
+
+    // Another run of the same minute (a new save object) leaves that session's file alone.
+    TAutoSaveFunction other(&options, &files, &prompts);
+    other.setSessionIdSource([this] { return session; });
+    other.Save();
+    EXPECT_EQ(other.LastCurvesFile(), QDir(folder).filePath(kSession + QStringLiteral("_2.set")));
+    other.Save();
+    EXPECT_EQ(filesIn(folder).size(), 2);
+
+    // A new session gets its own file.
+    session = QStringLiteral("Peel_240305_1412");
+    autoSave.Save();
+    EXPECT_EQ(autoSave.LastCurvesFile(), QDir(folder).filePath(session + QStringLiteral(".set")));
+}
+
+// Other "SAVE_MODE": the newest curve as .bin named by order number and minute; a name that
+// exists gets "_2", "_3", so saves within one minute keep every curve.
+TEST_F(AutoSaveTest, BinModeNamesByOrderAndMinuteWithoutOverwriting)
+{
+    options.setSavingMode(1);
+    addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+    autoSave.Save();
+    addTestCurve(QStringLiteral("P-2"), QStringLiteral("A7"));
+    autoSave.Save();
+    addTestCurve(QStringLiteral("P-3"), QStringLiteral("A7"));
+    autoSave.Save();
+    now = now.addSecs(60);
+    addTestCurve(QStringLiteral("P-4"), QStringLiteral("B/9"));
+    autoSave.Save();
+
+    const QString base = kSession + QStringLiteral("_A7_2403051409");
+    EXPECT_EQ(filesIn(folder),
+              (QStringList{base + QStringLiteral(".bin"), base + QStringLiteral("_2.bin"),
+                           base + QStringLiteral("_3.bin"),
+                           kSession + QStringLiteral("_B_9_2403051410.bin")}));
+    const auto second = TestDataFiles::LoadBinFile(QDir(folder).filePath(base + QStringLiteral("_2.bin")));
+    ASSERT_EQ(second.Curves.size(), 1u);
+    EXPECT_EQ(second.Curves[0]->InfoCenter()->TestingSettings()->PartNo(), QStringLiteral("P-2"));
+    EXPECT_FALSE(series.LastExtSeries()->Saved());
+}
+
+TEST_F(AutoSaveTest, NothingIsWrittenWithoutCurvesOrWhenSwitchedOff)
+{
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        options.setSavingMode(mode);
+        autoSave.Save();
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+    addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+    options.setAutoSave(false);
+    autoSave.Save();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(autoSave.LastCurvesFile().isEmpty());
+
+    // Without a file manager nothing is saved either.
+    options.setAutoSave(true);
+    TAutoSaveFunction orphan(&options, nullptr, &prompts);
+    orphan.Save();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// An empty folder option is the user's documents folder (created when missing), never the
+// root of the file system.
+TEST_F(AutoSaveTest, EmptyFolderMeansTheDocumentsFolder)
+{
+    options.setAutosaveFolder(QString());
+    options.setSavingMode(0);
+    addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+    autoSave.Save();
+    EXPECT_EQ(autoSave.LastCurvesFile(),
+              QDir(path(QStringLiteral("documents/sub"))).filePath(kSession + QStringLiteral(".set")));
+    EXPECT_TRUE(QFileInfo::exists(autoSave.LastCurvesFile()));
+    // Without a session identifier the files still get a name.
+    session.clear();
+    autoSave.Save();
+    EXPECT_EQ(QFileInfo(autoSave.LastCurvesFile()).fileName(), QStringLiteral("Autosave.set"));
+}
+
+// A failing automatic save is shown to the user and ends only itself: the machine link's
+// end-of-test routing goes on to the main window's handler, which still writes the statistics.
+TEST_F(AutoSaveTest, FailureIsReportedAndTheEndOfTestWorkGoesOn)
+{
+    options.setSavingMode(0);
+    options.setShortXLSreport(1);
+    options.setStatsFileFmt(2);
+    addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+    // The folder option names a file: no folder can be made there.
+    const QString blocker = path(QStringLiteral("blocker"));
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    options.setAutosaveFolder(blocker);
+
+    TZPM_Machine link;
+    link.setAutoSave(&autoSave);
+    link.setEOT_UnitFlag(true);
+    link.setEOT_MainFlag(true);
+    std::vector<std::string> seen;
+    link.OnEOT_Unit = [&](TZPM_Machine*) { seen.emplace_back("EOT_Unit"); };
+    link.OnEOT_Main = [&](TZPM_Machine*) {
+        seen.emplace_back("EOT_Main");
+        autoSave.Save();
+        autoSave.SaveStats();
+    };
+    link.ReceiveText("\x1a\r");
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"EOT_Unit", "EOT_Main"}));
+    ASSERT_GE(prompts.messages.size(), 2u);
+    for (const auto& m : prompts.messages)
+        EXPECT_TRUE(m.text.contains(blocker)) << m.text.toStdString();
+
+    // A write that fails (the file's name is taken by a folder) names the file.
+    prompts.messages.clear();
+    options.setAutosaveFolder(folder);
+    autoSave.Save();
+    const QString set = autoSave.LastCurvesFile();
+    ASSERT_TRUE(QFile::remove(set));
+    ASSERT_TRUE(QDir().mkpath(set));
+    addTestCurve(QStringLiteral("P-2"), QStringLiteral("A7"));
+    seen.clear();
+    link.ReceiveText("\x1a\r");
+    EXPECT_EQ(seen, (std::vector<std::string>{"EOT_Unit", "EOT_Main"}));
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.messages[0].text.contains(set)) << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(stats.calls.size(), 1);
+    EXPECT_TRUE(stats.calls.last().startsWith(QStringLiteral("csv ")));
+}
+
+TEST_F(AutoSaveTest, StatisticsFileByFormat)
+{
+    options.setShortXLSreport(1);
+    options.setshowShortXLSReport(true);
+    autoSave.SaveStats();  // no curves: nothing
+    EXPECT_TRUE(stats.calls.isEmpty());
+    addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+
+    const QString base = QDir(folder).filePath(kSession + QStringLiteral("_Stats"));
+    const struct {
+        int format;
+        QString call;
+    } cases[] = {
+        {0, QStringLiteral("xlsx %1.xlsx show").arg(base)},
+        {1, QStringLiteral("txt %1.txt show").arg(base)},
+        {2, QStringLiteral("csv %1.csv show").arg(base)},
+        {3, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        stats.calls.clear();
+        options.setStatsFileFmt(c.format);
+        autoSave.SaveStats();
+        EXPECT_EQ(stats.calls, c.call.isEmpty() ? QStringList() : QStringList{c.call});
+        if (!c.call.isEmpty()) {
+            EXPECT_EQ(autoSave.FileName(), c.call.section(u' ', 1, 1));
+        }
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    stats.calls.clear();
+    options.setShortXLSreport(0);
+    autoSave.SaveStats();
+    EXPECT_TRUE(stats.calls.isEmpty());
+
+    // A writer's failure reaches the user.
+    options.setShortXLSreport(1);
+    options.setStatsFileFmt(1);
+    stats.answer = QStringLiteral("cannot write ") + base + QStringLiteral(".txt");
+    autoSave.SaveStats();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, stats.answer);
+}
+
+}  // namespace
