@@ -2,6 +2,8 @@
 
 #include "app/IFileManager.h"
 #include "app/Localizer.h"
+#include "app/TAutoSaveFunction.h"
+#include "app/TFileManager.h"
 #include "app/TSoftwareOptions.h"
 #include "machine/PortSelectorChooser.h"
 #include "machine/TZPM_Machine.h"
@@ -91,10 +93,29 @@ Tmain::~Tmain()
     FormDestroy();
 }
 
-IFileManager* Tmain::FileManager() const
-{
-    return FFileManager.get();
-}
+namespace {
+
+// The part of the file manager the test manager works with.
+class FileManagerShell : public IFileManager {
+public:
+    explicit FileManagerShell(TFileManager& files) : FFiles(files) {}
+    int CountUnsaved() override
+    {
+        FFiles.CountUnsaved();
+        return FFiles.NewCount();
+    }
+    void DeleteAllSeries() override { FFiles.DeleteAllSeries(); }
+    QString GenerateFileName() override { return FFiles.GenerateFileName(); }
+    bool SaveTo(const QString& path) override { return FFiles.SaveTo(path); }
+    QString FileSaveDiaTitle() const override { return FFiles.FileSaveDiaTitle(); }
+    QString FileExtFilter() const override { return FFiles.FileExtFilter(); }
+    QString FileExt() const override { return FFiles.FileExt(); }
+
+private:
+    TFileManager& FFiles;
+};
+
+}  // namespace
 
 // --- creation ------------------------------------------------------------------------------
 
@@ -160,8 +181,19 @@ void Tmain::FormCreate(Dependencies& deps)
     // 6. The language code only; no window exists yet.
     FTestManager->Reload(FLocalizer->CurrentCode());
 
-    // 7. The file manager. (Its object joins here; until then the shell runs without one.)
-    FTestManager->setFileManager(FFileManager.get());
+    // 7. The file manager, and the automatic save after each test.
+    FFileManager = std::make_unique<TFileManager>(FSeriesManager.get(), FPrompts);
+    FFileManager->setOptions(FSoftwareOptions.get());
+    FFileManager->setMachineLink(FMachineLink.get());
+    FFileManager->OnUpdate = [this](TFileManager*) { FileUpdate(); };
+    FFileManager->setFileFormat(FSoftwareOptions->SavingMode());
+    FSoftwareOptions->OnSavingFormatChanged = [this](int format) { FFileManager->setFileFormat(format); };
+    FFileManagerShell = std::make_unique<FileManagerShell>(*FFileManager);
+    FTestManager->setFileManager(FFileManagerShell.get());
+    auto autoSave = std::make_unique<TAutoSaveFunction>(FSoftwareOptions.get(), FFileManager.get(), FPrompts);
+    autoSave->setSessionIdSource([this] { return FTestManager ? FTestManager->SessionId() : QString(); });
+    FSeriesManager->setAutoSave(std::move(autoSave));
+    FMachineLink->setAutoSave(FSeriesManager->AutoSave());
 
     // 8. Every key, then "TESTTYPE" last: the first test window already sees the stored jog
     //    speed, units, language and return flags.
@@ -423,14 +455,7 @@ void Tmain::closeEvent(QCloseEvent* event)
 
 bool Tmain::FormCloseQuery()
 {
-    if (!FFileManager)
-        return true;
-    return FFileManager->CountUnsaved() <= 0
-        || FPrompts->ask(QStringLiteral("Warning"),
-                         QStringLiteral("Warining! %1 unsaved testing curve(s) found. Do you want to continue?")
-                             .arg(FFileManager->CountUnsaved()),
-                         int(PromptButton::Ok) | int(PromptButton::Cancel), PromptIcon::Warning)
-               == PromptButton::Ok;
+    return FFileManager->UnsavedFoundDia();
 }
 
 void Tmain::FormDestroy()
@@ -462,10 +487,13 @@ void Tmain::FormDestroy()
 
     // 5. The live window saves its settings and closes with the test manager.
     FSeriesManager->setTestTypeSource(nullptr);
+    FMachineLink->setAutoSave(nullptr);
+    FSoftwareOptions->OnSavingFormatChanged = nullptr;
     FTestManager.reset();
     FSeriesManager.reset();
     FMachineLink.reset();
     FFileManager.reset();
+    FFileManagerShell.reset();
 
     // 6.
     FUi->Memo1->clear();
@@ -511,8 +539,7 @@ void Tmain::EnvTimerTimer()
         FTestManager->RedrawChart1();
         ProgressBarUpdate();
         UpdateStatisticBox();
-        if (FFileManager)
-            FileUpdate();
+        FFileManager->sync();
         // 12., 13.
         FMachineLink->SendCommand("U$", 0);
         if (FUi->mainChart1->legendVisible() != FSoftwareOptions->ShowLegend())
@@ -644,7 +671,7 @@ void Tmain::CommError()
 
 void Tmain::FileUpdate()
 {
-    // The file manager's status line joins with the file manager.
+    FUi->Label1->setText(FFileManager->ResultString());
 }
 
 // --- handlers of the commands to come -------------------------------------------------------

@@ -20,6 +20,7 @@ class QTimer;
 class QToolButton;
 class TSeriesManagerExt;
 class TSoftwareOptions;
+class TFileManager;
 class TFrmOptions;
 class TZPM_Machine;
 class WidgetPrompts;
@@ -73,7 +74,7 @@ public:
     TSoftwareOptions* SoftwareOptions() const { return FSoftwareOptions.get(); }
     TZPM_Machine* MachineLink() const { return FMachineLink.get(); }
     TTestManager* TestManager() const { return FTestManager.get(); }
-    IFileManager* FileManager() const;
+    TFileManager* FileManager() const { return FFileManager.get(); }
     Prompts& prompts() const { return *FPrompts; }
     Localizer& localizer() const { return *FLocalizer; }
     Ui::Tmain* ui() const { return FUi.get(); }
@@ -155,7 +156,8 @@ private:
     std::unique_ptr<TSoftwareOptions> FSoftwareOptions;
     std::unique_ptr<TZPM_Machine> FMachineLink;
     std::unique_ptr<TTestManager> FTestManager;
-    std::unique_ptr<IFileManager> FFileManager;
+    std::unique_ptr<TFileManager> FFileManager;
+    std::unique_ptr<IFileManager> FFileManagerShell;  // what the test manager sees of it
 
     TFrmOptions* FOptionsDialog = nullptr;
 

@@ -1,6 +1,7 @@
 // The main window's start-up and shutdown order, its two timers and what they show.
 #include "MainWindowFixture.h"
 
+#include "app/TFileManager.h"
 #include "app/TTestManager.h"
 #include "model/ResourceStrings.h"
 #include "model/TLineSeriesEXT.h"
@@ -165,6 +166,8 @@ TEST_F(MainWindow, TheRefreshFillsIndicatorsPanelsMemoAndPolls)
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("QUMBO-2024 ")));
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" build: 1.4.24.68 (03.2024) [default]")));
     EXPECT_TRUE(log->contains(QStringLiteral("RedrawChart")));
+    EXPECT_FALSE(window->ui()->Label1->text().isEmpty());
+    EXPECT_EQ(window->ui()->Label1->text(), window->FileManager()->ResultString());
 
     // "DISP" -1 is turned into 0 (one decimal); "SOURCE" 1 shows the extensometer.
     options().setForceValuePrecision(-1);
@@ -301,6 +304,21 @@ TEST_F(MainWindow, ACommunicationErrorStopsTheSendTimerAndTellsTheUser)
     QCoreApplication::processEvents();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("Cable pulled")));
+}
+
+TEST_F(MainWindow, ClosingWithUnsavedCurvesAsksFirst)
+{
+    writeOptions(keys({{"BlockAutoConnect", "True"}}));
+    build();
+    window->show();
+    EXPECT_TRUE(window->close());  // nothing unsaved: no question
+    window->show();
+    window->SeriesManager()->CreateSeries(QStringLiteral("A"), 0);
+    prompts.script(PromptButton::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.questions.size(), 1u);
+    prompts.script(PromptButton::Ok);
+    EXPECT_TRUE(window->close());
 }
 
 // --- shutdown -------------------------------------------------------------------------------
