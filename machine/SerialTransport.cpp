@@ -67,8 +67,13 @@ bool SerialTransport::open(const QString& deviceName, qint32 baudRate)
 
 void SerialTransport::close()
 {
-    if (FPort && FPort->isOpen())
+    if (FPort && FPort->isOpen()) {
+        // What was written last (the stop at shutdown) must reach the machine: closing would
+        // drop bytes still in the port's buffer. A short wait, bounded for a dead line.
+        if (FPort->bytesToWrite() > 0)
+            FPort->waitForBytesWritten(200);
         FPort->close();
+    }
 }
 
 bool SerialTransport::isOpen() const

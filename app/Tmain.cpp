@@ -1,0 +1,692 @@
+#include "app/Tmain.h"
+
+#include "app/IFileManager.h"
+#include "app/Localizer.h"
+#include "app/TAutoSaveFunction.h"
+#include "app/TFileManager.h"
+#include "app/TSoftwareOptions.h"
+#include "machine/PortSelectorChooser.h"
+#include "machine/TZPM_Machine.h"
+#include "model/ResourceStrings.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TSTats.h"
+#include "model/TSeriesManagerExt.h"
+#include "model/UnitCaptions.h"
+#include "platform/CurveListWidget.h"
+#include "platform/PlotChartView.h"
+#include "platform/Prompts.h"
+
+#include "ui_Tmain.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+QString programFileFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+// Numbers in the user interface: the system's format, shortest form up to 15 digits.
+QString uiNumber(double v)
+{
+    return QLocale().toString(v, 'g', 15);
+}
+
+QToolButton* ribbonButton(QAction* action, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setMinimumSize(72, 56);
+    return button;
+}
+
+}  // namespace
+
+Tmain::Tmain() : Tmain(Dependencies()) {}
+
+Tmain::Tmain(Dependencies deps, QWidget* parent)
+    : QMainWindow(parent), FUi(std::make_unique<Ui::Tmain>())
+{
+    FUi->setupUi(this);
+    buildRibbon();
+    buildStatusBar();
+
+    FSysTimer = new QTimer(this);
+    FSysTimer->setInterval(20);
+    connect(FSysTimer, &QTimer::timeout, this, [this] { SysTimerTimer(); });
+    FEnvTimer = new QTimer(this);
+    FEnvTimer->setInterval(250);
+    connect(FEnvTimer, &QTimer::timeout, this, [this] { EnvTimerTimer(); });
+    FDateTimer = new QTimer(this);
+    FDateTimer->setInterval(1000);
+    connect(FDateTimer, &QTimer::timeout, this, [this] {
+        FUi->DateLabel1->setText(QDateTime::currentDateTime().toString(QStringLiteral("d-M-yyyy hh:mm:ss")));
+    });
+    FUi->DateLabel1->setText(QDateTime::currentDateTime().toString(QStringLiteral("d-M-yyyy hh:mm:ss")));
+
+    FormCreate(deps);
+
+    // Only a finished window ticks: the port chooser that a failed open brings up ran above,
+    // with no timer touching half-made objects.
+    FEnvTimer->start();
+    FDateTimer->start();
+    if (FSysTimerWanted)
+        FSysTimer->start();
+}
+
+Tmain::~Tmain()
+{
+    FormDestroy();
+}
+
+namespace {
+
+// The part of the file manager the test manager works with.
+class FileManagerShell : public IFileManager {
+public:
+    explicit FileManagerShell(TFileManager& files) : FFiles(files) {}
+    int CountUnsaved() override
+    {
+        FFiles.CountUnsaved();
+        return FFiles.NewCount();
+    }
+    void DeleteAllSeries() override { FFiles.DeleteAllSeries(); }
+    QString GenerateFileName() override { return FFiles.GenerateFileName(); }
+    bool SaveTo(const QString& path) override { return FFiles.SaveTo(path); }
+    QString FileSaveDiaTitle() const override { return FFiles.FileSaveDiaTitle(); }
+    QString FileExtFilter() const override { return FFiles.FileExtFilter(); }
+    QString FileExt() const override { return FFiles.FileExt(); }
+
+private:
+    TFileManager& FFiles;
+};
+
+}  // namespace
+
+// --- creation ------------------------------------------------------------------------------
+
+void Tmain::FormCreate(Dependencies& deps)
+{
+    FProgramFolder = deps.programFolder.isEmpty() ? programFileFolder() : deps.programFolder;
+    if (deps.prompts) {
+        FPrompts = deps.prompts;
+    } else {
+        FOwnPrompts = std::make_unique<WidgetPrompts>(this);
+        FPrompts = FOwnPrompts.get();
+    }
+    if (deps.localizer) {
+        FLocalizer = deps.localizer;
+    } else {
+        FOwnLocalizer = std::make_unique<Localizer>(FProgramFolder + QStringLiteral("/lang"));
+        FLocalizer = FOwnLocalizer.get();
+    }
+
+    // 1. The user interface reads and shows numbers in the system's format (QLocale() follows
+    //    it); the machine protocol keeps "." on its own.
+    QLocale::setDefault(QLocale::system());
+
+    // 2. The curve manager on the main chart and the curve list.
+    FSeriesManager = std::make_unique<TSeriesManagerExt>(FUi->mainChart1);
+    FSeriesManager->setExtList(FUi->SeriesList1);
+    FSeriesManager->setStats(std::make_unique<TSTats>(FSeriesManager.get()));
+
+    // 3. The options, defaults only.
+    const QString optionsFolder =
+        deps.optionsFolder.isEmpty() ? FProgramFolder + QStringLiteral("/options") : deps.optionsFolder;
+    FSoftwareOptions = std::make_unique<TSoftwareOptions>(optionsFolder, FProgramFolder);
+    FSeriesManager->setOptionsFolder(FSoftwareOptions->OptionsStorePath());
+
+    // 4. The machine link.
+    FMachineLink = std::make_unique<TZPM_Machine>();
+    FMachineLink->setPrompts(FPrompts);
+    if (deps.transportFactory)
+        FMachineLink->setTransportFactory(deps.transportFactory);
+    if (deps.portChooser) {
+        FMachineLink->setPortChooser(deps.portChooser);
+    } else {
+        FOwnChooser = std::make_unique<PortSelectorChooser>(this, FPrompts, FSoftwareOptions->OptionsStorePath());
+        FMachineLink->setPortChooser(FOwnChooser.get());
+    }
+    FMachineLink->OnChangeStatus = [this](TZPM_Machine*) { ChangeSoftwareStatus(); };
+    FMachineLink->OnEOT_Main = [this](TZPM_Machine* link) { onEOT(link); };
+    FMachineLink->setEOT_MainFlag(true);
+    FSoftwareOptions->setMachineLink(FMachineLink.get());
+
+    // 5. The test manager.
+    FTestManager = std::make_unique<TTestManager>(*FPrompts, FProgramFolder);
+    FTestManager->setFactory(deps.testWindowFactory);
+    FTestManager->setZPMmachine(FMachineLink.get());
+    FTestManager->settoDockSite(FUi->PCChart);
+    FTestManager->setParentChart(FUi->mainChart1);
+    FTestManager->setSeriesManager(FSeriesManager.get());
+    FTestManager->setPathINIAccess([this] { return FSoftwareOptions->PathINI(); },
+                                   [this](const QString& path) { FSoftwareOptions->setPathINI(path); });
+    FTestManager->OnChangeTestType = [this](TTestManager*) { CangeTestType(); };
+    FSeriesManager->setTestTypeSource(FTestManager.get());
+
+    // 6. The language code only; no window exists yet.
+    FTestManager->Reload(FLocalizer->CurrentCode());
+
+    // 7. The file manager, and the automatic save after each test.
+    FFileManager = std::make_unique<TFileManager>(FSeriesManager.get(), FPrompts);
+    FFileManager->setOptions(FSoftwareOptions.get());
+    FFileManager->setMachineLink(FMachineLink.get());
+    FFileManager->OnUpdate = [this](TFileManager*) { FileUpdate(); };
+    FFileManager->setFileFormat(FSoftwareOptions->SavingMode());
+    FSoftwareOptions->OnSavingFormatChanged = [this](int format) { FFileManager->setFileFormat(format); };
+    FFileManagerShell = std::make_unique<FileManagerShell>(*FFileManager);
+    FTestManager->setFileManager(FFileManagerShell.get());
+    auto autoSave = std::make_unique<TAutoSaveFunction>(FSoftwareOptions.get(), FFileManager.get(), FPrompts);
+    autoSave->setSessionIdSource([this] { return FTestManager ? FTestManager->SessionId() : QString(); });
+    FSeriesManager->setAutoSave(std::move(autoSave));
+    FMachineLink->setAutoSave(FSeriesManager->AutoSave());
+
+    // 8. Every key, then "TESTTYPE" last: the first test window already sees the stored jog
+    //    speed, units, language and return flags.
+    FSoftwareOptions->OnApplyTestType = [this](int type) {
+        FTestManager->setLang(FSoftwareOptions->Lang());
+        FTestManager->setTestType(static_cast<TTestType>(type));
+    };
+    FSoftwareOptions->LoadSettings(FPrompts);
+    FStartupCOM = FSoftwareOptions->USBport();
+
+    // 9. Line weight.
+    FSeriesManager->SetLineWeight(FSoftwareOptions->LineThk());
+
+    // 10. The language of the option "Lang".
+    FLocalizer->OnLanguageChanged = [this](const QString& code) { swLang(code); };
+    FLocalizer->SwitchTo(FTestManager->Lang());
+
+    // 11. The configured port.
+    FMachineLink->setUSBDeviceName(FSoftwareOptions->USBport());
+    FMachineLink->setUSBBoud(FSoftwareOptions->USBbaud());
+
+    // 12.
+    FMachineLink->OnCommError = [this](TZPM_Machine*) { CommError(); };
+
+    // 13. Offline by request, else open the port (the chooser comes up when that fails).
+    if (FSoftwareOptions->BlockAutoConnect() || deps.blockAutoConnect) {
+        FMachineLink->setMachineStatus(TZPM_Machine::StatusOffline);
+        FSysTimerWanted = false;
+    } else {
+        FMachineLink->USBOpen();
+    }
+
+    // 14. The time-stamp mode. A successful open has told the machine already (see
+    //     ChangeSoftwareStatus, which tells it on every connect); offline only the flag is set.
+    if (FMachineLink->MachineStatus() < 0)
+        FMachineLink->SetHWTimeStampActive(FSoftwareOptions->HWTimer());
+
+    // 15. The report configuration window joins here with the reports.
+
+    // 16., 17.
+    ApplyTestTypeOptions();
+    CangeTestType();
+}
+
+void Tmain::buildRibbon()
+{
+    Ui::Tmain& ui = *FUi;
+
+    // Machine page: the commands, then the parameter memo at the right.
+    auto* machine = ui.machineLayout;
+    const int memoAt = machine->indexOf(ui.Memo1);
+    int at = memoAt;
+    for (QAction* a : {ui.actionStart, ui.actionStop, ui.actionHome, ui.actionSetZero, ui.actionDown,
+                       ui.actionUp, ui.actionOptions, ui.actionSaveTestingSettings,
+                       ui.actionLoadTestingSettings, ui.actionHelp}) {
+        QToolButton* b = ribbonButton(a, ui.tabMachine);
+        if (a == ui.actionSetZero) {
+            auto* zeroMenu = new QMenu(b);
+            zeroMenu->addAction(ui.actionResetLoadcell);
+            zeroMenu->addAction(ui.actionResetPosition);
+            b->setMenu(zeroMenu);
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        machine->insertWidget(at++, b);
+    }
+    machine->insertStretch(at, 1);
+
+    // Method page: the test types, four of them with a menu of variants.
+    FTensileMenu = new QMenu(this);
+    FTensileMenu->addAction(ui.actionTensileStandard);
+    FTensileMenu->addAction(ui.actionTappiT494);
+    FCompressionMenu = new QMenu(this);
+    FCompressionMenu->addAction(ui.actionCompressionStandard);
+    FCompressionMenu->addAction(ui.actionEN826);
+    FPeelMenu = new QMenu(this);
+    FPeelMenu->addAction(ui.actionPeelStandard);
+    FBendingMenu = new QMenu(this);
+    for (QAction* a : {ui.actionISO5628, ui.actionEN12089, ui.actionISO14125, ui.actionISO178})
+        FBendingMenu->addAction(a);
+
+    const struct {
+        const char* caption;
+        const char* name;
+    } types[] = {{"Tensile test", "bTensile"},      {"Compression test", "bCompression"},
+                 {"Hysteresis", "bHysteresis"},     {"Force regulation", "bForceRegulation"},
+                 {"Peel test", "bPeel"},            {"Bending test ", "bBending"},
+                 {"Friction test", "bFriction"}};
+    for (const auto& t : types) {
+        auto* b = new QToolButton(ui.tabMethod);
+        b->setObjectName(QString::fromLatin1(t.name));
+        b->setText(QString::fromLatin1(t.caption));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        b->setMinimumSize(88, 56);
+        ui.methodLayout->addWidget(b);
+        FTestTypeButtons.push_back(b);
+    }
+    ui.methodLayout->addStretch(1);
+
+    // Report page.
+    for (QAction* a : {ui.actionReport, ui.actionPrintChart, ui.actionXlsxReport, ui.actionDocxReport,
+                       ui.actionExportToText, ui.actionExportToExcell, ui.actionUserLogo})
+        ui.reportLayout->addWidget(ribbonButton(a, ui.tabReport));
+    ui.reportLayout->addStretch(1);
+
+    // Curve panel: a row of commands above the list, and the list's own menu.
+    auto* curveRow = new QHBoxLayout;
+    for (QAction* a : {ui.actionDeleteAllCurves, ui.actionLoadCurves, ui.actionSaveFile, ui.actionDeleteSelected}) {
+        auto* b = new QToolButton(ui.leftPanel);
+        b->setDefaultAction(a);
+        curveRow->addWidget(b);
+    }
+    curveRow->addStretch(1);
+    ui.leftLayout->insertLayout(ui.leftLayout->indexOf(ui.SeriesList1), curveRow);
+    // The chart takes the room; the panel at its left keeps a readable width.
+    ui.leftPanel->setMinimumWidth(340);
+    ui.leftPanel->setMaximumWidth(420);
+    ui.mainSplitter->setStretchFactor(0, 0);
+    ui.mainSplitter->setStretchFactor(1, 1);
+    ui.mainSplitter->setSizes({350, 930});
+
+    ui.SeriesList1->addActions({ui.actionDeleteSelected, ui.actionProperties, ui.actionRenameSeries,
+                                ui.actionSaveToBin, ui.actionElasticModulus});
+
+    // The handlers of these commands are the next step of the window; until they exist the
+    // commands are shown but cannot be chosen.
+    for (QAction* a : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        setPending(a);
+    for (QToolButton* b : FTestTypeButtons)
+        b->setEnabled(false);
+}
+
+void Tmain::setPending(QAction* action)
+{
+    FPendingCommands.insert(action);
+    action->setEnabled(false);
+}
+
+void Tmain::buildStatusBar()
+{
+    const char* initial[12] = {"Status:", "OFFLINE", "Points:", "0", "Cycle No:", "0",
+                               "progress", "Time [s]", "0", "Speed:", "0", "[0:0]"};
+    for (int i = 0; i < 12; ++i) {
+        if (i == 1) {
+            FStatusButton = new QToolButton(FUi->StatusBar);
+            FStatusButton->setObjectName(QStringLiteral("StatusPanel1"));
+            FStatusButton->setAutoRaise(true);
+            FStatusButton->setText(rsOffline());
+            FStatusButton->setMinimumWidth(140);
+            connect(FStatusButton, &QToolButton::clicked, this, [this] { StatusBarPanelClick(1); });
+            FUi->StatusBar->addWidget(FStatusButton);
+        } else if (i == 6) {
+            FProgress = new QProgressBar(FUi->StatusBar);
+            FProgress->setRange(0, 100);
+            FProgress->setValue(0);
+            FProgress->setMaximumWidth(160);
+            FUi->StatusBar->addWidget(FProgress);
+        } else {
+            FPanels[i] = new QLabel(QString::fromLatin1(initial[i]), FUi->StatusBar);
+            FPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+            if (i == 3 || i == 5 || i == 8 || i == 10)
+                FPanels[i]->setMinimumWidth(60);
+            FUi->StatusBar->addWidget(FPanels[i]);
+        }
+    }
+}
+
+QString Tmain::StatusPanelText(int index) const
+{
+    if (index == 1)
+        return FStatusButton->text();
+    if (index == 6)
+        return QString::number(FProgress->value());
+    if (index < 0 || index >= 12)
+        return QString();
+    return FPanels[index]->text();
+}
+
+QToolButton* Tmain::TestTypeButton(const QString& caption) const
+{
+    for (QToolButton* b : FTestTypeButtons)
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+// --- test-type commands ---------------------------------------------------------------------
+
+void Tmain::ApplyTestTypeOptions()
+{
+    Ui::Tmain& ui = *FUi;
+    TSoftwareOptions& o = *FSoftwareOptions;
+    ui.actionISO178->setVisible(o.getOptionValue(QStringLiteral("ISO178"), false));
+    ui.actionISO14125->setVisible(o.getOptionValue(QStringLiteral("ISO14125"), false));
+    ui.actionEN12089->setVisible(o.getOptionValue(QStringLiteral("EN12089"), false));
+    ui.actionEN826->setVisible(o.getOptionValue(QStringLiteral("EN826"), false));
+    ui.actionTappiT494->setVisible(o.getOptionValue(QStringLiteral("T494"), false));
+    ui.actionISO5628->setVisible(o.getOptionValue(QStringLiteral("ISO5628"), false));
+    TestTypeButton(QStringLiteral("Bending test "))->setVisible(o.getOptionValue(QStringLiteral("BendUnits"), false));
+    TestTypeButton(QStringLiteral("Friction test"))->setVisible(o.getOptionValue(QStringLiteral("FrictionUnits"), false));
+    TestTypeButton(QStringLiteral("Peel test"))->setVisible(o.getOptionValue(QStringLiteral("PeelingUnits"), false));
+
+    // A drop-down with fewer than two choices is no choice: the button keeps only its own
+    // test type.
+    const std::pair<const char*, QMenu*> menus[] = {{"Bending test ", FBendingMenu},
+                                                    {"Peel test", FPeelMenu},
+                                                    {"Compression test", FCompressionMenu},
+                                                    {"Tensile test", FTensileMenu}};
+    for (const auto& [caption, menu] : menus) {
+        QToolButton* button = TestTypeButton(QString::fromLatin1(caption));
+        int visible = 0;
+        for (QAction* item : menu->actions())
+            if (item->isVisible())
+                ++visible;
+        if (visible >= 2) {
+            button->setMenu(menu);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        } else {
+            button->setMenu(nullptr);
+            button->setPopupMode(QToolButton::DelayedPopup);
+        }
+    }
+}
+
+void Tmain::CangeTestType()
+{
+    const TTestType t = FTestManager->TestType();
+    const bool modulus = t == kTensileTest || t == kEN826 || t == kISO14125 || t == kISO178;
+    FUi->actionElasticModulus->setVisible(modulus);
+    FUi->actionElasticModulus->setEnabled(modulus && !isCommandPending(FUi->actionElasticModulus));
+}
+
+// --- showing and closing --------------------------------------------------------------------
+
+void Tmain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+}
+
+void Tmain::FormShow()
+{
+    FUi->mainChart1->setPalette({QColor(0xFF0000), QColor(0x000080), QColor(0x008080), QColor(0x0000FF),
+                                 QColor(0x008000), QColor(0x800000), QColor(0x800080), QColor(0x808000)});
+    FUi->actionDocxReport->setVisible(false);
+    FUi->actionDocxReport->setEnabled(false);
+}
+
+void Tmain::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool Tmain::FormCloseQuery()
+{
+    return FFileManager->UnsavedFoundDia();
+}
+
+void Tmain::FormDestroy()
+{
+    // 1. Nothing ticks into objects that are being freed.
+    FLockTimer = true;
+    FEnvTimer->stop();
+    FSysTimer->stop();
+    FDateTimer->stop();
+
+    // 2. A running test is stopped for real: the stop goes straight to the port before it
+    //    closes (a queued one would never leave, the timers are off).
+    if (FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning && FMachineLink->USBActive())
+        FMachineLink->transport()->write(QByteArrayLiteral("H$"));
+    FMachineLink->stop();
+
+    // 3. The port in use; without an open port the configured one stays, so the next start
+    //    opens the same machine.
+    if (FMachineLink->USBActive()) {
+        FSoftwareOptions->setUSBport(FMachineLink->USBDeviceName());
+        FSoftwareOptions->setUSBbaud(FMachineLink->USBBoud());
+    }
+    FSoftwareOptions->setTestType(FTestManager->TestType());
+    FSoftwareOptions->setLang(FTestManager->Lang());
+    FSoftwareOptions->setLineThk(FSeriesManager->GetLineWeight());
+
+    // 4.
+    FSoftwareOptions->SaveOptions(FPrompts);
+
+    // 5. The live window saves its settings and closes with the test manager.
+    FSeriesManager->setTestTypeSource(nullptr);
+    FMachineLink->setAutoSave(nullptr);
+    FSoftwareOptions->OnSavingFormatChanged = nullptr;
+    FTestManager.reset();
+    FSeriesManager.reset();
+    FMachineLink.reset();
+    FFileManager.reset();
+    FFileManagerShell.reset();
+
+    // 6.
+    FUi->Memo1->clear();
+    FSoftwareOptions.reset();
+    if (FLocalizer)
+        FLocalizer->OnLanguageChanged = nullptr;
+}
+
+// --- timers ---------------------------------------------------------------------------------
+
+void Tmain::SysTimerTimer()
+{
+    if (FLockTimer || FMachineLink->MachineStatus() < 0)
+        return;
+    FMachineLink->sync();
+    FTestManager->UpdateTestSeq();
+}
+
+void Tmain::EnvTimerTimer()
+{
+    if (FLockTimer)
+        return;
+    try {
+        // 1.
+        setWindowTitle(ProductName() + QGuiApplication::applicationDisplayName() + QStringLiteral(" build: ")
+                       + BuildNumber() + QStringLiteral(" (") + BuildDate() + QStringLiteral(") ")
+                       + FTestManager->GetProfileName());
+        // 2., 3., 4.
+        UpdateIndicators();
+        FMachineLink->getCurrentStatus();
+        FUi->mainChart1->setFrameRateVisible(FSoftwareOptions->showFPS());
+        // 5., 6.
+        if (FSeriesManager->SeriesCount() > 0)
+            FPanels[3]->setText(QString::number(FSeriesManager->LastExtSeries()->PointsCount()));
+        FPanels[5]->setText(FTestManager->getCyclesNo());
+        FPanels[8]->setText(FTestManager->getLatestTimeValue());
+        FPanels[10]->setText(FTestManager->getCurrentSpeed());
+        FPanels[11]->setText(FMachineLink->getMsgCount());
+        // 7. One parameter per line; only ";" separates.
+        FUi->Memo1->setPlainText(
+            FTestManager->getParametersString().split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char('\n')));
+        // 8. - 11.
+        FTestManager->RedrawChart1();
+        ProgressBarUpdate();
+        UpdateStatisticBox();
+        FFileManager->sync();
+        // 12., 13.
+        FMachineLink->SendCommand("U$", 0);
+        if (FUi->mainChart1->legendVisible() != FSoftwareOptions->ShowLegend())
+            FUi->mainChart1->setLegendVisible(FSoftwareOptions->ShowLegend());
+        // 14.
+        applyStartGate();
+    } catch (...) {
+        // The next tick starts afresh.
+    }
+}
+
+void Tmain::applyStartGate()
+{
+    if (!FSoftwareOptions->BlockStartIfNotInStartPos())
+        return;
+    FStartAllowed = FSoftwareOptions->StartPosWindow() > std::fabs(FMachineLink->CurrentPosition());
+    FUi->actionStart->setEnabled(FStartAllowed && !isCommandPending(FUi->actionStart));
+}
+
+void Tmain::UpdateIndicators()
+{
+    if (FSoftwareOptions->ForceValuePrecision() == -1)
+        FSoftwareOptions->setForceValuePrecision(0);
+    // Without a machine there is nothing to show: the indicators keep "OFFLINE" rather than
+    // a zero that looks like a reading.
+    if (FMachineLink->MachineStatus() == TZPM_Machine::StatusOffline) {
+        FUi->eCurrentForce->setText(rsOffline());
+        FUi->eCurrentPosition->setText(rsOffline());
+        return;
+    }
+    const int decimals = std::clamp(FSoftwareOptions->ForceValuePrecision() + 1, 0, 15);
+    const QLocale locale;
+    FUi->eCurrentForce->setText(locale.toString(FMachineLink->CurrentForce(), 'f', decimals)
+                                + QLatin1Char(' ') + UnitCaptions().ForceUnit);
+    if (FSoftwareOptions->DiplacementMode() > 0)
+        FUi->eCurrentPosition->setText(locale.toString(FMachineLink->ExtValue(), 'f', 2) + QLatin1Char(' ')
+                                       + UnitCaptions().LengthUnit);
+    else
+        FUi->eCurrentPosition->setText(locale.toString(FMachineLink->CurrentPosition(), 'f', 3)
+                                       + QLatin1Char(' ') + UnitCaptions().LengthUnit);
+}
+
+QString Tmain::getUnitsFromChart(int axis) const
+{
+    const QString title = axis == 0 ? FUi->mainChart1->leftAxisTitle() : FUi->mainChart1->bottomAxisTitle();
+    const int open = title.indexOf(QLatin1Char('['));
+    const int close = title.indexOf(QLatin1Char(']'));
+    if (open < 0 || close <= open)
+        return QString();
+    return title.mid(open + 1, close - open - 1);
+}
+
+void Tmain::UpdateStatisticBox()
+{
+    FUi->VLE1->clear();
+    const int count = FSeriesManager->SeriesCount();
+    if (FSeriesManager->Selected() == nullptr && count > 0)
+        FSeriesManager->setSelectedIndex(count - 1);
+    TLineSeriesEXT* curve = FSeriesManager->Selected();
+    if (!curve || curve->PointsCount() == 0)
+        return;
+    const QString yu = getUnitsFromChart(0);
+    const QString xu = getUnitsFromChart(1);
+    auto line = [&](const QString& label, void (TLineSeriesEXT::*get)(double&, double&) const) {
+        double y = 0, x = 0;
+        (curve->*get)(y, x);
+        return label + uiNumber(y) + yu + QStringLiteral(" @") + uiNumber(x) + QLatin1Char(' ') + xu;
+    };
+    QString text = line(QStringLiteral("Max. = "), &TLineSeriesEXT::GetYmax) + QLatin1Char('\r')
+        + line(QStringLiteral("Min. = "), &TLineSeriesEXT::GetYmin) + QLatin1Char('\r')
+        + line(QStringLiteral("Start = "), &TLineSeriesEXT::GetYStart) + QLatin1Char('\r')
+        + line(QStringLiteral("Break = "), &TLineSeriesEXT::GetYbreak) + QLatin1Char('\r')
+        + QStringLiteral("Mean = ") + uiNumber(curve->GetYmean()) + yu;
+    FTestManager->GetStatsString(curve, text);
+    // The box shows one line per CR (the windows' result lines use CR as well).
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    FUi->VLE1->setPlainText(shown);
+}
+
+void Tmain::ProgressBarUpdate()
+{
+    FProgress->setValue(std::clamp(FTestManager->UpdateProgressBar(), 0, 100));
+}
+
+// --- machine link events --------------------------------------------------------------------
+
+void Tmain::ChangeSoftwareStatus()
+{
+    const int status = FMachineLink->MachineStatus();
+    const QString port = QStringLiteral(" (") + FStartupCOM + QLatin1Char(')');
+    switch (status) {
+    case TZPM_Machine::StatusOffline:
+        FStatusButton->setText(rsOffline());
+        FUi->eCurrentForce->setText(rsOffline());
+        FUi->eCurrentPosition->setText(rsOffline());
+        break;
+    case TZPM_Machine::StatusIdle:
+        FStatusButton->setText(rsOnline() + port);
+        break;
+    case TZPM_Machine::StatusRunning:
+        FStatusButton->setText(rsRunning() + port);
+        break;
+    default:
+        FStatusButton->setText(port);
+        break;
+    }
+    // Every (re)connect tells the machine the time-stamp mode of "HWTIMER": a controller that
+    // was switched off in between has forgotten it.
+    const int previous = FLastStatus;
+    FLastStatus = status;
+    if (previous == TZPM_Machine::StatusOffline && status == TZPM_Machine::StatusIdle
+        && FMachineLink->USBActive() && FSoftwareOptions)
+        FMachineLink->SetHWTimeStampActive(FSoftwareOptions->HWTimer());
+}
+
+void Tmain::CommError()
+{
+    FSysTimer->stop();
+    FSysTimerWanted = false;
+    const QString why = FMachineLink->LastCommError();
+    // Told after the link has finished its own closing, outside its callback.
+    QTimer::singleShot(0, this, [this, why] {
+        if (!FLockTimer)
+            FPrompts->inform(QStringLiteral("Error"), why.isEmpty() ? QStringLiteral("Communication error") : why,
+                             PromptIcon::Error);
+    });
+}
+
+void Tmain::FileUpdate()
+{
+    FUi->Label1->setText(FFileManager->ResultString());
+}
+
+// --- handlers of the commands to come -------------------------------------------------------
+
+void Tmain::onEOT(TZPM_Machine*)
+{
+    // The main window's end-of-test handling comes with its commands.
+}
+
+void Tmain::swLang(const QString& code)
+{
+    FTestManager->Reload(code);
+}
+
+void Tmain::StatusBarPanelClick(int)
+{
+    // Connecting and disconnecting from the status bar come with the commands.
+}

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "app/TTestManager.h"
+#include "machine/Transport.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+#include <set>
+
+class IPortChooser;
+class Localizer;
+class Prompts;
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QTimer;
+class QToolButton;
+class TSeriesManagerExt;
+class TSoftwareOptions;
+class TFileManager;
+class TFrmOptions;
+class TZPM_Machine;
+class WidgetPrompts;
+class PortSelectorChooser;
+
+namespace Ui {
+class Tmain;
+}
+
+// The program's one top-level window. Building it builds every program-wide object in a
+// fixed order (curve manager, options, machine link, test manager, file manager), loads the
+// options and opens the port; destroying it stores the options and frees them again. Two
+// timers drive everything live: every 20 ms at most one queued command goes to the machine and
+// the live test window advances its step sequence; every 250 ms the caption, indicators,
+// status bar, parameter memo, chart, statistics box and file status line are refreshed.
+//
+// Nothing here is global: the objects are created by the window and handed to whoever needs
+// them. The outside world (program folder, serial transport, prompts, port chooser, test
+// windows, localiser) comes in through Dependencies so that tests build the real window
+// against fakes or the machine simulator.
+class Tmain : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        // The settings/ folder of the test windows and the base of the report folders; empty:
+        // the program file's folder.
+        QString programFolder;
+        // Where options.json lives; empty: programFolder + "/options".
+        QString optionsFolder;
+        // Every message box and question; none: message boxes on this window.
+        Prompts* prompts = nullptr;
+        // Makes the transport the port is opened on; none: the serial port.
+        TransportFactory transportFactory;
+        // Asked after a port could not be opened; none: the port selector dialog.
+        IPortChooser* portChooser = nullptr;
+        // The test windows; none (or answering none): the program runs without one.
+        TTestManager::TestWindowFactory testWindowFactory;
+        // The user-interface language; none: one of the window's own on programFolder/lang.
+        Localizer* localizer = nullptr;
+        // Start offline as "BlockAutoConnect" does, without storing that option (screenshots,
+        // runs without a machine).
+        bool blockAutoConnect = false;
+    };
+
+    Tmain();
+    explicit Tmain(Dependencies deps, QWidget* parent = nullptr);
+    ~Tmain() override;
+
+    // --- the program-wide objects ----------------------------------------------------------
+    TSeriesManagerExt* SeriesManager() const { return FSeriesManager.get(); }
+    TSoftwareOptions* SoftwareOptions() const { return FSoftwareOptions.get(); }
+    TZPM_Machine* MachineLink() const { return FMachineLink.get(); }
+    TTestManager* TestManager() const { return FTestManager.get(); }
+    TFileManager* FileManager() const { return FFileManager.get(); }
+    Prompts& prompts() const { return *FPrompts; }
+    Localizer& localizer() const { return *FLocalizer; }
+    Ui::Tmain* ui() const { return FUi.get(); }
+    // The options dialog the program entry creates once (not owned; its owner is this window).
+    TFrmOptions* OptionsDialog() const { return FOptionsDialog; }
+    void setOptionsDialog(TFrmOptions* dialog) { FOptionsDialog = dialog; }
+
+    // --- timers and refresh ----------------------------------------------------------------
+    // 20 ms: nothing while locked or while the link is offline or busy; otherwise at most one
+    // queued command leaves (priority queue first), then the live window's step sequence.
+    void SysTimerTimer();
+    // 250 ms: caption, indicators, polls, status panels, memo, chart, statistics, file line,
+    // legend and the Start gate. An error in any step ends the tick silently.
+    void EnvTimerTimer();
+    QTimer* SysTimer() const { return FSysTimer; }
+    QTimer* EnvTimer() const { return FEnvTimer; }
+    bool LockTimer() const { return FLockTimer; }
+
+    void UpdateIndicators();
+    void UpdateStatisticBox();
+    void ProgressBarUpdate();
+    // Handler of the link's OnChangeStatus.
+    void ChangeSoftwareStatus();
+    // Handler of the link's OnCommError: the 20 ms timer stops; the user is told why.
+    void CommError();
+    // Handler of the file manager's OnUpdate: its status line into Label1.
+    void FileUpdate();
+    // Handler of the test manager's OnChangeTestType.
+    void CangeTestType();
+    // Shows or hides the test-type commands by their option keys.
+    void ApplyTestTypeOptions();
+    // The unit of an axis title (0 left, 1 bottom): the text between its first "[" and "]".
+    QString getUnitsFromChart(int axis) const;
+
+    // The status-bar panel texts (0 to 11; panel 6 answers the progress value).
+    QString StatusPanelText(int index) const;
+    QProgressBar* ProgressBar() const { return FProgress; }
+    // The test-type button of the ribbon by its caption ("Tensile test", "Bending test ", ...).
+    QToolButton* TestTypeButton(const QString& caption) const;
+    // Whether the Start gate of "BlockStartIfNotInStartPos" lets a test start now.
+    bool StartAllowed() const { return FStartAllowed; }
+    // The commands whose handlers are not there yet: shown, but disabled.
+    bool isCommandPending(QAction* action) const { return FPendingCommands.count(action) != 0; }
+
+    // The window's version texts.
+    static QString ProductName() { return QStringLiteral("QUMBO-2024 "); }
+    static QString BuildNumber() { return QStringLiteral("1.4.24.68"); }
+    static QString BuildDate() { return QStringLiteral("03.2024"); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate(Dependencies& deps);
+    void FormShow();
+    bool FormCloseQuery();
+    void FormDestroy();
+    void buildRibbon();
+    void buildStatusBar();
+    void setPending(QAction* action);
+    void applyStartGate();
+
+    // Handlers of later commands, wired so that only their bodies remain to be written.
+    void onEOT(TZPM_Machine* link);
+    void swLang(const QString& code);
+    void StatusBarPanelClick(int index);
+
+    std::unique_ptr<Ui::Tmain> FUi;
+    QString FProgramFolder;
+
+    std::unique_ptr<WidgetPrompts> FOwnPrompts;
+    Prompts* FPrompts = nullptr;
+    std::unique_ptr<PortSelectorChooser> FOwnChooser;
+    std::unique_ptr<Localizer> FOwnLocalizer;
+    Localizer* FLocalizer = nullptr;
+
+    std::unique_ptr<TSeriesManagerExt> FSeriesManager;
+    std::unique_ptr<TSoftwareOptions> FSoftwareOptions;
+    std::unique_ptr<TZPM_Machine> FMachineLink;
+    std::unique_ptr<TTestManager> FTestManager;
+    std::unique_ptr<TFileManager> FFileManager;
+    std::unique_ptr<IFileManager> FFileManagerShell;  // what the test manager sees of it
+
+    TFrmOptions* FOptionsDialog = nullptr;
+
+    QTimer* FSysTimer = nullptr;
+    QTimer* FEnvTimer = nullptr;
+    QTimer* FDateTimer = nullptr;
+    bool FSysTimerWanted = true;  // the 20 ms timer's state, applied once creation is done
+    bool FLockTimer = false;
+    bool FShown = false;
+    bool FStartAllowed = true;
+    int FFileFormatOption = 1;
+    int FLastStatus = -1;  // no port before the first open
+    QString FStartupCOM;  // the "COM" shown in the status panel: as loaded at start-up
+
+    QToolButton* FStatusButton = nullptr;
+    QLabel* FPanels[12] = {};
+    QProgressBar* FProgress = nullptr;
+    std::vector<QToolButton*> FTestTypeButtons;
+    QMenu* FTensileMenu = nullptr;
+    QMenu* FCompressionMenu = nullptr;
+    QMenu* FPeelMenu = nullptr;
+    QMenu* FBendingMenu = nullptr;
+    std::set<QAction*> FPendingCommands;
+};
