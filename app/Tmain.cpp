@@ -168,7 +168,12 @@ void Tmain::FormCreate(Dependencies& deps)
 
     // 5. The test manager.
     FTestManager = std::make_unique<TTestManager>(*FPrompts, FProgramFolder);
-    FTestManager->setFactory(deps.testWindowFactory);
+    if (deps.testWindowFactoryWithWindow)
+        FTestManager->setFactory([this, make = deps.testWindowFactoryWithWindow](TTestType type) {
+            return make(type, *this);
+        });
+    else
+        FTestManager->setFactory(deps.testWindowFactory);
     FTestManager->setZPMmachine(FMachineLink.get());
     FTestManager->settoDockSite(FUi->PCChart);
     FTestManager->setParentChart(FUi->mainChart1);

@@ -58,6 +58,10 @@ public:
         IPortChooser* portChooser = nullptr;
         // The test windows; none (or answering none): the program runs without one.
         TTestManager::TestWindowFactory testWindowFactory;
+        // The same, for windows that reach the main window's objects (curve manager, options,
+        // prompts); it is asked while the window is being built, once those objects exist.
+        // Takes the place of testWindowFactory when set.
+        std::function<ITest*(TTestType, Tmain&)> testWindowFactoryWithWindow;
         // The user-interface language; none: one of the window's own on programFolder/lang.
         Localizer* localizer = nullptr;
         // Start offline as "BlockAutoConnect" does, without storing that option (screenshots,

@@ -10,6 +10,8 @@
 #include "app/Tmain.h"
 #include "app/TfrmSplashScreen.h"
 #include "platform/Prompts.h"
+#include "testtypes/TestWindowFactory.h"
+#include "testtypes/common/TestWindowContext.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,11 +21,17 @@
 
 namespace {
 
-// The test windows by type. None exists yet for any type: the program then runs without a
-// test window (curves can still be opened and looked at).
-ITest* createTestWindow(TTestType)
+// The test windows by type, on the main window's objects. A type without a window yet runs
+// without one (curves can still be opened and looked at).
+ITest* createTestWindow(TTestType type, Tmain& window)
 {
-    return nullptr;
+    TestWindowContext context;
+    context.Series = window.SeriesManager();
+    context.Options = window.SoftwareOptions();
+    context.Messages = &window.prompts();
+    TTestManager* manager = window.TestManager();
+    context.Lang = [manager] { return manager ? manager->Lang() : QStringLiteral("EN"); };
+    return CreateTestWindow(type, context);
 }
 
 bool envFlag(const char* name)
@@ -53,7 +61,7 @@ int main(int argc, char* argv[])
     splash->addMsq(QStringLiteral("Start..."));
 
     Tmain::Dependencies deps;
-    deps.testWindowFactory = createTestWindow;
+    deps.testWindowFactoryWithWindow = createTestWindow;
     deps.blockAutoConnect = envFlag("UTMLAB_OFFLINE");
     Tmain mainWindow(std::move(deps));
     splash->addMsq(QStringLiteral("main form created..."));
