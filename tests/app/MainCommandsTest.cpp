@@ -30,6 +30,9 @@ struct CommandCase {
     QByteArrayList normal;
 };
 
+// Names the case in test listings (the default prints raw bytes, addresses included).
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+
 }  // namespace
 
 class MainCommandBytes : public MainCommandsFixture, public ::testing::WithParamInterface<CommandCase> {
