@@ -1,0 +1,353 @@
+#include "app/TMainCommands.h"
+
+#include "app/TAutoSaveFunction.h"
+#include "app/TFileManager.h"
+#include "app/TSoftwareOptions.h"
+#include "app/TTestManager.h"
+#include "machine/TZPM_Machine.h"
+#include "model/ResourceStrings.h"
+#include "model/TSeriesManagerExt.h"
+#include "platform/ChartView.h"
+#include "platform/Prompts.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TMainCommands", text);
+}
+
+}  // namespace
+
+TMainCommands::TMainCommands(TZPM_Machine& link, TTestManager& tests, TSeriesManagerExt& series,
+                             TFileManager& files, TSoftwareOptions& options, Prompts& prompts)
+    : FLink(link), FTests(tests), FSeries(series), FFiles(files), FOptions(options),
+      FPrompts(prompts)
+{
+    installDefaultHooks();
+}
+
+TMainCommands::~TMainCommands() = default;
+
+bool TMainCommands::isAvailable(Command command) const
+{
+    switch (command) {
+    case Command::Options: return bool(ShowOptionsDialog);
+    case Command::CurveProperties: return bool(OpenCurveEditor);
+    case Command::ModulusEvaluation: return bool(OpenModulusEvaluation);
+    case Command::ReportConfiguration: return bool(OpenReportConfiguration);
+    case Command::XlsxReport: return bool(OpenXlsxReport);
+    case Command::DocxReport: return false;
+    case Command::ExportToText: return bool(OpenTextExport);
+    case Command::ExportToExcel: return bool(ExportToExcel);
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Helpers
+
+bool TMainCommands::testRunning() const
+{
+    return FLink.MachineStatus() == TZPM_Machine::StatusRunning;
+}
+
+bool TMainCommands::refuseWhileRunning(const QString& what)
+{
+    if (!testRunning())
+        return false;
+    FPrompts.inform(rsWarning(), what + QLatin1Char(' ')
+                                     + tr("is not possible while a test is running. "
+                                          "Stop the test first."),
+                    PromptIcon::Warning);
+    return true;
+}
+
+void TMainCommands::report(const QString& text) const
+{
+    FPrompts.inform(rsWarning(), text, PromptIcon::Error);
+}
+
+// ---------------------------------------------------------------------------------------
+// Machine
+
+void TMainCommands::StartExecute()
+{
+    const int maxCurves = FOptions.MaxCurvesCount();
+    if (maxCurves > 0 && FSeries.SeriesCount() >= maxCurves) {
+        FPrompts.inform(tr("Error"), rsMaxResultsPerFileReached(), PromptIcon::Error);
+        return;
+    }
+    if (FOptions.ShowPropmtAtStart()) {
+        TProjectSettings record = FTests.GetProjectParameters();
+        if (!ShowStartDialog || !ShowStartDialog(record))
+            return;
+        FTests.SetProjectParameters(record);
+    }
+    noteTestStarting();
+    FTests.StartTest();
+}
+
+void TMainCommands::StopExecute()
+{
+    FTests.StopTheTest();
+}
+
+void TMainCommands::HomeExecute()
+{
+    FLink.setInPosition(true);
+    FLink.returnTo0();
+    if (Pause)
+        Pause(100);
+}
+
+void TMainCommands::SetZeroExecute()
+{
+    FLink.resetAll();
+}
+
+void TMainCommands::ResetLoadcell1Click()
+{
+    if (FPrompts.ask(rsWarning(), rsResetForceOnly(), int(PromptButton::Yes) | int(PromptButton::No),
+                     PromptIcon::Warning)
+        == PromptButton::Yes)
+        FLink.resetForce();
+}
+
+void TMainCommands::Resetposition1Click()
+{
+    if (FPrompts.ask(rsWarning(), rsResetPositionOnly(),
+                     int(PromptButton::Yes) | int(PromptButton::No), PromptIcon::Warning)
+        == PromptButton::Yes)
+        FLink.resetPosition();
+}
+
+void TMainCommands::JogPress(JogDirection direction)
+{
+    FLink.SetJogSpeed(FOptions.V0());
+    // A jog counts as moving once its move is queued; a refused one needs no stop.
+    if (FLink.SendCommand(direction == JogDirection::Down ? "X-400$" : "X400$", 1))
+        FJogActive = true;
+}
+
+void TMainCommands::JogRelease()
+{
+    if (!FJogActive)
+        return;
+    FJogActive = false;
+    FLink.stop();
+    FLink.SetJogSpeed(FOptions.V0());
+}
+
+void TMainCommands::OptionsClick()
+{
+    if (ShowOptionsDialog)
+        ShowOptionsDialog();
+}
+
+void TMainCommands::SaveTestingSettingsExecute()
+{
+    FTests.SaveTestSettings();
+}
+
+void TMainCommands::LoadTestingSettingsExecute()
+{
+    FTests.LoadTestSettings();
+}
+
+void TMainCommands::HelpClick()
+{
+    FLink.AskFirmware();
+    FLink.GetNominalLoad();
+    FLink.AskFirmware();
+    if (Pause)
+        Pause(300);
+    if (ShowAbout)
+        ShowAbout();
+}
+
+int TMainCommands::ForceMenuPopup()
+{
+    if (FOptions.ForceValuePrecision() == -1)
+        FOptions.setForceValuePrecision(0);
+    return FOptions.ForceValuePrecision();
+}
+
+void TMainCommands::ForceMenuChoose(int index)
+{
+    FOptions.setForceValuePrecision(index);
+}
+
+int TMainCommands::PositionMenuPopup()
+{
+    if (FOptions.DiplacementMode() == -1)
+        FOptions.setDiplacementMode(0);
+    return FOptions.DiplacementMode();
+}
+
+void TMainCommands::PositionMenuChoose(int index)
+{
+    FOptions.setDiplacementMode(index);
+}
+
+// ---------------------------------------------------------------------------------------
+// Test type
+
+bool TMainCommands::SelectTestType(TTestType type)
+{
+    if (refuseWhileRunning(tr("Switching the test type")))
+        return false;
+    const bool switched = FTests.setTestType(type);
+    pruneSessionCurves();  // the switch deletes every curve
+    return switched;
+}
+
+int TMainCommands::TestTypeMenuTick(TestTypeMenu menu) const
+{
+    const TTestType type = FTests.TestType();
+    std::vector<TTestType> rows;
+    switch (menu) {
+    case TestTypeMenu::Tensile: rows = {kTensileTest, kTAPPIT494}; break;
+    case TestTypeMenu::Compression: rows = {kCompressionTest, kEN826}; break;
+    case TestTypeMenu::Bending: rows = {kBend1, kEN12089, kISO14125, kISO178}; break;
+    }
+    const auto at = std::find(rows.begin(), rows.end(), type);
+    return at == rows.end() ? -1 : int(at - rows.begin());
+}
+
+// ---------------------------------------------------------------------------------------
+// Chart
+
+void TMainCommands::mainChart1DblClick()
+{
+    if (ChartView* chart = FSeries.Chart())
+        chart->setAutoScale(true);
+}
+
+void TMainCommands::Sanpshot1Click()
+{
+    ChartView* chart = FSeries.Chart();
+    if (!chart || !ChooseSaveFile)
+        return;
+    const QString path = ChooseSaveFile(tr("Snapshot"), FOptions.ExportFolder(),
+                                        QStringLiteral("PNG image (*.png);;JPEG image (*.jpg);;"
+                                                       "PDF document (*.pdf)"),
+                                        QStringLiteral("png"));
+    if (path.isEmpty())
+        return;
+    if (!chart->saveToFile(path))
+        report(tr("The chart could not be saved to \"%1\": %2").arg(path, chart->errorString()));
+}
+
+void TMainCommands::Scalechart1Click()
+{
+    if (ShowScaleDialog)
+        ShowScaleDialog();
+}
+
+void TMainCommands::Lineweight1Click()
+{
+    QString value = QString::number(FSeries.GetLineWeight());
+    if (!FPrompts.inputText(tr("Line thickness"), tr("Enter new value. Valid range (0-9)"), value))
+        return;
+    // The edit takes one character: a single digit is the only value it can give.
+    if (value.size() != 1 || !value.at(0).isDigit())
+        return;
+    const int weight = value.at(0).digitValue();
+    FOptions.setLineThk(weight);
+    FSeries.SetLineWeight(weight);
+}
+
+// ---------------------------------------------------------------------------------------
+// Reports and exports
+
+void TMainCommands::BReportClick()
+{
+    ChartView* chart = FSeries.Chart();
+    if (chart)
+        chart->setFrameRateVisible(false);
+    FTests.PrintTheReport();
+    if (chart)
+        chart->setFrameRateVisible(true);  // the next 250 ms tick applies "FPS" again
+}
+
+void TMainCommands::PrintChartExecute()
+{
+    if (FSeries.ActiveSeriesCount() > 0 && ShowChartPrintPreview)
+        ShowChartPrintPreview();
+}
+
+void TMainCommands::bReportXLSXClick()
+{
+    if (OpenXlsxReport)
+        OpenXlsxReport();
+}
+
+void TMainCommands::bExportToTxt2Click()
+{
+    if (OpenTextExport)
+        OpenTextExport();
+}
+
+void TMainCommands::ExportToExcellExecute()
+{
+    if (ExportToExcel)
+        ExportToExcel();
+}
+
+void TMainCommands::ReportConfigurationClick()
+{
+    if (OpenReportConfiguration)
+        OpenReportConfiguration();
+}
+
+void TMainCommands::BUserLogoClick()
+{
+    if (!ChooseOpenFile)
+        return;
+    const QString path = ChooseOpenFile(
+        tr("User Logo"), FOptions.UserLogoPath(),
+        QStringLiteral("All Graphics Types (*.bmp *.jpg *.jpeg *.png);;bitmap (*.bmp);;"
+                       "JPG image (*.jpg *.jpeg);;PNG image (*.png)"));
+    if (!path.isEmpty())
+        FOptions.setUserLogoPath(path);
+}
+
+// ---------------------------------------------------------------------------------------
+// Status bar and language
+
+void TMainCommands::StatusBarPanelClick(int panel)
+{
+    if (panel != 1 || !ChoosePort)
+        return;
+    QString devName = FLink.USBDeviceName();
+    qint32 baud = FLink.USBBoud();
+    switch (ChoosePort(devName, baud)) {
+    case PortChoice::Connect:
+        FLink.USBClose();
+        FLink.setUSBDeviceName(devName);
+        FLink.setUSBBoud(baud);
+        if (CommErrorHandler)
+            FLink.OnCommError = CommErrorHandler;
+        FLink.USBOpen();
+        if (SetSyncTimerEnabled)
+            SetSyncTimerEnabled(true);
+        break;
+    case PortChoice::Disconnect:
+        FLink.USBClose();
+        if (SetSyncTimerEnabled)
+            SetSyncTimerEnabled(false);
+        break;
+    case PortChoice::Cancel:
+        break;
+    }
+}
+
+void TMainCommands::swLang(const QString& code)
+{
+    FTests.Reload(code);
+}

@@ -1,0 +1,226 @@
+#pragma once
+
+#include "model/TProjectSettings.h"
+#include "model/TTestType.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Prompts;
+class QWidget;
+class TAutoSaveFunction;
+class TFileManager;
+class TLineSeriesEXT;
+class TSeriesManagerExt;
+class TSoftwareOptions;
+class TTestManager;
+class TZPM_Machine;
+
+// Every command of the main window and its end-of-test handler, apart from the window itself.
+// The window owns one instance and calls these methods from its buttons, actions, menus and
+// the machine link's OnEOT_Main; it holds no widget of the window. Whatever needs a display
+// (dialogs, file choosers, the port chooser) goes through the std::function hooks below, which
+// come with working defaults and which tests replace to answer headlessly.
+//
+// Curves that could be lost: loading, deleting and switching the test type are refused with a
+// message while a test runs, so new points never land in a loaded or older curve. The end of
+// a test removes short curves only among those its own tests created in this session, never a
+// curve that came from a file.
+class TMainCommands {
+public:
+    // Commands whose windows may be missing. The window asks isAvailable() to enable them.
+    enum class Command {
+        Options,             // options dialog
+        CurveProperties,     // curve parameter editor ("Properties", double-click on the list)
+        ModulusEvaluation,   // "Elastic/Flexural modulus "
+        ReportConfiguration, // report configuration window
+        XlsxReport,          // "*.xlsx Report"
+        DocxReport,          // "*.docx Report": never offered
+        ExportToText,        // "Export to Text"
+        ExportToExcel,       // "Export to Excel"
+    };
+
+    enum class JogDirection { Down, Up };
+    // What the port chooser of the status bar answered.
+    enum class PortChoice { Connect, Disconnect, Cancel };
+    // The drop-down menus of the test-type buttons.
+    enum class TestTypeMenu { Tensile, Compression, Bending };
+
+    // What the curve-loading chooser is opened with. Filters are Qt name filters;
+    // FilterIndex counts from 1 as the file-format option does.
+    struct OpenCurvesRequest {
+        QString Title;
+        QString Folder;
+        QStringList Filters;
+        int FilterIndex = 1;
+    };
+
+    // None of them owned; all must outlive this object.
+    TMainCommands(TZPM_Machine& link, TTestManager& tests, TSeriesManagerExt& series,
+                  TFileManager& files, TSoftwareOptions& options, Prompts& prompts);
+    ~TMainCommands();
+    TMainCommands(const TMainCommands&) = delete;
+    TMainCommands& operator=(const TMainCommands&) = delete;
+
+    // The parent of the default dialogs (the main window); may be none.
+    void setOwnerWidget(QWidget* owner) { FOwner = owner; }
+    // The automatic save of the end of a test; by default the curve manager's own one.
+    void setAutoSave(TAutoSaveFunction* autoSave) { FAutoSave = autoSave; }
+    // Where the port chooser finds port.cfg (empty: the program folder).
+    void setPortConfigFolder(const QString& folder) { FPortConfigFolder = folder; }
+
+    // --- hooks (defaults show the program's dialogs on the owner widget) ------------------
+    // The start dialog on the record; true with the edited record on OK.
+    std::function<bool(TProjectSettings& record)> ShowStartDialog;
+    // The save request once "MaxCurvesCount" is reached. Default: the file manager's save
+    // dialog; the window hands in the save-request dialog (TfFileSaveDia::ShowOverflowDia).
+    std::function<void()> ShowSaveRequest;
+    // The comments dialog; true with the text on OK.
+    std::function<bool(QString& text)> ShowComments;
+    // Files to load; empty when cancelled. filterIndex comes in as the request's and goes out
+    // as the one the user chose.
+    std::function<QStringList(const OpenCurvesRequest& request, int& filterIndex)> ChooseCurveFiles;
+    // One file to write; empty when cancelled. filter: Qt name filters separated by ";;".
+    std::function<QString(const QString& title, const QString& folder, const QString& filter,
+                          const QString& defaultSuffix)>
+        ChooseSaveFile;
+    // One existing file to read; empty when cancelled.
+    std::function<QString(const QString& title, const QString& folder, const QString& filter)>
+        ChooseOpenFile;
+    // The port chooser; devName and baud come in as the link's and go out as chosen.
+    std::function<PortChoice(QString& devName, qint32& baud)> ChoosePort;
+    std::function<void()> ShowAbout;
+    std::function<void()> ShowScaleDialog;
+    // The chart's print preview.
+    std::function<void()> ShowChartPrintPreview;
+    // Blocks the user-interface thread; queued commands are not sent meanwhile.
+    std::function<void(int milliseconds)> Pause;
+
+    // Set by the window (none: the command is not offered).
+    std::function<void()> ShowOptionsDialog;
+    // The 20 ms timer that sends the queued commands.
+    std::function<void(bool enabled)> SetSyncTimerEnabled;
+    // The link's communication-error handler, attached again at every connect.
+    std::function<void(TZPM_Machine*)> CommErrorHandler;
+    // Empties the file status line.
+    std::function<void()> ClearFileStatusLine;
+    // Windows built later; each command is offered once its hook is set.
+    std::function<void(TLineSeriesEXT* curve)> OpenCurveEditor;
+    std::function<void(TLineSeriesEXT* curve, TTestType type)> OpenModulusEvaluation;
+    std::function<void()> OpenReportConfiguration;
+    std::function<void()> OpenXlsxReport;
+    std::function<void()> OpenTextExport;
+    std::function<void()> ExportToExcel;
+
+    // Whether a command's window exists (its hook is set); "*.docx Report" never is.
+    bool isAvailable(Command command) const;
+
+    // --- machine ("Machine" page) -----------------------------------------------------------
+    void StartExecute();
+    void StopExecute();
+    void HomeExecute();
+    void SetZeroExecute();
+    // Both ask first and zero only after Yes.
+    void ResetLoadcell1Click();
+    void Resetposition1Click();
+    // Button pressed: the jog speed "V0", then the move with priority.
+    void JogPress(JogDirection direction);
+    // Button released, and also whenever the window loses focus or is hidden: stops a jog
+    // that is moving (the stop, then the jog speed again). Without a moving jog it sends
+    // nothing, so it never stops a running test.
+    void JogRelease();
+    bool JogActive() const { return FJogActive; }
+    void OptionsClick();
+    void SaveTestingSettingsExecute();
+    void LoadTestingSettingsExecute();
+    void HelpClick();
+
+    // Indicator menus. Opening answers the row to tick (turning a stored -1 into 0);
+    // choosing stores the row.
+    int ForceMenuPopup();
+    void ForceMenuChoose(int index);
+    int PositionMenuPopup();
+    void PositionMenuChoose(int index);
+
+    // --- test type ("Method" page) ------------------------------------------------------------
+    // Refused with a message while a test runs; answers whether the type was switched.
+    bool SelectTestType(TTestType type);
+    // The row of a drop-down menu to tick for the current test type; -1 for none.
+    int TestTypeMenuTick(TestTypeMenu menu) const;
+
+    // --- curve list -----------------------------------------------------------------------------
+    void DeleteAllCurvesExecute();
+    void LoadCurvesClick();
+    void SaveSetExecute();
+    void DeleteSelectedExecute();
+    void SeriesList1CheckboxClick(int index, bool checked);
+    void SeriesList1SelectItem(int index);
+    void Editseries1Click();
+    void mRenameSeriesClick();
+    void SaveTobinfileClick();
+    void Elasticmodulustool1Click();
+    int FileFormatOption() const { return FFileFormatOption; }
+    void setFileFormatOption(int v) { FFileFormatOption = v; }
+
+    // --- chart ----------------------------------------------------------------------------------
+    void mainChart1DblClick();
+    void Sanpshot1Click();
+    void Scalechart1Click();
+    void Lineweight1Click();
+
+    // --- reports and exports ------------------------------------------------------------------
+    void BReportClick();
+    void PrintChartExecute();
+    void bReportXLSXClick();
+    void bExportToTxt2Click();
+    void ExportToExcellExecute();
+    void ReportConfigurationClick();
+    void BUserLogoClick();
+
+    // --- status bar and language ---------------------------------------------------------------
+    void StatusBarPanelClick(int panel);
+    void swLang(const QString& code);
+
+    // --- end of test --------------------------------------------------------------------------
+    // The handler of the link's OnEOT_Main.
+    void onEOT(TZPM_Machine* link);
+    // Notes the curves present before a test starts, so its end knows which curves the test
+    // made. StartExecute does it; call it before a test started any other way.
+    void noteTestStarting();
+    // Whether a curve was made by a test of this session (not loaded from a file).
+    bool isSessionCurve(const TLineSeriesEXT* curve) const;
+
+private:
+    bool refuseWhileRunning(const QString& what);
+    bool testRunning() const;
+    void forgetCurve(const TLineSeriesEXT* curve);
+    void pruneSessionCurves();
+    bool listed(const TLineSeriesEXT* curve) const;
+    void report(const QString& text) const;
+    // Runs one step of the end-of-test work; a failure is reported and the next step runs.
+    void endOfTestStep(const char* what, const std::function<void()>& step);
+    TAutoSaveFunction* autoSave() const;
+    void installDefaultHooks();
+
+    TZPM_Machine& FLink;
+    TTestManager& FTests;
+    TSeriesManagerExt& FSeries;
+    TFileManager& FFiles;
+    TSoftwareOptions& FOptions;
+    Prompts& FPrompts;
+    QWidget* FOwner = nullptr;
+    TAutoSaveFunction* FAutoSave = nullptr;
+    QString FPortConfigFolder;
+
+    int FFileFormatOption = 1;
+    bool FJogActive = false;
+    // Curves made by tests of this session and still listed.
+    std::vector<const TLineSeriesEXT*> FSessionCurves;
+    // The curves listed when the running test started; none while no start is known.
+    std::optional<std::vector<const TLineSeriesEXT*>> FCurvesAtStart;
+};
