@@ -145,6 +145,13 @@ protected:
         prompts.script(returnAnswer);
         endTest();
     }
+    int pointsInFile(const QString& path)
+    {
+        TSeriesManagerExt other;
+        TFileManager reader(&other, &prompts);
+        reader.LoadFromFile(path);
+        return other.SeriesCount() == 1 ? other.getExtSeries(0)->PointsCount() : -1;
+    }
     QString notesOf(int index) const
     {
         return series.getExtSeries(index)->InfoCenter()->TestingSettings()->Notes();
@@ -528,4 +535,55 @@ TEST_F(MainCommands, NothingUnsavedMeansNoAutomaticSave)
     runTest(3);  // removed: only the saved file curve is left
     EXPECT_EQ(stats.calls, 0);
     EXPECT_TRUE(autoSave->LastCurvesFile().isEmpty());
+}
+
+TEST_F(MainCommands, ZeroingAsksItsQuestionAndSendsOnlyAfterYes)
+{
+    const struct {
+        void (TMainCommands::*command)();
+        const char* question;
+        const char* sent;
+    } rows[] = {{&TMainCommands::ResetLoadcell1Click, "Do you want to reset the Force value ONLY?", "O2$"},
+                {&TMainCommands::Resetposition1Click, "Do you want to reset the Position value ONLY?", "O1$"}};
+    for (const auto& r : rows) {
+        prompts.questions.clear();
+        prompts.script(PromptButton::No);
+        (commands.get()->*r.command)();
+        ASSERT_EQ(prompts.questions.size(), 1u);
+        EXPECT_EQ(prompts.questions[0].text, r.question);
+        EXPECT_TRUE(link.PriorityQueue().empty()) << r.sent;
+        prompts.script(PromptButton::Yes);
+        (commands.get()->*r.command)();
+        EXPECT_EQ(text(priority()), r.sent);
+        clearQueues();
+    }
+}
+
+TEST_F(MainCommands, LosingFocusDuringATestNeverStopsIt)
+{
+    startTest();
+    commands->JogRelease();  // the window lost focus; no jog was moving
+    EXPECT_TRUE(link.PriorityQueue().empty());
+    stream(6);
+    EXPECT_EQ(link.MachineStatus(), TZPM_Machine::StatusRunning);
+}
+
+TEST_F(MainCommands, SaveSelectedCurveToBinAndUserLogo)
+{
+    addCurve("Alpha", 10);
+    series.setSelectedIndex(-1);
+    commands->SaveTobinfileClick();  // nothing selected: no chooser
+    EXPECT_TRUE(dialogs.isEmpty());
+    series.setSelectedIndex(0);
+    chosenSavePath = dir.filePath("alpha.bin");
+    commands->SaveTobinfileClick();
+    ASSERT_TRUE(QFileInfo::exists(chosenSavePath));
+    EXPECT_EQ(pointsInFile(chosenSavePath), 10);
+
+    chosenFiles = {dir.filePath("logo.png")};
+    commands->BUserLogoClick();
+    EXPECT_EQ(options.UserLogoPath(), dir.filePath("logo.png"));
+    chosenFiles.clear();  // cancelled: the logo stays
+    commands->BUserLogoClick();
+    EXPECT_EQ(options.UserLogoPath(), dir.filePath("logo.png"));
 }
