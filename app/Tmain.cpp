@@ -2,8 +2,12 @@
 
 #include "app/IFileManager.h"
 #include "app/Localizer.h"
+#include "app/FileDialogs.h"
 #include "app/TAutoSaveFunction.h"
 #include "app/TFileManager.h"
+#include "app/TFrmOptions.h"
+#include "app/TMainCommands.h"
+#include "app/TfFileSaveDia.h"
 #include "app/TSoftwareOptions.h"
 #include "machine/PortSelectorChooser.h"
 #include "machine/TZPM_Machine.h"
@@ -24,10 +28,13 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <qcustomplot.h>
 
 #include <cmath>
 
@@ -200,6 +207,10 @@ void Tmain::FormCreate(Dependencies& deps)
     FSeriesManager->setAutoSave(std::move(autoSave));
     FMachineLink->setAutoSave(FSeriesManager->AutoSave());
 
+    // 7a. The commands, on the objects made so far; the language switch below already runs
+    //     through them.
+    createCommands();
+
     // 8. Every key, then "TESTTYPE" last: the first test window already sees the stored jog
     //    speed, units, language and return flags.
     FSoftwareOptions->OnApplyTestType = [this](int type) {
@@ -240,6 +251,8 @@ void Tmain::FormCreate(Dependencies& deps)
 
     // 16., 17.
     ApplyTestTypeOptions();
+    connectCommands();
+    UpdateCommandAvailability();
     CangeTestType();
 }
 
@@ -255,6 +268,10 @@ void Tmain::buildRibbon()
                        ui.actionUp, ui.actionOptions, ui.actionSaveTestingSettings,
                        ui.actionLoadTestingSettings, ui.actionHelp}) {
         QToolButton* b = ribbonButton(a, ui.tabMachine);
+        if (a == ui.actionDown)
+            FJogDown = b;
+        if (a == ui.actionUp)
+            FJogUp = b;
         if (a == ui.actionSetZero) {
             auto* zeroMenu = new QMenu(b);
             zeroMenu->addAction(ui.actionResetLoadcell);
@@ -323,18 +340,6 @@ void Tmain::buildRibbon()
     ui.SeriesList1->addActions({ui.actionDeleteSelected, ui.actionProperties, ui.actionRenameSeries,
                                 ui.actionSaveToBin, ui.actionElasticModulus});
 
-    // The handlers of these commands are the next step of the window; until they exist the
-    // commands are shown but cannot be chosen.
-    for (QAction* a : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
-        setPending(a);
-    for (QToolButton* b : FTestTypeButtons)
-        b->setEnabled(false);
-}
-
-void Tmain::setPending(QAction* action)
-{
-    FPendingCommands.insert(action);
-    action->setEnabled(false);
 }
 
 void Tmain::buildStatusBar()
@@ -428,7 +433,8 @@ void Tmain::CangeTestType()
     const TTestType t = FTestManager->TestType();
     const bool modulus = t == kTensileTest || t == kEN826 || t == kISO14125 || t == kISO178;
     FUi->actionElasticModulus->setVisible(modulus);
-    FUi->actionElasticModulus->setEnabled(modulus && !isCommandPending(FUi->actionElasticModulus));
+    FUi->actionElasticModulus->setEnabled(
+        modulus && FCommands && FCommands->isAvailable(TMainCommands::Command::ModulusEvaluation));
 }
 
 // --- showing and closing --------------------------------------------------------------------
@@ -490,7 +496,10 @@ void Tmain::FormDestroy()
     // 4.
     FSoftwareOptions->SaveOptions(FPrompts);
 
-    // 5. The live window saves its settings and closes with the test manager.
+    // 5. The live window saves its settings and closes with the test manager; the commands
+    //    that reach them go first.
+    FMachineLink->OnEOT_Main = nullptr;
+    FCommands.reset();
     FSeriesManager->setTestTypeSource(nullptr);
     FMachineLink->setAutoSave(nullptr);
     FSoftwareOptions->OnSavingFormatChanged = nullptr;
@@ -561,7 +570,7 @@ void Tmain::applyStartGate()
     if (!FSoftwareOptions->BlockStartIfNotInStartPos())
         return;
     FStartAllowed = FSoftwareOptions->StartPosWindow() > std::fabs(FMachineLink->CurrentPosition());
-    FUi->actionStart->setEnabled(FStartAllowed && !isCommandPending(FUi->actionStart));
+    FUi->actionStart->setEnabled(FStartAllowed);
 }
 
 void Tmain::UpdateIndicators()
@@ -679,19 +688,234 @@ void Tmain::FileUpdate()
     FUi->Label1->setText(FFileManager->ResultString());
 }
 
-// --- handlers of the commands to come -------------------------------------------------------
+// --- commands -------------------------------------------------------------------------------
 
-void Tmain::onEOT(TZPM_Machine*)
+void Tmain::onEOT(TZPM_Machine* link)
 {
-    // The main window's end-of-test handling comes with its commands.
+    if (FCommands)
+        FCommands->onEOT(link);
 }
 
 void Tmain::swLang(const QString& code)
 {
-    FTestManager->Reload(code);
+    if (FCommands)
+        FCommands->swLang(code);
+    else
+        FTestManager->Reload(code);
 }
 
-void Tmain::StatusBarPanelClick(int)
+void Tmain::StatusBarPanelClick(int index)
 {
-    // Connecting and disconnecting from the status bar come with the commands.
+    FCommands->StatusBarPanelClick(index);
+}
+
+void Tmain::JogRelease()
+{
+    if (FCommands)
+        FCommands->JogRelease();
+}
+
+void Tmain::setOptionsDialog(TFrmOptions* dialog)
+{
+    FOptionsDialog = dialog;
+    UpdateCommandAvailability();
+}
+
+void Tmain::createCommands()
+{
+    FCommands = std::make_unique<TMainCommands>(*FMachineLink, *FTestManager, *FSeriesManager, *FFileManager,
+                                                *FSoftwareOptions, *FPrompts);
+    FCommands->setOwnerWidget(this);
+    FCommands->setAutoSave(dynamic_cast<TAutoSaveFunction*>(FSeriesManager->AutoSave()));
+    FCommands->setPortConfigFolder(FSoftwareOptions->OptionsStorePath());
+    FFileDialogs = std::make_unique<WidgetFileDialogs>(this);
+    FCommands->ShowSaveRequest = [this] {
+        TfFileSaveDia::ShowOverflowDia(*FFileManagerShell, FSeriesManager->SeriesCount(), *FPrompts,
+                                       FFileDialogs.get(), FSoftwareOptions->PathSeries(), this);
+    };
+    FCommands->SetSyncTimerEnabled = [this](bool enabled) {
+        FSysTimerWanted = enabled;
+        if (!enabled)
+            FSysTimer->stop();
+        else if (!FLockTimer)
+            FSysTimer->start();
+    };
+    FCommands->CommErrorHandler = [this](TZPM_Machine*) { CommError(); };
+    FCommands->ClearFileStatusLine = [this] { FUi->Label1->clear(); };
+    FCommands->ShowOptionsDialog = [this] {
+        if (FOptionsDialog)
+            FOptionsDialog->exec();
+    };
+}
+
+void Tmain::connectCommands()
+{
+    Ui::Tmain& ui = *FUi;
+    TMainCommands* c = FCommands.get();
+    const auto on = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    // Machine page.
+    on(ui.actionStart, [c] { c->StartExecute(); });
+    on(ui.actionStop, [c] { c->StopExecute(); });
+    on(ui.actionHome, [c] { c->HomeExecute(); });
+    on(ui.actionSetZero, [c] { c->SetZeroExecute(); });
+    on(ui.actionResetLoadcell, [c] { c->ResetLoadcell1Click(); });
+    on(ui.actionResetPosition, [c] { c->Resetposition1Click(); });
+    on(ui.actionOptions, [c] { c->OptionsClick(); });
+    on(ui.actionSaveTestingSettings, [c] { c->SaveTestingSettingsExecute(); });
+    on(ui.actionLoadTestingSettings, [c] { c->LoadTestingSettingsExecute(); });
+    on(ui.actionHelp, [c] { c->HelpClick(); });
+    // The jog moves while its button is held: press and release, not the click.
+    connect(FJogDown, &QToolButton::pressed, this, [c] { c->JogPress(TMainCommands::JogDirection::Down); });
+    connect(FJogUp, &QToolButton::pressed, this, [c] { c->JogPress(TMainCommands::JogDirection::Up); });
+    connect(FJogDown, &QToolButton::released, this, [this] { JogRelease(); });
+    connect(FJogUp, &QToolButton::released, this, [this] { JogRelease(); });
+
+    // The indicators: double-click zeroes one value, the context menu picks the format.
+    for (QLineEdit* edit : {ui.eCurrentForce, ui.eCurrentPosition}) {
+        edit->installEventFilter(this);
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QWidget::customContextMenuRequested, this,
+                [this, edit](const QPoint& at) { showIndicatorMenu(edit == FUi->eCurrentForce, at); });
+    }
+
+    // Method page: the buttons and their drop-downs.
+    const std::pair<const char*, TTestType> buttons[] = {
+        {"Tensile test", kTensileTest}, {"Compression test", kCompressionTest}, {"Hysteresis", kHys1Test},
+        {"Force regulation", kConstantForceTest}, {"Peel test", kPeelingTest}, {"Bending test ", kBend1},
+        {"Friction test", kFrictionTest}};
+    for (const auto& [caption, type] : buttons)
+        connect(TestTypeButton(QString::fromLatin1(caption)), &QToolButton::clicked, this,
+                [c, t = type] { c->SelectTestType(t); });
+    const std::pair<QAction*, TTestType> items[] = {
+        {ui.actionTensileStandard, kTensileTest}, {ui.actionTappiT494, kTAPPIT494},
+        {ui.actionCompressionStandard, kCompressionTest}, {ui.actionEN826, kEN826},
+        {ui.actionPeelStandard, kPeelingTest}, {ui.actionISO5628, kBend1},
+        {ui.actionEN12089, kEN12089}, {ui.actionISO14125, kISO14125}, {ui.actionISO178, kISO178}};
+    for (const auto& [action, type] : items)
+        on(action, [c, t = type] { c->SelectTestType(t); });
+    const std::pair<QMenu*, TMainCommands::TestTypeMenu> menus[] = {
+        {FTensileMenu, TMainCommands::TestTypeMenu::Tensile},
+        {FCompressionMenu, TMainCommands::TestTypeMenu::Compression},
+        {FBendingMenu, TMainCommands::TestTypeMenu::Bending}};
+    for (const auto& [menu, which] : menus) {
+        for (QAction* item : menu->actions())
+            item->setCheckable(true);
+        connect(menu, &QMenu::aboutToShow, this, [c, menu = menu, which = which] {
+            const int tick = c->TestTypeMenuTick(which);
+            const QList<QAction*> rows = menu->actions();
+            for (int i = 0; i < rows.size(); ++i)
+                rows[i]->setChecked(i == tick);
+        });
+    }
+
+    // Report page.
+    on(ui.actionReport, [c] { c->BReportClick(); });
+    on(ui.actionPrintChart, [c] { c->PrintChartExecute(); });
+    on(ui.actionXlsxReport, [c] { c->bReportXLSXClick(); });
+    on(ui.actionExportToText, [c] { c->bExportToTxt2Click(); });
+    on(ui.actionExportToExcell, [c] { c->ExportToExcellExecute(); });
+    on(ui.actionUserLogo, [c] { c->BUserLogoClick(); });
+
+    // Curve panel and list (ticks and selection reach the curve manager through the list).
+    on(ui.actionDeleteAllCurves, [c] { c->DeleteAllCurvesExecute(); });
+    on(ui.actionLoadCurves, [c] { c->LoadCurvesClick(); });
+    on(ui.actionSaveFile, [c] { c->SaveSetExecute(); });
+    on(ui.actionDeleteSelected, [c] { c->DeleteSelectedExecute(); });
+    on(ui.actionProperties, [c] { c->Editseries1Click(); });
+    on(ui.actionRenameSeries, [c] { c->mRenameSeriesClick(); });
+    on(ui.actionSaveToBin, [c] { c->SaveTobinfileClick(); });
+    on(ui.actionElasticModulus, [c] { c->Elasticmodulustool1Click(); });
+    connect(ui.SeriesList1, &QTreeWidget::itemDoubleClicked, this, [c] { c->Editseries1Click(); });
+
+    // Chart: double-click rescales, the context menu holds the chart's own commands.
+    QCustomPlot* plot = ui.mainChart1->plot();
+    connect(plot, &QCustomPlot::mouseDoubleClick, this, [c] { c->mainChart1DblClick(); });
+    plot->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plot, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { showChartMenu(at); });
+}
+
+void Tmain::UpdateCommandAvailability()
+{
+    if (!FCommands)
+        return;
+    using Cmd = TMainCommands::Command;
+    Ui::Tmain& ui = *FUi;
+    for (QAction* a : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        a->setEnabled(true);
+    for (QToolButton* b : FTestTypeButtons)
+        b->setEnabled(true);
+    const std::pair<QAction*, Cmd> windows[] = {
+        {ui.actionOptions, Cmd::Options},           {ui.actionProperties, Cmd::CurveProperties},
+        {ui.actionXlsxReport, Cmd::XlsxReport},     {ui.actionDocxReport, Cmd::DocxReport},
+        {ui.actionExportToText, Cmd::ExportToText}, {ui.actionExportToExcell, Cmd::ExportToExcel}};
+    for (const auto& [action, command] : windows)
+        action->setEnabled(FCommands->isAvailable(command));
+    // The options command needs the dialog the program entry makes.
+    if (!FOptionsDialog)
+        ui.actionOptions->setEnabled(false);
+    FUi->actionStart->setEnabled(FStartAllowed);
+    CangeTestType();
+}
+
+void Tmain::showIndicatorMenu(bool force, const QPoint& at)
+{
+    QMenu menu(this);
+    const QStringList rows = force ? QStringList{QStringLiteral("0.0"), QStringLiteral("0.00"),
+                                                 QStringLiteral("0.000"), QStringLiteral("0.0000")}
+                                   : QStringList{tr("Encoder"), tr("Extensometer")};
+    const int ticked = force ? FCommands->ForceMenuPopup() : FCommands->PositionMenuPopup();
+    for (int i = 0; i < rows.size(); ++i) {
+        QAction* a = menu.addAction(rows.at(i));
+        a->setCheckable(true);
+        a->setChecked(i == ticked);
+        a->setData(i);
+    }
+    QLineEdit* edit = force ? FUi->eCurrentForce : FUi->eCurrentPosition;
+    if (QAction* chosen = menu.exec(edit->mapToGlobal(at))) {
+        if (force)
+            FCommands->ForceMenuChoose(chosen->data().toInt());
+        else
+            FCommands->PositionMenuChoose(chosen->data().toInt());
+    }
+}
+
+void Tmain::showChartMenu(const QPoint& at)
+{
+    QMenu menu(this);
+    TMainCommands* c = FCommands.get();
+    connect(menu.addAction(tr("Snapshot")), &QAction::triggered, this, [c] { c->Sanpshot1Click(); });
+    connect(menu.addAction(tr("Scaling")), &QAction::triggered, this, [c] { c->Scalechart1Click(); });
+    connect(menu.addAction(tr("Line thickness")), &QAction::triggered, this, [c] { c->Lineweight1Click(); });
+    menu.exec(FUi->mainChart1->plot()->mapToGlobal(at));
+}
+
+bool Tmain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && FCommands) {
+        if (watched == FUi->eCurrentForce) {
+            FCommands->ResetLoadcell1Click();
+            return true;
+        }
+        if (watched == FUi->eCurrentPosition) {
+            FCommands->Resetposition1Click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Tmain::hideEvent(QHideEvent* event)
+{
+    JogRelease();
+    QMainWindow::hideEvent(event);
+}
+
+void Tmain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        JogRelease();
+    QMainWindow::changeEvent(event);
 }

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <memory>
-#include <set>
 
 class IPortChooser;
 class Localizer;
@@ -22,7 +21,9 @@ class TSeriesManagerExt;
 class TSoftwareOptions;
 class TFileManager;
 class TFrmOptions;
+class TMainCommands;
 class TZPM_Machine;
+class WidgetFileDialogs;
 class WidgetPrompts;
 class PortSelectorChooser;
 
@@ -79,12 +80,15 @@ public:
     TZPM_Machine* MachineLink() const { return FMachineLink.get(); }
     TTestManager* TestManager() const { return FTestManager.get(); }
     TFileManager* FileManager() const { return FFileManager.get(); }
+    // Every command of the window and its end-of-test handler; tests replace its dialog hooks.
+    TMainCommands* Commands() const { return FCommands.get(); }
     Prompts& prompts() const { return *FPrompts; }
     Localizer& localizer() const { return *FLocalizer; }
     Ui::Tmain* ui() const { return FUi.get(); }
     // The options dialog the program entry creates once (not owned; its owner is this window).
     TFrmOptions* OptionsDialog() const { return FOptionsDialog; }
-    void setOptionsDialog(TFrmOptions* dialog) { FOptionsDialog = dialog; }
+    // Setting it offers the options command.
+    void setOptionsDialog(TFrmOptions* dialog);
 
     // --- timers and refresh ----------------------------------------------------------------
     // 20 ms: nothing while locked or while the link is offline or busy; otherwise at most one
@@ -120,8 +124,13 @@ public:
     QToolButton* TestTypeButton(const QString& caption) const;
     // Whether the Start gate of "BlockStartIfNotInStartPos" lets a test start now.
     bool StartAllowed() const { return FStartAllowed; }
-    // The commands whose handlers are not there yet: shown, but disabled.
-    bool isCommandPending(QAction* action) const { return FPendingCommands.count(action) != 0; }
+    // The ribbon's jog buttons ("Down", "Up"): pressed moves, released stops.
+    QToolButton* JogButton(bool up) const { return up ? FJogUp : FJogDown; }
+    // Stops a moving jog; also run when the window loses focus or is hidden, so a mouse
+    // release that never arrives cannot leave the cross-head moving.
+    void JogRelease();
+    // Enables every command whose window exists; the others stay shown but disabled.
+    void UpdateCommandAvailability();
 
     // The window's version texts.
     static QString ProductName() { return QStringLiteral("QUMBO-2024 "); }
@@ -130,7 +139,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate(Dependencies& deps);
@@ -139,10 +151,12 @@ private:
     void FormDestroy();
     void buildRibbon();
     void buildStatusBar();
-    void setPending(QAction* action);
     void applyStartGate();
+    void createCommands();
+    void connectCommands();
+    void showIndicatorMenu(bool force, const QPoint& at);
+    void showChartMenu(const QPoint& at);
 
-    // Handlers of later commands, wired so that only their bodies remain to be written.
     void onEOT(TZPM_Machine* link);
     void swLang(const QString& code);
     void StatusBarPanelClick(int index);
@@ -162,6 +176,8 @@ private:
     std::unique_ptr<TTestManager> FTestManager;
     std::unique_ptr<TFileManager> FFileManager;
     std::unique_ptr<IFileManager> FFileManagerShell;  // what the test manager sees of it
+    std::unique_ptr<WidgetFileDialogs> FFileDialogs;  // behind the save request's "..."
+    std::unique_ptr<TMainCommands> FCommands;
 
     TFrmOptions* FOptionsDialog = nullptr;
 
@@ -184,5 +200,6 @@ private:
     QMenu* FCompressionMenu = nullptr;
     QMenu* FPeelMenu = nullptr;
     QMenu* FBendingMenu = nullptr;
-    std::set<QAction*> FPendingCommands;
+    QToolButton* FJogDown = nullptr;
+    QToolButton* FJogUp = nullptr;
 };

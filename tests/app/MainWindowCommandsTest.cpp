@@ -1,0 +1,140 @@
+// The main window's controls reach its commands: what is enabled, the jog held by its button,
+// the test-type buttons and menus, the status-bar panel and the end of a test.
+#include "MainWindowFixture.h"
+
+#include "app/TFrmOptions.h"
+#include "app/TMainCommands.h"
+#include "app/TTestManager.h"
+#include "ui_Tmain.h"
+
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using MainWindowCommands = MainWindowFixture;
+
+QJsonObject keys(std::initializer_list<std::pair<const char*, const char*>> list)
+{
+    QJsonObject o;
+    for (const auto& [k, v] : list)
+        o.insert(QString::fromLatin1(k), QString::fromLatin1(v));
+    return o;
+}
+
+std::vector<QByteArray> drain(TZPM_Machine& link)
+{
+    std::vector<QByteArray> sent(link.PriorityQueue().begin(), link.PriorityQueue().end());
+    sent.insert(sent.end(), link.NormalQueue().begin(), link.NormalQueue().end());
+    while (!link.PriorityQueue().empty() || !link.NormalQueue().empty())
+        link.sync();
+    return sent;
+}
+
+TEST_F(MainWindowCommands, EveryCommandIsOfferedExceptThoseWhoseWindowIsMissing)
+{
+    writeOptions(keys({{"BlockAutoConnect", "True"}}));
+    build();
+    Ui::Tmain& ui = *window->ui();
+    const std::set<QAction*> missing = {ui.actionProperties,   ui.actionXlsxReport,      ui.actionDocxReport,
+                                        ui.actionExportToText, ui.actionExportToExcell,  ui.actionOptions};
+    for (QAction* a : window->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        if (a == ui.actionElasticModulus || !a->isVisible())
+            continue;  // follows the test type and its window; hidden variants cannot be chosen
+        EXPECT_EQ(a->isEnabled(), missing.count(a) == 0) << a->objectName().toStdString();
+    }
+    EXPECT_FALSE(ui.actionElasticModulus->isEnabled());  // no modulus evaluation window yet
+    for (const char* caption : {"Tensile test", "Compression test", "Hysteresis", "Force regulation"})
+        EXPECT_TRUE(window->TestTypeButton(QString::fromLatin1(caption))->isEnabled()) << caption;
+
+    // The options command comes with the dialog the program entry makes.
+    auto* dialog = new TFrmOptions(&options(), &link(), window.get());
+    window->setOptionsDialog(dialog);
+    EXPECT_TRUE(ui.actionOptions->isEnabled());
+    EXPECT_FALSE(ui.actionProperties->isEnabled());
+
+    // A window that appears later is offered once its hook is there.
+    window->Commands()->OpenTextExport = [] {};
+    window->UpdateCommandAvailability();
+    EXPECT_TRUE(ui.actionExportToText->isEnabled());
+}
+
+TEST_F(MainWindowCommands, AJogMovesWhileItsButtonIsHeldAndStopsWhenTheWindowGoesAway)
+{
+    writeOptions(keys({{"V0", "25"}}));
+    build();
+    ASSERT_TRUE(link().USBActive());
+    drain(link());
+
+    QTest::mousePress(window->JogButton(false), Qt::LeftButton);
+    EXPECT_EQ(drain(link()), (std::vector<QByteArray>{"J25$", "X-400$"}));
+    QTest::mouseRelease(window->JogButton(false), Qt::LeftButton);
+    EXPECT_EQ(drain(link()), (std::vector<QByteArray>{"H$", "J25$"}));
+
+    // The release never arrives: hiding the window stops the cross-head all the same.
+    window->show();
+    QTest::mousePress(window->JogButton(true), Qt::LeftButton);
+    EXPECT_EQ(drain(link()), (std::vector<QByteArray>{"J25$", "X400$"}));
+    window->hide();
+    EXPECT_EQ(drain(link()), (std::vector<QByteArray>{"H$", "J25$"}));
+    EXPECT_FALSE(window->Commands()->JogActive());
+    // Without a moving jog nothing is sent: a running test is never stopped by a focus change.
+    window->JogRelease();
+    EXPECT_TRUE(drain(link()).empty());
+}
+
+TEST_F(MainWindowCommands, TestTypeButtonsMenusAndTheStatusPanelReachTheirCommands)
+{
+    writeOptions(keys({{"EN12089", "True"}, {"ISO5628", "True"}, {"BendUnits", "True"}}));
+    build();
+    Ui::Tmain& ui = *window->ui();
+    QTest::mouseClick(window->TestTypeButton(QStringLiteral("Compression test")), Qt::LeftButton);
+    EXPECT_EQ(window->TestManager()->TestType(), kCompressionTest);
+    ui.actionEN12089->trigger();
+    EXPECT_EQ(window->TestManager()->TestType(), kEN12089);
+    QMenu* bending = window->TestTypeButton(QStringLiteral("Bending test "))->menu();
+    ASSERT_NE(bending, nullptr);
+    emit bending->aboutToShow();
+    EXPECT_FALSE(ui.actionISO5628->isChecked());
+    EXPECT_TRUE(ui.actionEN12089->isChecked());
+
+    // Refused while a test runs: the test type stays.
+    link().setMachineStatus(TZPM_Machine::StatusRunning);
+    QTest::mouseClick(window->TestTypeButton(QStringLiteral("Tensile test")), Qt::LeftButton);
+    EXPECT_EQ(window->TestManager()->TestType(), kEN12089);
+    EXPECT_FALSE(prompts.messages.empty());
+    link().setMachineStatus(TZPM_Machine::StatusIdle);
+
+    // Status panel 1: "disconnect" closes the port and stops the send timer.
+    ASSERT_TRUE(link().USBActive());
+    ASSERT_TRUE(window->SysTimer()->isActive());
+    window->Commands()->ChoosePort = [](QString&, qint32&) { return TMainCommands::PortChoice::Disconnect; };
+    window->findChild<QToolButton*>(QStringLiteral("StatusPanel1"))->click();
+    EXPECT_FALSE(link().USBActive());
+    EXPECT_FALSE(window->SysTimer()->isActive());
+    window->Commands()->ChoosePort = [](QString& name, qint32& baud) {
+        name = QStringLiteral("/dev/ttyUSB1");
+        baud = 9600;
+        return TMainCommands::PortChoice::Connect;
+    };
+    window->findChild<QToolButton*>(QStringLiteral("StatusPanel1"))->click();
+    EXPECT_TRUE(link().USBActive());
+    EXPECT_EQ(link().USBDeviceName(), QStringLiteral("/dev/ttyUSB1"));
+    EXPECT_TRUE(window->SysTimer()->isActive());
+}
+
+TEST_F(MainWindowCommands, TheEndOfATestRunsTheCommandsHandler)
+{
+    writeOptions(keys({{"AHWRETURN", "True"}}));
+    build();
+    drain(link());
+    ASSERT_TRUE(link().OnEOT_Main);
+    link().OnEOT_Main(&link());
+    // The return of the cross-head is the handler's first step.
+    const std::vector<QByteArray> sent = drain(link());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), QByteArray("E$")), sent.end());
+}
+
+}  // namespace
