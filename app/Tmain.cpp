@@ -165,7 +165,8 @@ void Tmain::FormCreate(Dependencies& deps)
     if (deps.portChooser) {
         FMachineLink->setPortChooser(deps.portChooser);
     } else {
-        FOwnChooser = std::make_unique<PortSelectorChooser>(this, FPrompts, FSoftwareOptions->OptionsStorePath());
+        // port.cfg lives beside the program file.
+        FOwnChooser = std::make_unique<PortSelectorChooser>(this, FPrompts, FProgramFolder);
         FMachineLink->setPortChooser(FOwnChooser.get());
     }
     FMachineLink->OnChangeStatus = [this](TZPM_Machine*) { ChangeSoftwareStatus(); };
@@ -727,7 +728,7 @@ void Tmain::createCommands()
                                                 *FSoftwareOptions, *FPrompts);
     FCommands->setOwnerWidget(this);
     FCommands->setAutoSave(dynamic_cast<TAutoSaveFunction*>(FSeriesManager->AutoSave()));
-    FCommands->setPortConfigFolder(FSoftwareOptions->OptionsStorePath());
+    FCommands->setPortConfigFolder(FProgramFolder);
     FFileDialogs = std::make_unique<WidgetFileDialogs>(this);
     FCommands->ShowSaveRequest = [this] {
         TfFileSaveDia::ShowOverflowDia(*FFileManagerShell, FSeriesManager->SeriesCount(), *FPrompts,
