@@ -1,0 +1,319 @@
+// tensile-screenshots: pictures of the program's main window with the tensile window, before and
+// after one test, for review.
+//
+//   tensile-screenshots <out-folder> [curve.csv]
+//
+// The main window is built as the program entry builds it, with the real tensile window, on a
+// throw-away program folder (its own options, automatic save off), and connects through a
+// pseudo-terminal to the simulated machine streaming a measured S355 curve (default Zx1 of the
+// shared data). The test is started with the window's Start command and runs to its end; the
+// return question is answered Yes. Writes tensile_before.png (tensile window's tab) and
+// tensile_after.png (chart tab with the curve, statistics with E, Rm and Rp0.2) into the
+// folder. Exit code 0 on success; 1 with a message on any failure or after 120 s.
+//
+// It needs a display: tools/tensile_screenshots/run.sh runs it under Xvfb with a lock of its
+// own.
+#include "app/SingleInstance.h"
+#include "app/TFrmOptions.h"
+#include "app/Tmain.h"
+#include "machine/IPortChooser.h"
+#include "machine/TZPM_Machine.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TSample.h"
+#include "model/TSeriesManagerExt.h"
+#include "platform/NumberEdit.h"
+#include "platform/Prompts.h"
+#include "testtypes/TestWindowFactory.h"
+#include "testtypes/common/TestWindowContext.h"
+#include "testtypes/tensile/TTensileTestForm.h"
+#include "tools/simulator/SimulatorThread.h"
+#include "ui_Tmain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kTimeoutMs = 120000;
+constexpr double kGaugeLengthMm = 60.0;  // the S355 specimens' original gauge length
+constexpr double kAreaMm2 = 120.5;       // 6 x 20 mm flat specimens, as measured
+
+// Nobody sits at the screen: every question is answered Yes and every message is kept, since
+// a message in this run means something went wrong.
+class AnsweringPrompts : public Prompts {
+public:
+    PromptButton ask(const QString& title, const QString& text, PromptButtons buttons, PromptIcon) override
+    {
+        ++questions;
+        std::printf("Asked \"%s\": %s -> %s\n", qPrintable(title), qPrintable(text),
+                    (buttons & int(PromptButton::Yes)) ? "Yes" : "Ok");
+        return (buttons & int(PromptButton::Yes)) ? PromptButton::Yes : PromptButton::Ok;
+    }
+    void inform(const QString& title, const QString& text, PromptIcon) override
+    {
+        messages << title + QStringLiteral(": ") + text;
+    }
+    bool inputText(const QString&, const QString&, QString&) override { return true; }
+
+    int questions = 0;
+    QStringList messages;
+};
+
+// A port that cannot be opened is a failure here, not a question for a user.
+class RefusingPortChooser : public IPortChooser {
+public:
+    bool choose(QString&, qint32&) override { return false; }
+};
+
+ITest* createTestWindow(TTestType type, Tmain& window)
+{
+    TestWindowContext context;
+    context.Series = window.SeriesManager();
+    context.Options = window.SoftwareOptions();
+    context.Messages = &window.prompts();
+    TTestManager* manager = window.TestManager();
+    context.Lang = [manager] { return manager ? manager->Lang() : QStringLiteral("EN"); };
+    return CreateTestWindow(type, context);
+}
+
+bool writeOptions(const QString& programFolder, const QString& port, QString& error)
+{
+    QJsonObject keys;
+    const std::pair<const char*, QString> values[] = {
+        {"COM", port},
+        {"BAUD", QStringLiteral("1562500")},
+        {"TESTTYPE", QStringLiteral("0")},
+        {"AUTOSAVE", QStringLiteral("False")},
+        {"SAVE_MODE", QStringLiteral("0")},
+        {"PROMPT", QStringLiteral("False")},
+        {"StopDia", QStringLiteral("False")},
+        {"AHWRETURN", QStringLiteral("False")},  // the return is asked and answered Yes
+        {"ASOFTRETURN", QStringLiteral("False")},
+        {"MaxCurvesCount", QStringLiteral("0")},
+        {"BlockStartIfNotInStartPos", QStringLiteral("False")},
+        {"PathSeries", programFolder},
+        {"PathINI", programFolder},
+    };
+    for (const auto& [key, value] : values)
+        keys.insert(QString::fromLatin1(key), value);
+    const QString folder = programFolder + QStringLiteral("/options");
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/options.json"));
+    QJsonObject root;
+    root.insert(QStringLiteral("Options"), QJsonArray{keys});
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0) {
+        error = QStringLiteral("cannot write ") + file.fileName();
+        return false;
+    }
+    return true;
+}
+
+class Run {
+public:
+    explicit Run(const QString& outFolder, const QString& csv) : FOut(outFolder), FCsv(csv)
+    {
+        FClock.start();
+    }
+
+    ~Run()
+    {
+        // The window and its link go before the machine they talk to.
+        FWindow.reset();
+        if (FSim)
+            FSim->stop();
+    }
+
+    int exec()
+    {
+        const bool ok = run();
+        if (!ok)
+            std::fprintf(stderr, "tensile-screenshots: %s\n", qPrintable(FError));
+        return ok ? 0 : 1;
+    }
+
+private:
+    bool fail(const QString& error)
+    {
+        FError = error;
+        return false;
+    }
+
+    // Runs the event loop until done() or the overall time is up.
+    template <class Done> bool spinUntil(Done done, const char* what)
+    {
+        while (!done()) {
+            if (FClock.elapsed() > kTimeoutMs)
+                return fail(QStringLiteral("timed out after %1 s waiting for %2")
+                                .arg(kTimeoutMs / 1000)
+                                .arg(QString::fromLatin1(what)));
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
+    bool spinFor(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        return spinUntil([&] { return t.elapsed() >= ms; }, "the window to refresh");
+    }
+
+    bool noMessages()
+    {
+        if (FPrompts.messages.isEmpty())
+            return true;
+        return fail(QStringLiteral("the program reported: ") + FPrompts.messages.join(QStringLiteral(" | ")));
+    }
+
+    bool shoot(const QString& name)
+    {
+        FWindow->raise();
+        FWindow->activateWindow();
+        FWindow->repaint();
+        QCoreApplication::processEvents();
+        const QString path = QDir(FOut).filePath(name);
+        if (!FWindow->grab().save(path, "PNG"))
+            return fail(QStringLiteral("cannot write ") + path);
+        std::printf("Saved %s\n", qPrintable(path));
+        return true;
+    }
+
+    bool run()
+    {
+        if (!QDir().mkpath(FOut))
+            return fail(QStringLiteral("cannot create the folder ") + FOut);
+        if (!QFileInfo(FCsv).isFile())
+            return fail(QStringLiteral("no curve file ") + FCsv);
+        if (!FFolder.isValid())
+            return fail(QStringLiteral("no temporary folder: ") + FFolder.errorString());
+
+        SimulatorOptions options;
+        options.csvPath = FCsv;
+        options.rate = 2000;
+        options.gaugeLength = kGaugeLengthMm;
+        FSim = std::make_unique<SimulatorThread>(options);
+        if (!FSim->start())
+            return fail(QStringLiteral("the simulated machine did not start: ") + FSim->errorString());
+        QString error;
+        if (!writeOptions(FFolder.path(), FSim->slavePath(), error))
+            return fail(error);
+
+        Tmain::Dependencies deps;
+        deps.programFolder = FFolder.path();
+        deps.prompts = &FPrompts;
+        deps.portChooser = &FChooser;
+        deps.testWindowFactoryWithWindow = createTestWindow;
+        FWindow = std::make_unique<Tmain>(std::move(deps));
+        // As the program entry does, so the commands look as the user sees them.
+        FWindow->setOptionsDialog(new TFrmOptions(FWindow->SoftwareOptions(), FWindow->MachineLink(), FWindow.get()));
+        TZPM_Machine& link = *FWindow->MachineLink();
+        if (!link.USBActive())
+            return fail(QStringLiteral("the port ") + FSim->slavePath() + QStringLiteral(" did not open"));
+        auto* w = dynamic_cast<TTensileTestForm*>(FWindow->TestManager()->Test());
+        if (!w)
+            return fail(QStringLiteral("the main window made no tensile window"));
+
+        FWindow->resize(1380, 860);
+        FWindow->move(0, 0);
+        FWindow->show();
+
+        TSample& sample = *w->TestSample();
+        sample.setEnglishUnits(false);
+        sample.setSampleType(TSample::kCustomArea);
+        sample.setArea(kAreaMm2);
+        sample.setLength(kGaugeLengthMm);
+        w->FIFl->setText(QStringLiteral("200000"));
+        w->FIWay->setText(QStringLiteral("1000"));
+        w->fiScanX1->setText(QStringLiteral("0.02"));
+        w->fiScanX2->setText(QStringLiteral("0.08"));
+        w->cbUseExt->setChecked(true);
+        w->EPartNo->setText(QFileInfo(FCsv).completeBaseName());
+
+        // The 250 ms refresh asks for the firmware and units: start once they were decoded.
+        if (!spinUntil(
+                [&] {
+                    return !link.Firmware().isEmpty() && !link.EnglishUnits()
+                        && link.MachineStatus() == TZPM_Machine::StatusIdle;
+                },
+                "the machine's first replies"))
+            return false;
+        FWindow->ui()->PCChart->setCurrentWidget(w);
+        if (!spinFor(600) || !noMessages() || !shoot(QStringLiteral("tensile_before.png")))
+            return false;
+
+        if (!FWindow->ui()->actionStart->isEnabled())
+            return fail(QStringLiteral("Start is not enabled"));
+        FWindow->ui()->actionStart->trigger();
+        if (!w->DataGateOpen() || FWindow->SeriesManager()->SeriesCount() != 1)
+            return fail(QStringLiteral("the test did not start"));
+        if (!spinUntil([&] { return !w->DataGateOpen() && FPrompts.questions > 0; }, "the end of the test"))
+            return false;
+        if (!spinFor(800) || !noMessages())  // the refreshes after the end: results and chart
+            return false;
+
+        TLineSeriesEXT* curve = FWindow->SeriesManager()->LastExtSeries();
+        if (!curve || curve->PointsCount() == 0)
+            return fail(QStringLiteral("the test left no curve"));
+        const QString stats = FWindow->ui()->VLE1->toPlainText();
+        if (!stats.contains(QStringLiteral("Rm")))
+            return fail(QStringLiteral("no results in the statistics box: ") + stats);
+        std::printf("%d points; statistics:\n%s\n", curve->PointsCount(), qPrintable(stats));
+
+        // The chart shows the curve over the whole width; the statistics stay on the left.
+        FWindow->ui()->PCChart->setCurrentWidget(FWindow->ui()->tabChart);
+        return spinFor(400) && shoot(QStringLiteral("tensile_after.png"));
+    }
+
+    QString FOut;
+    QString FCsv;
+    QString FError;
+    QElapsedTimer FClock;
+    QTemporaryDir FFolder;
+    AnsweringPrompts FPrompts;
+    RefusingPortChooser FChooser;
+    std::unique_ptr<SimulatorThread> FSim;
+    std::unique_ptr<Tmain> FWindow;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s <out-folder> [curve.csv]\n", argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    // Qt has set the C library's number format from the environment; the readers need "C".
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("utmlab"));
+    const QString out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString csv = argc == 3 ? QString::fromLocal8Bit(argv[2])
+                                  : QStringLiteral(UTM_SHARED_DATA_DIR "/tensile-s355/Zx1.csv");
+
+    // The program's one-copy lock, so that this run and a program started meanwhile never
+    // share a port; run.sh gives it a lock folder of its own.
+    AnsweringPrompts lockPrompts;
+    SingleInstance instance;
+    if (!instance.acquireOrReport(lockPrompts)) {
+        std::fprintf(stderr, "tensile-screenshots: %s\n", qPrintable(lockPrompts.messages.join(u' ')));
+        return 1;
+    }
+    Run run(out, csv);
+    return run.exec();
+}
