@@ -15,6 +15,9 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 using TestDataFiles::LoadResult;
 using TestDataFiles::SeriesExtras;
@@ -301,33 +304,247 @@ void readSettings(pugi::xml_node node, TLineSeriesEXT& curve)
         s.setHardness(NumberFromText(a.value()));
 }
 
-void readPoints(pugi::xml_node points, TLineSeriesEXT& curve)
+// The number in [text, end): plain numbers exactly, otherwise by the tolerant reader.
+double numberFromSpan(const char* text, const char* end)
+{
+    while (text != end && (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r'))
+        ++text;
+    while (end > text && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\n' || end[-1] == '\r'))
+        --end;
+    if (text == end)
+        return 0.0;
+    const char* start = *text == '+' ? text + 1 : text;
+    double value = 0.0;
+    const auto res = std::from_chars(start, end, value, std::chars_format::general);
+    if (res.ec == std::errc() && res.ptr == end)
+        return value;
+    // A decimal comma, units or grouping: the tolerant reader.
+    return TextToFloat(QString::fromUtf8(text, end - text));
+}
+
+// The values a point element stores; a missing one keeps the value of the point before.
+struct StoredValues {
+    double Force = 0.0;
+    double Position = 0.0;
+    double Extens = 0.0;
+    double Time = 0.0;
+    double Cycle = 0.0;
+};
+
+void setStoredValue(StoredValues& v, std::string_view name, double value)
+{
+    if (name == "Force")
+        v.Force = value;
+    else if (name == "Pos.")
+        v.Position = value;
+    else if (name == "Extns.")
+        v.Extens = value;
+    else if (name == "Time")
+        v.Time = value;
+    else if (name == "Cycle")
+        v.Cycle = value;
+}
+
+void appendStored(TLineSeriesEXT& curve, const StoredValues& v, int i)
 {
     TTestPoint p;
+    p.Force = v.Force;
+    p.Position = v.Position;
+    p.Extens = v.Extens;
+    p.Time = v.Time;
+    p.Cycle = v.Cycle;
+    p.TimeInterpolated = i * kTick;
+    p.Freal = p.Force;
+    p.Xreal = p.Position;
+    curve.AddStoredPoint(p);
+}
+
+// ---- points read without the document ------------------------------------------------------
+//
+// A document node per point makes loading large files slow, so the points sections are read by
+// a plain scanner first and blanked (spaces keep every byte offset) before the document is
+// parsed. The scanner takes only the simple form the writer produces: self-closing "Point"
+// elements separated by white space, attribute values without references, tabs or line breaks.
+// Anything else (comments, text, other elements, "&...;") leaves the section to the document.
+// A section is used only when the document really has that "Points" element at that byte;
+// otherwise the whole file is read again through the document alone.
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isNameStart(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+}
+
+bool isNameChar(char c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+bool startsWith(const char* at, const char* end, std::string_view text)
+{
+    return std::size_t(end - at) >= text.size() && std::memcmp(at, text.data(), text.size()) == 0;
+}
+
+struct ScannedSection {
+    std::size_t TagOffset = 0;  // the "<" of "<Points>"
+    std::vector<StoredValues> Points;
+};
+
+// Reads the point elements from at (just after "<Points>") up to "</Points>". Answers the
+// position after "</Points>", or nullptr when the section is not in the simple form.
+const char* scanPointsSection(const char* at, const char* end, std::vector<StoredValues>& out,
+                              const char*& closeTag)
+{
+    static constexpr std::string_view kOpen = "<Point";
+    static constexpr std::string_view kClose = "</Points>";
+    StoredValues v;
+    for (;;) {
+        while (at != end && isSpace(*at))
+            ++at;
+        if (startsWith(at, end, kClose)) {
+            closeTag = at;
+            return at + kClose.size();
+        }
+        if (!startsWith(at, end, kOpen))
+            return nullptr;
+        at += kOpen.size();
+        for (;;) {
+            const char* beforeSpace = at;
+            while (at != end && isSpace(*at))
+                ++at;
+            if (at == end)
+                return nullptr;
+            if (*at == '/') {
+                if (end - at < 2 || at[1] != '>')
+                    return nullptr;
+                at += 2;
+                break;
+            }
+            if (at == beforeSpace || !isNameStart(*at))
+                return nullptr;  // also "<Points", "<Point>" and attributes run together
+            const char* name = at;
+            while (at != end && isNameChar(*at))
+                ++at;
+            const std::string_view attrName(name, std::size_t(at - name));
+            if (at == end || *at != '=' || end - at < 2 || (at[1] != '"' && at[1] != '\''))
+                return nullptr;
+            const char quote = at[1];
+            at += 2;
+            const char* value = at;
+            // The common case, a plain number up to the quote, read in one go; exactly what
+            // numberFromSpan answers for it.
+            if (at != end && *at != '+' && !isSpace(*at)) {
+                double number = 0.0;
+                const auto res = std::from_chars(at, end, number, std::chars_format::general);
+                if (res.ec == std::errc() && res.ptr != end && *res.ptr == quote) {
+                    setStoredValue(v, attrName, number);
+                    at = res.ptr + 1;
+                    continue;
+                }
+            }
+            while (at != end && *at != quote) {
+                const unsigned char c = static_cast<unsigned char>(*at);
+                if (c < 0x20 || c == '&' || c == '<')
+                    return nullptr;
+                ++at;
+            }
+            if (at == end)
+                return nullptr;
+            setStoredValue(v, attrName, numberFromSpan(value, at));
+            ++at;
+        }
+        out.push_back(v);
+    }
+}
+
+// Finds the "<Points>" sections the scanner can read, skipping comments, processing
+// instructions, CDATA and quoted attribute values, and blanks their content. Stops at a
+// document type declaration or at anything left open: the document reads the rest.
+std::vector<ScannedSection> scanAndBlankPoints(char* data, std::size_t size)
+{
+    std::vector<ScannedSection> sections;
+    std::size_t lastCount = 0;  // the curves of a file mostly have alike lengths
+    const char* const begin = data;
+    const char* const end = data + size;
+    const char* at = begin;
+    const auto skipPast = [&](const char* from, std::string_view text) -> const char* {
+        const std::string_view rest(from, std::size_t(end - from));
+        const std::size_t found = rest.find(text);
+        return found == std::string_view::npos ? nullptr : from + found + text.size();
+    };
+    while (at && at != end) {
+        at = static_cast<const char*>(std::memchr(at, '<', std::size_t(end - at)));
+        if (!at)
+            break;
+        if (startsWith(at, end, "<!--")) {
+            at = skipPast(at + 4, "-->");
+        } else if (startsWith(at, end, "<![CDATA[")) {
+            at = skipPast(at + 9, "]]>");
+        } else if (startsWith(at, end, "<!")) {
+            break;
+        } else if (startsWith(at, end, "<?")) {
+            at = skipPast(at + 2, "?>");
+        } else if (startsWith(at, end, "<Points>")) {
+            const char* content = at + 8;
+            ScannedSection section;
+            section.TagOffset = std::size_t(at - begin);
+            section.Points.reserve(lastCount);
+            const char* closeTag = nullptr;
+            if (const char* after = scanPointsSection(content, end, section.Points, closeTag)) {
+                std::memset(data + (content - begin), ' ', std::size_t(closeTag - content));
+                lastCount = section.Points.size();
+                sections.push_back(std::move(section));
+                at = after;
+            } else {
+                at = content;
+            }
+        } else {
+            // A start or end tag: up to its ">", quoted values skipped.
+            ++at;
+            while (at != end && *at != '>') {
+                if (*at == '"' || *at == '\'') {
+                    const void* close = std::memchr(at + 1, *at, std::size_t(end - at - 1));
+                    if (!close)
+                        return sections;
+                    at = static_cast<const char*>(close);
+                }
+                ++at;
+            }
+        }
+    }
+    return sections;
+}
+
+// The scanned points of the "Points" elements the document holds, by the element's name.
+using ScannedPoints = std::unordered_map<const char*, const std::vector<StoredValues>*>;
+
+void readPoints(pugi::xml_node points, TLineSeriesEXT& curve)
+{
+    int count = 0;
+    for (pugi::xml_node node = points.first_child(); node; node = node.next_sibling())
+        count += node.type() == pugi::node_element;
+    curve.reservePoints(count);
+    StoredValues v;
     int i = 0;
     for (pugi::xml_node node = points.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element)
             continue;
-        // A missing value keeps the one of the point before.
-        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-            const char* name = a.name();
-            if (std::strcmp(name, "Force") == 0)
-                p.Force = NumberFromText(a.value());
-            else if (std::strcmp(name, "Pos.") == 0)
-                p.Position = NumberFromText(a.value());
-            else if (std::strcmp(name, "Extns.") == 0)
-                p.Extens = NumberFromText(a.value());
-            else if (std::strcmp(name, "Time") == 0)
-                p.Time = NumberFromText(a.value());
-            else if (std::strcmp(name, "Cycle") == 0)
-                p.Cycle = NumberFromText(a.value());
-        }
-        p.TimeInterpolated = i * kTick;
-        p.Freal = p.Force;
-        p.Xreal = p.Position;
-        curve.AddStoredPoint(p);
-        ++i;
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+            setStoredValue(v, a.name(), NumberFromText(a.value()));
+        appendStored(curve, v, i++);
     }
+}
+
+void readScannedPoints(const std::vector<StoredValues>& points, TLineSeriesEXT& curve)
+{
+    curve.reservePoints(int(points.size()));
+    int i = 0;
+    for (const StoredValues& v : points)
+        appendStored(curve, v, i++);
 }
 
 void readMarkers(pugi::xml_node markers, TLineSeriesEXT& curve)
@@ -351,7 +568,7 @@ void readMarkers(pugi::xml_node markers, TLineSeriesEXT& curve)
 }
 
 std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& extras,
-                                           bool& coloured)
+                                           bool& coloured, const ScannedPoints& scanned)
 {
     coloured = false;
     auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
@@ -385,7 +602,11 @@ std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& ex
     // Without points the curve stays empty and unsaved, and its modulus indexes and markers,
     // which name points, are not read.
     if (pugi::xml_node points = node.child("Points")) {
-        readPoints(points, *curve);
+        const auto found = scanned.find(points.name());
+        if (found != scanned.end())
+            readScannedPoints(*found->second, *curve);
+        else
+            readPoints(points, *curve);
         if (pugi::xml_node emod = node.child("Emod")) {
             if (auto a = emod.attribute("x1"))
                 extras.EmodX1 = intFrom(a.value());
@@ -425,20 +646,7 @@ QString NumberText(double value)
 
 double NumberFromText(const char* text)
 {
-    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r')
-        ++text;
-    const char* end = text + std::strlen(text);
-    while (end > text && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\n' || end[-1] == '\r'))
-        --end;
-    if (text == end)
-        return 0.0;
-    const char* start = *text == '+' ? text + 1 : text;
-    double value = 0.0;
-    const auto res = std::from_chars(start, end, value, std::chars_format::general);
-    if (res.ec == std::errc() && res.ptr == end)
-        return value;
-    // A decimal comma, units or grouping: the tolerant reader.
-    return TextToFloat(QString::fromUtf8(text, end - text));
+    return numberFromSpan(text, text + std::strlen(text));
 }
 
 QString SaveAsXML(const QString& path, std::span<const TLineSeriesEXT* const> curves,
@@ -492,7 +700,29 @@ QString SaveAsXML(const QString& path, std::span<const TLineSeriesEXT* const> cu
     });
 }
 
-LoadResult LoadFromXML(const QString& path)
+namespace {
+
+// The "Points" elements of the document, by their name in the parsed buffer.
+std::unordered_set<const char*> pointsElements(const pugi::xml_document& doc)
+{
+    std::unordered_set<const char*> names;
+    pugi::xml_node n = doc.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element && std::strcmp(n.name(), "Points") == 0)
+            names.insert(n.name());
+        if (n.first_child()) {
+            n = n.first_child();
+        } else {
+            while (n && !n.next_sibling())
+                n = n.parent();
+            if (n)
+                n = n.next_sibling();
+        }
+    }
+    return names;
+}
+
+LoadResult load(const QString& path, bool scanPoints)
 {
     LoadResult result;
     QByteArray content;
@@ -503,9 +733,25 @@ LoadResult LoadFromXML(const QString& path)
     }
     result.FileSize = content.size();
 
+    char* const data = content.data();
+    std::vector<ScannedSection> sections;
+    if (scanPoints)
+        sections = scanAndBlankPoints(data, std::size_t(content.size()));
+
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
-        doc.load_buffer_inplace(content.data(), std::size_t(content.size()));
+        doc.load_buffer_inplace(data, std::size_t(content.size()));
+
+    ScannedPoints scanned;
+    if (!sections.empty()) {
+        const std::unordered_set<const char*> elements = pointsElements(doc);
+        for (const ScannedSection& section : sections) {
+            const char* name = data + section.TagOffset + 1;
+            if (!elements.contains(name))
+                return load(path, false);  // the scanner and the document disagree
+            scanned.emplace(name, &section.Points);
+        }
+    }
     const pugi::xml_node project = doc.child("file").child("Project");
     if (!project) {
         const QString detail =
@@ -539,7 +785,7 @@ LoadResult LoadFromXML(const QString& path)
     for (std::size_t i = 0; i < whole; ++i) {
         SeriesExtras extras;
         bool coloured = false;
-        result.Curves.push_back(readSeries(series[i], extras, coloured));
+        result.Curves.push_back(readSeries(series[i], extras, coloured, scanned));
         result.Extras.push_back(extras);
         result.StoredColor.push_back(coloured);
     }
@@ -557,6 +803,13 @@ LoadResult LoadFromXML(const QString& path)
     }
     result.Status = LoadResult::Outcome::Loaded;
     return result;
+}
+
+}  // namespace
+
+LoadResult LoadFromXML(const QString& path)
+{
+    return load(path, true);
 }
 
 }  // namespace SetxFile
