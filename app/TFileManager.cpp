@@ -1,5 +1,7 @@
 #include "app/TFileManager.h"
 
+#include "platform/DisplayNumbers.h"
+
 #include "app/SetxFile.h"
 #include "app/TSoftwareOptions.h"
 #include "machine/TZPM_Machine.h"
@@ -114,9 +116,7 @@ QString TFileManager::ResultString()
 {
     const bool allSaved = CountUnsaved();
     // General floating form (no thousands separators) in the user's number format.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString size = locale.toString(double(FFileSize) / 1000.0, 'g', 15);
+    const QString size = DisplayNumber(double(FFileSize) / 1000.0);
     if (allSaved)
         return QStringLiteral(" file: ") + FFileName + QStringLiteral(" size:") + size +
                QStringLiteral("KB") + QStringLiteral("  total:  ") + QString::number(FSeriesCount);

@@ -1,5 +1,7 @@
 #include "app/TfrmSampleEdit.h"
 
+#include "platform/DisplayNumbers.h"
+
 #include "app/SampleShapePictures.h"
 #include "app/ValueListTable.h"
 #include "model/ResourceStrings.h"
@@ -59,13 +61,7 @@ const char* const kShapeTexts[] = {"Rectangular", "Round", "Tube", "Rect. tube",
 // Fixed notation with the given decimals in the user's number format, halves to even.
 QString fixedText(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    double rounded = std::fabs(value * scale) < 1e15 ? std::nearbyint(value * scale) / scale : value;
-    if (rounded == 0.0)
-        rounded = 0.0;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(rounded, 'f', decimals);
+    return DisplayFixed(value, decimals);
 }
 
 constexpr int kItemNameRole = Qt::UserRole + 1;

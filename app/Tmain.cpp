@@ -1,5 +1,7 @@
 #include "app/Tmain.h"
 
+#include "platform/DisplayNumbers.h"
+
 #include "app/IFileManager.h"
 #include "app/Localizer.h"
 #include "app/FileDialogs.h"
@@ -48,7 +50,7 @@ QString programFileFolder()
 // Numbers in the user interface: the system's format, shortest form up to 15 digits.
 QString uiNumber(double v)
 {
-    return QLocale().toString(v, 'g', 15);
+    return DisplayNumber(v);
 }
 
 QToolButton* ribbonButton(QAction* action, QWidget* parent)

@@ -1,5 +1,7 @@
 #include "model/TSample.h"
 
+#include "platform/DisplayNumbers.h"
+
 #include "model/ResourceStrings.h"
 #include "platform/BinaryBlock.h"
 
@@ -24,9 +26,7 @@ bool sameArea(double a, double b)
 // Numbers of the description: shortest form up to 15 significant digits, locale separator.
 QString descriptionNumber(double v)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(v, 'g', 15);
+    return DisplayNumber(v);
 }
 
 } // namespace

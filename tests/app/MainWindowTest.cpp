@@ -193,10 +193,13 @@ TEST_F(MainWindow, PointsAndStatisticsFollowTheNewestCurve)
     EXPECT_TRUE(window->ui()->VLE1->toPlainText().isEmpty());
 
     TSeriesManagerExt& series = *window->SeriesManager();
+    // A grouping locale: the box writes numbers in general form, never "60,000".
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     series.CreateSeries(QStringLiteral("A"), 0);
     for (int i = 0; i < 7; ++i) {
         TTestPoint p;
-        p.Force = i * 10.0;
+        p.Force = i * 10000.0;
         p.Position = i * 0.5;
         series.LastExtSeries()->AddStoredPoint(p);
     }
@@ -214,7 +217,8 @@ TEST_F(MainWindow, PointsAndStatisticsFollowTheNewestCurve)
     EXPECT_EQ(window->getUnitsFromChart(1), QStringLiteral("mm"));
     const QStringList lines = window->ui()->VLE1->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0], QStringLiteral("Max. = 60N @3 mm"));
+    QLocale::setDefault(previous);
+    EXPECT_EQ(lines[0], QStringLiteral("Max. = 60000N @3 mm"));
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Mean = ")));
     EXPECT_TRUE(lines[4].endsWith(QStringLiteral("N")));
     EXPECT_EQ(lines[5], QStringLiteral("Rm = 1"));  // the live window's own lines appended

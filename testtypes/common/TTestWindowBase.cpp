@@ -1,5 +1,7 @@
 #include "testtypes/common/TTestWindowBase.h"
 
+#include "platform/DisplayNumbers.h"
+
 #include "app/FormUnits.h"
 #include "app/TSoftwareOptions.h"
 #include "app/TfrmSampleEdit.h"
@@ -38,9 +40,7 @@ namespace {
 
 QLocale displayLocale()
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
+    return DisplayLocale();
 }
 
 NumberEdit* addNumberEdit(QGridLayout* grid, int row, int column, const QString& name,

@@ -1,0 +1,26 @@
+#include "platform/DisplayNumbers.h"
+
+#include <cmath>
+
+QLocale DisplayLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString DisplayNumber(double value)
+{
+    return DisplayLocale().toString(value, 'g', 15);
+}
+
+QString DisplayFixed(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    // Values too large to scale exactly are shown as they are.
+    double rounded = std::fabs(scaled) < 1e15 ? std::nearbyint(scaled) / scale : value;
+    if (rounded == 0.0)
+        rounded = 0.0;
+    return DisplayLocale().toString(rounded, 'f', decimals);
+}
