@@ -2,6 +2,8 @@
 
 #include "platform/DisplayNumbers.h"
 
+#include <algorithm>
+
 #include "app/IFileManager.h"
 #include "app/Localizer.h"
 #include "app/FileDialogs.h"
@@ -333,9 +335,12 @@ void Tmain::buildRibbon()
     }
     curveRow->addStretch(1);
     ui.leftLayout->insertLayout(ui.leftLayout->indexOf(ui.SeriesList1), curveRow);
-    // The chart takes the room; the panel at its left keeps a readable width.
-    ui.leftPanel->setMinimumWidth(340);
-    ui.leftPanel->setMaximumWidth(420);
+    // The chart takes the room; the panel at its left keeps a readable width, wide enough for
+    // its row of commands in any font.
+    const QMargins margins = ui.leftLayout->contentsMargins();
+    const int rowWidth = curveRow->sizeHint().width() + margins.left() + margins.right();
+    ui.leftPanel->setMinimumWidth(std::max(340, rowWidth));
+    ui.leftPanel->setMaximumWidth(std::max(420, rowWidth));
     ui.mainSplitter->setStretchFactor(0, 0);
     ui.mainSplitter->setStretchFactor(1, 1);
     ui.mainSplitter->setSizes({350, 930});
