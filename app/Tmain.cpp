@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/FileManagerShell.h"
 #include "app/IFileManager.h"
 #include "app/Localizer.h"
 #include "app/FileDialogs.h"
@@ -103,30 +104,6 @@ Tmain::~Tmain()
 {
     FormDestroy();
 }
-
-namespace {
-
-// The part of the file manager the test manager works with.
-class FileManagerShell : public IFileManager {
-public:
-    explicit FileManagerShell(TFileManager& files) : FFiles(files) {}
-    int CountUnsaved() override
-    {
-        FFiles.CountUnsaved();
-        return FFiles.NewCount();
-    }
-    void DeleteAllSeries() override { FFiles.DeleteAllSeries(); }
-    QString GenerateFileName() override { return FFiles.GenerateFileName(); }
-    bool SaveTo(const QString& path) override { return FFiles.SaveTo(path); }
-    QString FileSaveDiaTitle() const override { return FFiles.FileSaveDiaTitle(); }
-    QString FileExtFilter() const override { return FFiles.FileExtFilter(); }
-    QString FileExt() const override { return FFiles.FileExt(); }
-
-private:
-    TFileManager& FFiles;
-};
-
-}  // namespace
 
 // --- creation ------------------------------------------------------------------------------
 

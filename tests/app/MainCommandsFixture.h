@@ -6,6 +6,7 @@
 // the real file manager, options in a temporary folder and the automatic save with a
 // statistics writer of the tests' own. Every dialog hook answers from the fixture.
 
+#include "app/FileManagerShell.h"
 #include "app/IFileManager.h"
 #include "app/IStatsFileWriter.h"
 #include "app/TAutoSaveFunction.h"
@@ -31,25 +32,7 @@
 
 namespace maincommands {
 
-// What the test manager sees of the real file manager.
-class FileManagerBridge : public IFileManager {
-public:
-    explicit FileManagerBridge(TFileManager& files) : FFiles(files) {}
-    int CountUnsaved() override
-    {
-        FFiles.CountUnsaved();
-        return FFiles.NewCount();
-    }
-    void DeleteAllSeries() override { FFiles.DeleteAllSeries(); }
-    QString GenerateFileName() override { return FFiles.GenerateFileName(); }
-    bool SaveTo(const QString& path) override { return FFiles.SaveTo(path); }
-    QString FileSaveDiaTitle() const override { return FFiles.FileSaveDiaTitle(); }
-    QString FileExtFilter() const override { return FFiles.FileExtFilter(); }
-    QString FileExt() const override { return FFiles.FileExt(); }
-
-private:
-    TFileManager& FFiles;
-};
+using FileManagerBridge = FileManagerShell;
 
 // Writes a small statistics file and counts its calls; failWith makes it fail.
 class StatsWriter : public IStatsFileWriter {
