@@ -160,17 +160,7 @@ protected:
         EXPECT_NE(w, nullptr);
         if (!w)
             return r;
-        TSample& sample = *w->TestSample();
-        sample.setEnglishUnits(false);
-        sample.setSampleType(TSample::kCustomArea);
-        sample.setArea(kS0);
-        sample.setLength(kS355GaugeLengthMm);
-        w->FIFl->setText("200000");
-        w->FIWay->setText("1000");
-        w->fiScanX1->setText("0.02");
-        w->fiScanX2->setText("0.08");
-        w->cbUseExt->setChecked(true);
-        w->EPartNo->setText("Zx1");
+        setUpS355TensileTest(*w, kS0, QStringLiteral("Zx1"));
 
         // The window's 250 ms refresh asks for the units: start once the answer was decoded.
         EXPECT_TRUE(spinUntil(

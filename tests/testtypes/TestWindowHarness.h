@@ -17,6 +17,13 @@
 #include "support/ScriptedPrompts.h"
 #include "testtypes/TestWindowFactory.h"
 #include "testtypes/common/TTestWindowBase.h"
+#include "testtypes/tensile/TTensileTestForm.h"
+#include "model/TSample.h"
+#include "platform/NumberEdit.h"
+#include "support/S355CurveFile.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 #include "tools/simulator/SimulatorThread.h"
 
 #include <QCoreApplication>
@@ -153,3 +160,21 @@ public:
     QTimer refreshTimer;
     int mainEndOfTest = 0;
 };
+
+// The tensile window set up for one of the measured S355 curves: a custom area of s0 mm²,
+// the 60 mm gauge length, limits far beyond the curve, the modulus between 0.02 % and
+// 0.08 % of the extensometer.
+inline void setUpS355TensileTest(TTensileTestForm& w, double s0, const QString& partNo)
+{
+    TSample& sample = *w.TestSample();
+    sample.setEnglishUnits(false);
+    sample.setSampleType(TSample::kCustomArea);
+    sample.setArea(s0);
+    sample.setLength(kS355GaugeLengthMm);
+    w.FIFl->setText(QStringLiteral("200000"));
+    w.FIWay->setText(QStringLiteral("1000"));
+    w.fiScanX1->setText(QStringLiteral("0.02"));
+    w.fiScanX2->setText(QStringLiteral("0.08"));
+    w.cbUseExt->setChecked(true);
+    w.EPartNo->setText(partNo);
+}
