@@ -78,9 +78,9 @@ class S355Curves : public ::testing::TestWithParam<const char*> {};
 // values worked out here from the file alone.
 TEST_P(S355Curves, MaximumForceBreakAndWorkMatchTheMeasurement)
 {
-    const QString path = sharedDataPath(QStringLiteral("tensile-s355/%1.csv").arg(GetParam()));
+    const QString path = testDataPath(QStringLiteral("tensile-s355/%1.csv").arg(GetParam()));
     if (path.isEmpty())
-        GTEST_SKIP() << "measured curves not available";
+        FAIL() << "measured curves missing from tests/data";
     const std::vector<Row> rows = readCurve(path);
     ASSERT_GT(rows.size(), 100u);
 

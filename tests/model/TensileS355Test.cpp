@@ -47,9 +47,9 @@ class S355Tensile : public ::testing::TestWithParam<const char*> {};
 // least-squares line through the elastic part.
 TEST_P(S355Tensile, RmAndModulusAgreeWithTheMeasurement)
 {
-    const QString path = sharedDataPath(QStringLiteral("tensile-s355/%1.csv").arg(GetParam()));
+    const QString path = testDataPath(QStringLiteral("tensile-s355/%1.csv").arg(GetParam()));
     if (path.isEmpty())
-        GTEST_SKIP() << "measured curves not available";
+        FAIL() << "measured curves missing from tests/data";
     std::vector<S355Row> rows;
     QString error;
     ASSERT_TRUE(readS355Csv(path, rows, &error)) << error.toStdString();

@@ -31,8 +31,8 @@ bool ScriptedPrompts::inputText(const QString& title, const QString& label, QStr
     return true;
 }
 
-QString sharedDataPath(const QString& relative)
+QString testDataPath(const QString& relative)
 {
-    const QString path = QStringLiteral(UTM_SHARED_DATA_DIR) + QLatin1Char('/') + relative;
+    const QString path = QStringLiteral(UTM_TEST_DATA_DIR) + QLatin1Char('/') + relative;
     return QFileInfo::exists(path) ? path : QString();
 }

@@ -32,4 +32,4 @@ private:
 };
 
 // Finds a file of the real measured data beside the project; empty when absent.
-QString sharedDataPath(const QString& relative);
+QString testDataPath(const QString& relative);

@@ -124,7 +124,7 @@ protected:
     Results runTest(bool imperial)
     {
         Results r;
-        csv = sharedDataPath("tensile-s355/Zx1.csv");
+        csv = testDataPath("tensile-s355/Zx1.csv");
         if (csv.isEmpty())
             return r;
         // Each run on a program folder and an automatic-save folder of its own.
@@ -273,7 +273,7 @@ TEST_F(ProgramEndToEnd, MetricTestThroughTheMainWindowGivesTheCalculatorsResults
 {
     const Results r = runTest(false);
     if (csv.isEmpty())
-        GTEST_SKIP() << "measured curves not available";
+        FAIL() << "measured curves missing from tests/data";
     if (!HasFailure())
         expectFileResults(r);
 }
@@ -282,7 +282,7 @@ TEST_F(ProgramEndToEnd, ImperialTestGivesTheSameMetricResults)
 {
     const Results metric = runTest(false);
     if (csv.isEmpty())
-        GTEST_SKIP() << "measured curves not available";
+        FAIL() << "measured curves missing from tests/data";
     ASSERT_FALSE(HasFailure());
     const Results r = runTest(true);
     ASSERT_FALSE(HasFailure());

@@ -33,7 +33,7 @@ protected:
     Results runTest(bool imperial, const QString& screenshotStem = QString())
     {
         Results r;
-        csv = sharedDataPath("tensile-s355/Zx1.csv");
+        csv = testDataPath("tensile-s355/Zx1.csv");
         if (csv.isEmpty())
             return r;
         SimulatorOptions options;
@@ -136,7 +136,7 @@ TEST_F(TensileEndToEnd, MetricRunGivesTheCalculatorsResults)
 {
     const Results r = runTest(false, "tensile_window");
     if (csv.isEmpty())
-        GTEST_SKIP() << "measured curves not available";
+        FAIL() << "measured curves missing from tests/data";
     if (HasFailure())
         return;
     // The line carries 0.001 N and 0.0001 mm: close to the file's own values.
@@ -150,7 +150,7 @@ TEST_F(TensileEndToEnd, ImperialRunGivesTheSameMetricResults)
 {
     const Results r = runTest(true);
     if (csv.isEmpty())
-        GTEST_SKIP() << "measured curves not available";
+        FAIL() << "measured curves missing from tests/data";
     if (HasFailure())
         return;
     const Results file = fromFile(csv);

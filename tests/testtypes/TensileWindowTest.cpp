@@ -226,9 +226,9 @@ TEST_F(TensileWindow, CreateSeriesFillsTheRecordAndTakesTheLinksUnits)
 // included, at each profile-name request; the statistics lines round to one decimal.
 TEST_F(TensileWindow, LimitsReachEveryCurveAndTheStatisticsLinesFollow)
 {
-    const QString path = sharedDataPath("tensile-s355/Zx1.csv");
+    const QString path = testDataPath("tensile-s355/Zx1.csv");
     if (path.isEmpty())
-        GTEST_SKIP() << "measured curves not available";
+        FAIL() << "measured curves missing from tests/data";
     std::vector<S355Row> rows;
     ASSERT_TRUE(readS355Csv(path, rows));
     for (int i = 0; i < 2; ++i) {

@@ -231,9 +231,9 @@ TEST(MachineSimulator, PlaysBackMeasuredCsvCurves)
 
 TEST(MachineSimulator, PlaysBackARealTensileCurve)
 {
-    const QString path = sharedDataPath(QStringLiteral("tensile-s355/Zd2.csv"));
+    const QString path = testDataPath(QStringLiteral("tensile-s355/Zd2.csv"));
     if (path.isEmpty())
-        GTEST_SKIP() << "measured curves not present";
+        FAIL() << "measured curves missing from tests/data";
     SimulatorOptions options;
     options.csvPath = path;
     options.rate = 0;

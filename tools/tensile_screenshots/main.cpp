@@ -304,7 +304,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("utmlab"));
     const QString out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QString csv = argc == 3 ? QString::fromLocal8Bit(argv[2])
-                                  : QStringLiteral(UTM_SHARED_DATA_DIR "/tensile-s355/Zx1.csv");
+                                  : QStringLiteral(UTM_TEST_DATA_DIR "/tensile-s355/Zx1.csv");
 
     // The program's one-copy lock, so that this run and a program started meanwhile never
     // share a port; run.sh gives it a lock folder of its own.
