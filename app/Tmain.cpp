@@ -8,6 +8,7 @@
 #include "app/IFileManager.h"
 #include "app/Localizer.h"
 #include "app/FileDialogs.h"
+#include "app/IStatsFileWriter.h"
 #include "app/TAutoSaveFunction.h"
 #include "app/TFileManager.h"
 #include "app/TFrmOptions.h"
@@ -186,6 +187,10 @@ void Tmain::FormCreate(Dependencies& deps)
     FTestManager->setFileManager(FFileManagerShell.get());
     auto autoSave = std::make_unique<TAutoSaveFunction>(FSoftwareOptions.get(), FFileManager.get(), FPrompts);
     autoSave->setSessionIdSource([this] { return FTestManager ? FTestManager->SessionId() : QString(); });
+    if (deps.statsWriter) {
+        FStatsWriter = deps.statsWriter(*this);
+        autoSave->setStatsWriter(FStatsWriter.get());
+    }
     FSeriesManager->setAutoSave(std::move(autoSave));
     FMachineLink->setAutoSave(FSeriesManager->AutoSave());
 
@@ -493,6 +498,7 @@ void Tmain::FormDestroy()
     FMachineLink.reset();
     FFileManager.reset();
     FFileManagerShell.reset();
+    FStatsWriter.reset();
 
     // 6.
     FUi->Memo1->clear();

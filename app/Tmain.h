@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/IStatsFileWriter.h"
 #include "app/TTestManager.h"
 #include "machine/Transport.h"
 
@@ -68,6 +69,9 @@ public:
         // Start offline as "BlockAutoConnect" does, without storing that option (screenshots,
         // runs without a machine).
         bool blockAutoConnect = false;
+        // The writer of the statistics file after each test, made on the window's objects
+        // while the window is being built (the window owns it); none: no statistics file.
+        std::function<std::unique_ptr<IStatsFileWriter>(Tmain&)> statsWriter;
     };
 
     Tmain();
@@ -170,6 +174,7 @@ private:
     std::unique_ptr<Localizer> FOwnLocalizer;
     Localizer* FLocalizer = nullptr;
 
+    std::unique_ptr<IStatsFileWriter> FStatsWriter;  // used by the automatic save
     std::unique_ptr<TSeriesManagerExt> FSeriesManager;
     std::unique_ptr<TSoftwareOptions> FSoftwareOptions;
     std::unique_ptr<TZPM_Machine> FMachineLink;

@@ -13,10 +13,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class ChartView;
@@ -239,6 +241,17 @@ public:
     // The chart's view of this curve; none without a chart.
     ChartSeriesView* SeriesView() const { return Fseries.get(); }
 
+    // The values RedrawXY would draw for these captions and this inversion, computed from the
+    // points whether the curve is shown or not (DrawnX/DrawnY hold only the last drawing of a
+    // shown curve). The drawing state stays as it is. Handed to sink in point order, in blocks
+    // of at most blockSize points (first: the index of the block's first point), so that a long
+    // curve needs no copy of its own size. False, with nothing handed over, when a caption's
+    // unit key is unknown.
+    using DrawnBlockSink =
+        std::function<void(int first, std::span<const double> x, std::span<const double> y)>;
+    bool ComputeDrawnValues(const QString& Xc, const QString& Yc, bool Xinv, bool Yinv,
+                            const DrawnBlockSink& sink, int blockSize = 4096) const;
+
     // Display values on the drawn points, over the scan range while it is on (empty: 0, 0).
     // GetYmax: largest Y (with scan limits: largest |Y|); GetYmin: least |Y|; Y and X of the
     // point found. Rounded half to even: Y to 2 decimals (GetYmin, GetYStart: 1), X to 2.
@@ -289,6 +302,10 @@ private:
     // What a drawing depends on besides the points and captions (sample sizes, normal force,
     // the extensometer's first reading, the bending calculation type): a change redraws fully.
     std::vector<double> drawingInputs() const;
+    // The unit key a caption draws (defaults "[mm]" across, "[N]" up) and the sign of the
+    // inversion (time is never inverted).
+    static void axisKeyAndSign(const QString& caption, bool inverted, bool across, QString& key,
+                               double& sign);
     // Appends the drawn values of points [from, PointsCount()) to FXa and FYa; false when a
     // key is unknown.
     bool computeAxes(const QString& xKey, double xSign, const QString& yKey, double ySign,

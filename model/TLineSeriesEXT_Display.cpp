@@ -299,6 +299,52 @@ bool TLineSeriesEXT::computeAxes(const QString& xKey, double xSign, const QStrin
     return true;
 }
 
+void TLineSeriesEXT::axisKeyAndSign(const QString& caption, bool inverted, bool across,
+                                    QString& key, double& sign)
+{
+    key = GetDataType(caption);
+    if (key.isEmpty())
+        key = across ? QStringLiteral("[mm]") : QStringLiteral("[N]");
+    // Time runs forwards on any chart.
+    sign = inverted && key != QLatin1String("[sec]") ? -1.0 : 1.0;
+}
+
+bool TLineSeriesEXT::ComputeDrawnValues(const QString& Xc, const QString& Yc, bool Xinv,
+                                        bool Yinv, const DrawnBlockSink& sink,
+                                        int blockSize) const
+{
+    QString xKey, yKey;
+    double xSign = 1.0, ySign = 1.0;
+    axisKeyAndSign(Xc, Xinv, true, xKey, xSign);
+    axisKeyAndSign(Yc, Yinv, false, yKey, ySign);
+    // The converter caches the sample sizes and the first extensometer reading; refreshing
+    // them is what every drawing does first.
+    UC->updateValues();
+    const std::vector<double> none;
+    std::optional<AxisEvaluator> x = axisFor(xKey, xSign, 0, none);
+    std::optional<AxisEvaluator> y = axisFor(yKey, ySign, 0, none);
+    if (!x || !y)
+        return false;
+    const int n = PointsCount();
+    const int block = std::max(1, blockSize);
+    std::vector<double> xs(static_cast<std::size_t>(std::min(n, block)));
+    std::vector<double> ys(xs.size());
+    std::visit(
+        [&](auto& fx, auto& fy) {
+            for (int first = 0; first < n; first += block) {
+                const int count = std::min(block, n - first);
+                for (int k = 0; k < count; ++k) {
+                    xs[std::size_t(k)] = xSign * fx(FTestPoints, first + k);
+                    ys[std::size_t(k)] = ySign * fy(FTestPoints, first + k);
+                }
+                sink(first, std::span<const double>(xs.data(), std::size_t(count)),
+                     std::span<const double>(ys.data(), std::size_t(count)));
+            }
+        },
+        x->kind, y->kind);
+    return true;
+}
+
 // ----------------------------------------------------------------------------------------
 // Redrawing
 
@@ -321,15 +367,10 @@ QString TLineSeriesEXT::RedrawXY(const QString& Xc, const QString& Yc, bool Xinv
     const bool onlyGrew = FValCountOld >= 0 && n > FValCountOld
                           && FRevision - FDrawnRevision == quint64(n - FValCountOld);
 
-    QString xKey = GetDataType(Xc);
-    if (xKey.isEmpty())
-        xKey = QStringLiteral("[mm]");
-    QString yKey = GetDataType(Yc);
-    if (yKey.isEmpty())
-        yKey = QStringLiteral("[N]");
-    // Time runs forwards on any chart.
-    const double xSign = Xinv && xKey != QLatin1String("[sec]") ? -1.0 : 1.0;
-    const double ySign = Yinv && yKey != QLatin1String("[sec]") ? -1.0 : 1.0;
+    QString xKey, yKey;
+    double xSign = 1.0, ySign = 1.0;
+    axisKeyAndSign(Xc, Xinv, true, xKey, xSign);
+    axisKeyAndSign(Yc, Yinv, false, yKey, ySign);
 
     const int oldCount = FValCountOld;
     FIsXinv = Xinv;

@@ -10,6 +10,7 @@
 #include "app/Tmain.h"
 #include "app/TfrmSplashScreen.h"
 #include "platform/Prompts.h"
+#include "reports/MainWindowExports.h"
 #include "testtypes/TestWindowFactory.h"
 #include "testtypes/common/TestWindowContext.h"
 
@@ -63,7 +64,9 @@ int main(int argc, char* argv[])
     Tmain::Dependencies deps;
     deps.testWindowFactoryWithWindow = createTestWindow;
     deps.blockAutoConnect = envFlag("UTMLAB_OFFLINE");
+    deps.statsWriter = MakeStatsFileWriter;
     Tmain mainWindow(std::move(deps));
+    InstallCurvesExport(mainWindow);
     splash->addMsq(QStringLiteral("main form created..."));
 
     auto* options = new TFrmOptions(mainWindow.SoftwareOptions(), mainWindow.MachineLink(), &mainWindow);

@@ -6,6 +6,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSTats.h"
 #include "model/TSeriesManagerExt.h"
+#include "support/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,6 @@ class FakeTestTypeSource : public ITestTypeSource {
 public:
     TTestType TestType() const override { return Type; }
     TTestType Type = kCompressionTest;
-};
-
-// Switches the default locale for one scope (the number formats follow QLocale()).
-class ScopedLocale {
-public:
-    explicit ScopedLocale(const QLocale& l) : FOld(QLocale()) { QLocale::setDefault(l); }
-    ~ScopedLocale() { QLocale::setDefault(FOld); }
-    ScopedLocale(const ScopedLocale&) = delete;
-    ScopedLocale& operator=(const ScopedLocale&) = delete;
-
-private:
-    QLocale FOld;
 };
 
 class StatsFixture : public ::testing::Test {

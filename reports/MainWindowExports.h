@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+class IStatsFileWriter;
+class Tmain;
+
+// How the main window gets its exports; the program's set-up calls both.
+
+// The statistics file writer on the window's curve manager and options, for
+// Tmain::Dependencies::statsWriter.
+std::unique_ptr<IStatsFileWriter> MakeStatsFileWriter(Tmain& window);
+
+// Gives the window's "Export to Excel" command the curve export, which offers the command from
+// then on. The file chooser is the window's (Commands()->ChooseSaveFile).
+void InstallCurvesExport(Tmain& window);

@@ -1,0 +1,52 @@
+#include "reports/TextExportFile.h"
+
+#include "platform/Win1252Codec.h"
+#include "reports/FileExport.h"
+
+#include <QSaveFile>
+
+namespace TextExportFile {
+
+QString Write(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += Win1252Codec::fromUnicode(line);
+        bytes += "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return ExportFailedMessage(path, file.errorString());
+    // Qt's commit() does not notice a flush that wrote only part of the buffer (a full disk):
+    // flush first and look.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return ExportFailedMessage(path, reason);
+    }
+    if (!file.commit())
+        return ExportFailedMessage(path, file.errorString());
+    return {};
+}
+
+QString CsvField(const QString& field, const QString& separator)
+{
+    const bool quote = (!separator.isEmpty() && field.contains(separator)) ||
+                       field.contains(u'"') || field.contains(u'\r') || field.contains(u'\n');
+    if (!quote)
+        return field;
+    QString quoted = field;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString CsvLine(const QStringList& fields, const QString& separator)
+{
+    QStringList out;
+    out.reserve(fields.size());
+    for (const QString& f : fields)
+        out.append(CsvField(f, separator));
+    return out.join(separator);
+}
+
+}  // namespace TextExportFile
