@@ -1,4 +1,5 @@
 #include "app/TTestManager.h"
+#include "testtypes/TestTypes.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TSeriesManagerExt.h"
 #include "platform/PlotChartView.h"
@@ -33,12 +34,14 @@ struct ManagerFixture : ::testing::Test {
     QWidget dockSite;
     FakeTestWindow::Log log = std::make_shared<QStringList>();
     std::vector<FakeTestWindow*> windows;  // every window made, in order (not owned)
+    TestTypeTable testTypes = BuildTestTypeTable();
     std::unique_ptr<TTestManager> manager;
     int changes = 0;
 
     void SetUp() override
     {
         manager = std::make_unique<TTestManager>(prompts, folder.path());
+        manager->setTestTypes(&testTypes);
         manager->setFactory([this](TTestType type) -> ITest* {
             auto* w = new FakeTestWindow(log, QStringLiteral("Type%1").arg(int(type)));
             windows.push_back(w);
