@@ -63,6 +63,12 @@ QString TTestManager::SessionPrefix(TTestType type) const
     return row ? row->SessionPrefix : QString();
 }
 
+TStatsStandard TTestManager::StatsStandard() const
+{
+    const TestTypeRow* row = FTestTypes ? FTestTypes->Find(FTestType) : nullptr;
+    return row ? row->StatsStandard : TStatsStandard::None;
+}
+
 bool TTestManager::WindowAvailable(TTestType type) const
 {
     const TestTypeRow* row = FTestTypes ? FTestTypes->Find(type) : nullptr;

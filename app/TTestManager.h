@@ -59,6 +59,8 @@ public:
 
     // --- properties ------------------------------------------------------------------------
     TTestType TestType() const override { return FTestType; }
+    // The statistics' standard of the current test type's row.
+    TStatsStandard StatsStandard() const override;
     // The switch: closes the live window (after saving its settings), deletes every curve and
     // creates the window of v. Refused (false, nothing changed) when the user declines the
     // unsaved-curves question, while a test is running, and when v has no window while

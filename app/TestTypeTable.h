@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ITestTypeSource.h"
 #include "model/TTestType.h"
 
 #include <QString>
@@ -60,6 +61,8 @@ struct TestTypeRow {
     QString ReportStyle;
     // Whether the modulus evaluation window is offered for its curves.
     bool ModulusWindow = false;
+    // Whose results the statistics' modulus and tensile keys show while the type is live.
+    TStatsStandard StatsStandard = TStatsStandard::None;
     // Makes the type's window; none while its window is not built (its commands are shown
     // disabled). The caller owns the answer.
     std::function<ITest*(const TestTypeRow& row, const TestWindowServices& services)> Factory;

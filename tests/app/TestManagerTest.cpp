@@ -291,3 +291,17 @@ TEST_F(ManagerFixture, SettingsFilesThroughDialogsRememberTheFolder)
     const QStringList expected = {"GetTestType", "SaveSettings:" + existing.fileName()};
     EXPECT_EQ(joined(*log), joined(expected));
 }
+
+// The statistics take their standard from the live type's row, not from a curve.
+TEST_F(ManagerFixture, StatisticsFollowTheStandardOfTheLiveType)
+{
+    const std::pair<TTestType, TStatsStandard> rows[] = {{kEN826, TStatsStandard::EN826},
+                                                         {kTensileTest, TStatsStandard::ISO6892},
+                                                         {kCompressionTest, TStatsStandard::None},
+                                                         {kTAPPIT494, TStatsStandard::None},
+                                                         {TTestType(13), TStatsStandard::None}};
+    for (const auto& [type, standard] : rows) {
+        manager->setTestType(type);
+        EXPECT_EQ(manager->StatsStandard(), standard) << int(type);
+    }
+}
