@@ -5,6 +5,10 @@
 //   UTMLAB_OFFLINE=1          start offline without trying the port (the option
 //                             "BlockAutoConnect" does the same and is stored)
 //   UTMLAB_SCREENSHOT=<png>   show the main window, save a picture of it there, and end
+// and three more serve scripts/run.sh (none of them is stored in the options):
+//   UTMLAB_PORT=<device>      the machine's port for this run, UTMLAB_BAUD=<n> its baud rate
+//   UTMLAB_MACHINE=<label>    said beside the port in the status bar ("simulator")
+#include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "app/TFrmOptions.h"
 #include "app/Tmain.h"
@@ -63,6 +67,9 @@ int main(int argc, char* argv[])
     Tmain::Dependencies deps;
     deps.testWindowFactoryWithWindow = createTestWindow;
     deps.blockAutoConnect = envFlag("UTMLAB_OFFLINE");
+    deps.port = qEnvironmentVariable("UTMLAB_PORT");
+    deps.baud = qEnvironmentVariableIntValue("UTMLAB_BAUD");
+    deps.machineLabel = qEnvironmentVariable("UTMLAB_MACHINE");
     Tmain mainWindow(std::move(deps));
     splash->addMsq(QStringLiteral("main form created..."));
 
@@ -74,6 +81,8 @@ int main(int argc, char* argv[])
 
     splash.reset();
     mainWindow.show();
+    // A shutdown or Ctrl-C stops a running test and keeps its curve, without questions.
+    QuitSignals quitSignals([&mainWindow](int) { mainWindow.QuitWithoutQuestions(); });
 
     const QString screenshot = qEnvironmentVariable("UTMLAB_SCREENSHOT");
     if (!screenshot.isEmpty()) {
