@@ -494,7 +494,7 @@ void Tmain::QuitWithoutQuestions()
         // No end-of-test handling: it asks questions nobody is there to answer. The window
         // stops taking points and the curve is saved as the automatic save would save it.
         stopRunningTest(false);
-        FMachineLink->setIsTestFinished(true);
+        FMachineLink->EndTestHere();
         FTestManager->UpdateTestSeq();
         if (IAutoSave* save = FSeriesManager->AutoSave())
             save->Save();

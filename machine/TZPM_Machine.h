@@ -126,6 +126,14 @@ public:
     // From a start (or the first test record) until that test's end of test or the loss of
     // the line. An end-of-test byte outside a test is noise and does nothing.
     bool TestInProgress() const { return FTestInProgress; }
+    // The program is done with the running test without waiting for the machine's end of test
+    // (it is ending): the test counts as finished, and its end-of-test byte, when it still
+    // comes, runs no end-of-test work.
+    void EndTestHere()
+    {
+        FTestInProgress = false;
+        FIsTestFinished = true;
+    }
     // Whether the last serial error cut a running test short (its end-of-test routing ran).
     bool LastCommErrorDuringTest() const { return FCommErrorDuringTest; }
     bool resetAll();

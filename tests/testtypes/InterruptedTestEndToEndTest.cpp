@@ -203,16 +203,20 @@ TEST_F(InterruptedTest, ATerminationSignalStopsTheTestAndSavesTheCurveWithoutQue
     SimulatorOptions options;
     options.rate = 100;
     ASSERT_TRUE(begin(options));
+    link().setAutoreturn(false);  // the return would be asked after a test's end
     QuitSignals quitSignals([this](int) { window->QuitWithoutQuestions(); });
     ASSERT_TRUE(quitSignals.isActive());
     ASSERT_TRUE(startAndWaitForPoints(10));
 
     ASSERT_EQ(std::raise(SIGTERM), 0);
     ASSERT_TRUE(spinUntil([&] { return !window->isVisible(); }, TestWindowHarness::LongWait));
-    EXPECT_TRUE(prompts.questions.empty());
     EXPECT_FALSE(tensile->DataGateOpen());
     EXPECT_EQ(saved().size(), 1) << saved().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(spinUntil([&] { return machineGot(QStringLiteral("H")); }, TestWindowHarness::LongWait));
+    // The machine's answer to the stop, arriving while the program ends, asks nothing either.
+    EXPECT_TRUE(spinUntil([&] { return sim->testsEnded() == 1; }, TestWindowHarness::LongWait));
+    spinFor(200);
+    EXPECT_TRUE(prompts.questions.empty());
 }
 
 TEST_F(InterruptedTest, WithMachineStampsEveryTestStartsFromItsOwnTime)
