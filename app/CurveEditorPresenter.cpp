@@ -203,9 +203,20 @@ void CurveEditorPresenter::writeSampleSize(SampleField field, double shownUnits)
         sample->setEnglishUnits(own);
 }
 
+// The dialog is modal, but the end of a test still runs while it is open and removes short
+// curves: a curve no longer listed is never touched again.
+bool CurveEditorPresenter::curveListed()
+{
+    for (int i = 0; FCurve && i < FSeries.SeriesCount(); ++i)
+        if (FSeries.getExtSeries(i) == FCurve)
+            return true;
+    FCurve = nullptr;
+    return false;
+}
+
 bool CurveEditorPresenter::Save()
 {
-    if (!FCurve)
+    if (!curveListed())
         return false;
     TZTestingSettings* settings = FCurve->InfoCenter()->TestingSettings();
     bool changed = false;
@@ -262,7 +273,7 @@ bool CurveEditorPresenter::Save()
 
 bool CurveEditorPresenter::Delete()
 {
-    if (!FCurve)
+    if (!curveListed())
         return false;
     // The live curve would be freed and the next points would land in an older curve.
     if (FLink.MachineStatus() == TZPM_Machine::StatusRunning) {
@@ -275,14 +286,15 @@ bool CurveEditorPresenter::Delete()
         if (FSeries.getExtSeries(i) == FCurve) {
             FCurve = nullptr;
             FSeries.DeleteSereis(i);
-            return true;
+            break;
         }
     }
-    return false;
+    return true;
 }
 
 void CurveEditorPresenter::UseForNextTest()
 {
+    // The values were taken when the editor opened; the curve itself is not read again.
     if (!FCurve)
         return;
     FNextTest.Speed = FMachine[Speed];

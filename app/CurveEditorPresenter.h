@@ -98,7 +98,7 @@ public:
 
     // --- commands --------------------------------------------------------------------------
     // Writes the changes into the curve (see the class comment); answers whether anything
-    // changed.
+    // changed. A curve that left the curve manager meanwhile is not written to.
     bool Save();
     // Deletes the curve through the curve manager; refused with a message while a test runs.
     // Answers whether it was deleted (the dialog then closes).
@@ -117,6 +117,7 @@ private:
     };
 
     void fill();
+    bool curveListed();
     void writeSampleSize(SampleField field, double shownUnits);
 
     TLineSeriesEXT* FCurve;

@@ -195,7 +195,8 @@ void TExtendedSeriesEditor::BSAVEClick()
 
 void TExtendedSeriesEditor::BDELETEClick()
 {
-    if (FPresenter.Delete())
+    // Closes unless refused; a curve already gone leaves nothing to show either.
+    if (FPresenter.Delete() || !FPresenter.Curve())
         accept();
 }
 

@@ -385,6 +385,20 @@ TEST_F(CurveEditor, UseForNextTestHandsTheMachineSettingsToTheLiveWindow)
     again->UseForNextTest();
 }
 
+// The end of a test removes short curves even while the modal editor is open.
+TEST_F(CurveEditor, ACurveRemovedWhileTheEditorIsOpenIsNeverTouched)
+{
+    addCurve("other");
+    auto editor = open(addCurve("short"));
+    editor->setText(P::Tester, "Bob");
+    ASSERT_TRUE(editor->EnterSampleValue(P::Length, "5"));
+    series.DeleteSereis(1);
+    EXPECT_FALSE(editor->Save());
+    EXPECT_FALSE(editor->Delete());
+    EXPECT_EQ(series.SeriesCount(), 1);
+    EXPECT_EQ(settingsOf(series.getExtSeries(0)).Tester(), "");
+}
+
 TEST_F(CurveEditor, WithoutACurveNothingIsShownOrWritten)
 {
     auto editor = open(nullptr);
