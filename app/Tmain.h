@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TTestManager.h"
+#include "app/TestTypeTable.h"
 #include "machine/Transport.h"
 
 #include <QMainWindow>
@@ -57,12 +58,14 @@ public:
         TransportFactory transportFactory;
         // Asked after a port could not be opened; none: the port selector dialog.
         IPortChooser* portChooser = nullptr;
-        // The test windows; none (or answering none): the program runs without one.
+        // The test types: the "Method" page's buttons and menus, the session prefixes and the
+        // windows, made on the window's objects. Empty: no test types.
+        TestTypeTable testTypes;
+        // Makes the windows in place of the table's factories (tests).
         TTestManager::TestWindowFactory testWindowFactory;
-        // The same, for windows that reach the main window's objects (curve manager, options,
-        // prompts); it is asked while the window is being built, once those objects exist.
-        // Takes the place of testWindowFactory when set.
-        std::function<ITest*(TTestType, Tmain&)> testWindowFactoryWithWindow;
+        // The shared report configuration window with a report style, for the test windows
+        // that print through it; none: they print nothing.
+        std::function<void(const QString& reportStyle)> showReport;
         // The user-interface language; none: one of the window's own on programFolder/lang.
         Localizer* localizer = nullptr;
         // Start offline as "BlockAutoConnect" does, without storing that option (screenshots,
@@ -120,8 +123,13 @@ public:
     // The status-bar panel texts (0 to 11; panel 6 answers the progress value).
     QString StatusPanelText(int index) const;
     QProgressBar* ProgressBar() const { return FProgress; }
-    // The test-type button of the ribbon by its caption ("Tensile test", "Bending test ", ...).
+    // The test-type button of the ribbon by its table caption ("Tensile test", ...).
     QToolButton* TestTypeButton(const QString& caption) const;
+    // Every test-type button, in ribbon order.
+    const std::vector<QToolButton*>& TestTypeButtons() const { return FTestTypeButtons; }
+    // The drop-down entry of a test type; none for a type without one.
+    QAction* TestTypeMenuEntry(TTestType type) const;
+    const TestTypeTable& TestTypes() const { return FTestTypes; }
     // Whether the Start gate of "BlockStartIfNotInStartPos" lets a test start now.
     bool StartAllowed() const { return FStartAllowed; }
     // The ribbon's jog buttons ("Down", "Up"): pressed moves, released stops.
@@ -195,11 +203,10 @@ private:
     QToolButton* FStatusButton = nullptr;
     QLabel* FPanels[12] = {};
     QProgressBar* FProgress = nullptr;
+    TestTypeTable FTestTypes;
     std::vector<QToolButton*> FTestTypeButtons;
-    QMenu* FTensileMenu = nullptr;
-    QMenu* FCompressionMenu = nullptr;
-    QMenu* FPeelMenu = nullptr;
-    QMenu* FBendingMenu = nullptr;
+    std::vector<QMenu*> FTestTypeMenus;  // each button's drop-down, also while not attached
+    std::vector<std::pair<TTestType, QAction*>> FTestTypeEntries;
     QToolButton* FJogDown = nullptr;
     QToolButton* FJogUp = nullptr;
 };

@@ -92,13 +92,13 @@ TEST_F(MainWindowCommands, TestTypeButtonsMenusAndTheStatusPanelReachTheirComman
     Ui::Tmain& ui = *window->ui();
     QTest::mouseClick(window->TestTypeButton(QStringLiteral("Compression test")), Qt::LeftButton);
     EXPECT_EQ(window->TestManager()->TestType(), kCompressionTest);
-    ui.actionEN12089->trigger();
+    window->TestTypeMenuEntry(kEN12089)->trigger();
     EXPECT_EQ(window->TestManager()->TestType(), kEN12089);
     QMenu* bending = window->TestTypeButton(QStringLiteral("Bending test "))->menu();
     ASSERT_NE(bending, nullptr);
     emit bending->aboutToShow();
-    EXPECT_FALSE(ui.actionISO5628->isChecked());
-    EXPECT_TRUE(ui.actionEN12089->isChecked());
+    EXPECT_FALSE(window->TestTypeMenuEntry(kBend1)->isChecked());
+    EXPECT_TRUE(window->TestTypeMenuEntry(kEN12089)->isChecked());
 
     // Refused while a test runs: the test type stays.
     link().setMachineStatus(TZPM_Machine::StatusRunning);
