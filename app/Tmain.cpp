@@ -11,6 +11,7 @@
 #include "app/TAutoSaveFunction.h"
 #include "app/TFileManager.h"
 #include "app/TFrmOptions.h"
+#include "app/TExtendedSeriesEditor.h"
 #include "app/TMainCommands.h"
 #include "app/TfFileSaveDia.h"
 #include "app/TSoftwareOptions.h"
@@ -815,6 +816,11 @@ void Tmain::createCommands()
     FCommands->ShowOptionsDialog = [this] {
         if (FOptionsDialog)
             FOptionsDialog->exec();
+    };
+    FCommands->OpenCurveEditor = [this](TLineSeriesEXT* curve) {
+        TExtendedSeriesEditor editor(curve, *FMachineLink, *FTestManager, *FSeriesManager, *FPrompts, this);
+        editor.exec();
+        FFileManager->sync();  // a Save marks the curve unsaved, a Delete removes it
     };
 }
 
