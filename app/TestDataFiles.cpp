@@ -86,7 +86,8 @@ qint64 checkCurveBlock(const QByteArray& file, qint64 pos, qint64 settingsSize, 
 
 // A curve from the block at pos, already checked to fit. The points are appended as stored:
 // no reading is dropped, so the curve is the one that was saved.
-std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 pos)
+std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 pos,
+                                              int* clampedTexts = nullptr)
 {
     const char* block = file.constData() + pos;
     const int n = int32At(block);
@@ -118,6 +119,10 @@ std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 po
     TTestingSettingsInfo settings;
     settings.read(settingsReader);
     info->TestingSettings()->setTestingSettingsInfo(settings);
+    if (clampedTexts) {
+        *clampedTexts = sampleReader.clampedLengths() + machineReader.clampedLengths() +
+                        settingsReader.clampedLengths();
+    }
 
     curve->reservePoints(n);
     for (int i = 0; i < n; ++i) {
@@ -179,11 +184,19 @@ void finishCurve(TLineSeriesEXT& curve, const QString& name, bool keepPartNo)
         settings->setPartNo(partNo);  // the name setter copies the name into PartNo
 }
 
+// The curves of a damaged file stay unsaved: the file on disk is no sound copy of them.
 LoadResult damaged(LoadResult&& result, const QString& path, const QString& detail)
 {
     result.Status = LoadResult::Outcome::Damaged;
     result.ErrorMessage = CorruptedMessage(path, detail);
+    for (const auto& curve : result.Curves)
+        curve->setSaved(false);
     return std::move(result);
+}
+
+QString trailingBytes(qint64 count)
+{
+    return QStringLiteral("%1 bytes follow the end of its curve").arg(count);
 }
 
 LoadResult notTestData(const QString& path, qint64 size, const QString& detail)
@@ -217,14 +230,14 @@ SetWalk walkSet(const QByteArray& file, qint64 count, qint64 settingsSize)
     return walk;
 }
 
+// A file that ends exactly with one layout is of that layout; a damaged one is read with the
+// layout the user chose, never with whichever yields more curves from the damage.
 SetLayout chooseLayout(const QByteArray& file, qint64 count, SetLayout preferred)
 {
     const SetWalk current = walkSet(file, count, kCurrentSettingsSize);
     const SetWalk older = walkSet(file, count, kOlderSettingsSize);
     if (current.endsExactly != older.endsExactly)
         return current.endsExactly ? SetLayout::Current : SetLayout::Older;
-    if (!current.endsExactly && current.wholeCurves != older.wholeCurves)
-        return current.wholeCurves > older.wholeCurves ? SetLayout::Current : SetLayout::Older;
     return preferred;
 }
 
@@ -253,15 +266,22 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     const bool older = result.Layout == SetLayout::Older;
     const qint64 settingsSize = older ? kOlderSettingsSize : kCurrentSettingsSize;
 
+    // In a file that does not end where its curves do, a block whose texts overrun their
+    // slots or that has no name is where the damage begins, not a curve.
+    const bool damagedFile = !walkSet(file, count, settingsSize).endsExactly;
     qint64 pos = 8;
     for (qint64 c = 0; c < count; ++c) {
         QString why;
         const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
         if (size < 0)
             return damaged(std::move(result), path, curveOf(c, count) + QStringLiteral(": ") + why);
-        auto curve = readCurveBlock(file, pos);
+        int clampedTexts = 0;
+        auto curve = readCurveBlock(file, pos, &clampedTexts);
         pos += size;
         const QString name = curve->InfoCenter()->TestingSettings()->PartNo();
+        if (damagedFile && (clampedTexts > 0 || name.isEmpty()))
+            return damaged(std::move(result), path,
+                           curveOf(c, count) + QStringLiteral(": its records are damaged"));
         finishCurve(*curve, name, false);
         bool coloured = false;
         if (!older) {
@@ -309,7 +329,8 @@ LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QStri
     if (n < 0)
         return damaged(std::move(result), path,
                        QStringLiteral("its number of points (%1) is not valid").arg(n));
-    if (8 + 16 * n + kOlderBinTextSize + kOlderBinTailSize > file.size())
+    const qint64 expected = 8 + 16 * n + kOlderBinTextSize + kOlderBinTailSize;
+    if (expected > file.size())
         return damaged(std::move(result), path,
                        QStringLiteral("it holds %1 points, but the file ends inside them").arg(n));
 
@@ -348,6 +369,8 @@ LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QStri
     curve->setEnglishUnits(options.EnglishUnits);
     result.Curves.push_back(std::move(curve));
     result.StoredColor.push_back(false);
+    if (expected != file.size())
+        return damaged(std::move(result), path, trailingBytes(file.size() - expected));
     result.Status = LoadResult::Outcome::Loaded;
     return std::move(result);
 }
@@ -431,6 +454,8 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     curve->setEnglishUnits(options.EnglishUnits);
     result.Curves.push_back(std::move(curve));
     result.StoredColor.push_back(false);
+    if (4 + size != file.size())
+        return damaged(std::move(result), path, trailingBytes(file.size() - 4 - size));
     result.Status = LoadResult::Outcome::Loaded;
     return result;
 }
