@@ -108,7 +108,7 @@ public:
     Result run()
     {
         document();
-        if (FFailed && FProjectOpen && FStack.size() >= 3)
+        if (FFailed && FProjectOpen && (FStack.size() >= 3 || FInCurveTag))
             FResult.OpenCurveStart = FCurveStart;
         return std::move(FResult);
     }
@@ -420,8 +420,13 @@ private:
                 !startsWith(p, "<?")) {
                 std::string_view tagName;
                 bool empty = false;
+                // Damage inside a curve's own start tag is inside that curve.
+                FInCurveTag = FStack.size() == 2 && FProjectOpen;
+                if (FInCurveTag)
+                    FCurveStart = tagStart;
                 if (!startTag(p, tagName, empty))
                     return false;
+                FInCurveTag = false;
                 opened(tagName, tagStart);
                 if (empty) {
                     closed(p);
@@ -542,6 +547,7 @@ private:
     bool FProjectSeen = false;
     bool FProjectOpen = false;
     std::size_t FCurveStart = 0;
+    bool FInCurveTag = false;
     bool FFailed = false;
     Result FResult;
 };
