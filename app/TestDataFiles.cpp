@@ -86,8 +86,7 @@ qint64 checkCurveBlock(const QByteArray& file, qint64 pos, qint64 settingsSize, 
 
 // A curve from the block at pos, already checked to fit. The points are appended as stored:
 // no reading is dropped, so the curve is the one that was saved.
-std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 pos,
-                                              int* clampedTexts = nullptr)
+std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 pos)
 {
     const char* block = file.constData() + pos;
     const int n = int32At(block);
@@ -119,10 +118,6 @@ std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 po
     TTestingSettingsInfo settings;
     settings.read(settingsReader);
     info->TestingSettings()->setTestingSettingsInfo(settings);
-    if (clampedTexts) {
-        *clampedTexts = sampleReader.clampedLengths() + machineReader.clampedLengths() +
-                        settingsReader.clampedLengths();
-    }
 
     curve->reservePoints(n);
     for (int i = 0; i < n; ++i) {
@@ -139,6 +134,39 @@ std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 po
         curve->AddStoredPoint(p);
     }
     return curve;
+}
+
+// Whether the block at pos (already checked to fit) looks as the writers write one: every text
+// within its slot and a name (the writers put the curve's name in PartNo).
+bool blockLooksWritten(const QByteArray& file, qint64 pos)
+{
+    const auto* block = reinterpret_cast<const unsigned char*>(file.constData() + pos);
+    const qint64 records = 4 + 8 * kArrays * qint64(int32At(file.constData() + pos));
+    const auto length = [&](qint64 offset) { return int(block[records + offset]); };
+    constexpr qint64 settings = kRecordsBeforeSettings;
+    // Material, Color, Firmware, then Method, Notes, Tester, PartNo, OrderNo (capacity 128);
+    // Customer's capacity is 255, which any length byte meets.
+    if (length(40) > 128 || length(169) > 128 || length(TSampleInfos::Size) > 20)
+        return false;
+    for (const qint64 offset : {40, 184, 328, 457, 842}) {
+        if (length(settings + offset) > 128)
+            return false;
+    }
+    return length(settings + 457) > 0;
+}
+
+// Whether every curve of the file reads as a plausible block with the given settings size.
+bool allBlocksLookWritten(const QByteArray& file, qint64 count, qint64 settingsSize)
+{
+    qint64 pos = 8;
+    QString why;
+    for (qint64 c = 0; c < count; ++c) {
+        const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
+        if (size < 0 || !blockLooksWritten(file, pos))
+            return false;
+        pos += size;
+    }
+    return true;
 }
 
 void writeDoubles(BufferedOut& out, const PointStore& points, double TTestPoint::*field)
@@ -230,14 +258,17 @@ SetWalk walkSet(const QByteArray& file, qint64 count, qint64 settingsSize)
     return walk;
 }
 
-// A file that ends exactly with one layout is of that layout; a damaged one is read with the
-// layout the user chose, never with whichever yields more curves from the damage.
+// A file that ends exactly with the other layout than the user chose, and whose curves all
+// look written in it, is of that layout. Otherwise the chosen layout holds: a damaged file is
+// never read with whichever layout yields more curves from the damage.
 SetLayout chooseLayout(const QByteArray& file, qint64 count, SetLayout preferred)
 {
-    const SetWalk current = walkSet(file, count, kCurrentSettingsSize);
-    const SetWalk older = walkSet(file, count, kOlderSettingsSize);
-    if (current.endsExactly != older.endsExactly)
-        return current.endsExactly ? SetLayout::Current : SetLayout::Older;
+    const SetLayout other = preferred == SetLayout::Current ? SetLayout::Older : SetLayout::Current;
+    const qint64 otherSize = other == SetLayout::Older ? kOlderSettingsSize : kCurrentSettingsSize;
+    const qint64 chosenSize = other == SetLayout::Older ? kCurrentSettingsSize : kOlderSettingsSize;
+    if (!walkSet(file, count, chosenSize).endsExactly &&
+        walkSet(file, count, otherSize).endsExactly && allBlocksLookWritten(file, count, otherSize))
+        return other;
     return preferred;
 }
 
@@ -275,13 +306,12 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
         const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
         if (size < 0)
             return damaged(std::move(result), path, curveOf(c, count) + QStringLiteral(": ") + why);
-        int clampedTexts = 0;
-        auto curve = readCurveBlock(file, pos, &clampedTexts);
-        pos += size;
-        const QString name = curve->InfoCenter()->TestingSettings()->PartNo();
-        if (damagedFile && (clampedTexts > 0 || name.isEmpty()))
+        if (damagedFile && !blockLooksWritten(file, pos))
             return damaged(std::move(result), path,
                            curveOf(c, count) + QStringLiteral(": its records are damaged"));
+        auto curve = readCurveBlock(file, pos);
+        pos += size;
+        const QString name = curve->InfoCenter()->TestingSettings()->PartNo();
         finishCurve(*curve, name, false);
         bool coloured = false;
         if (!older) {

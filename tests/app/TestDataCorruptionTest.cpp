@@ -226,13 +226,14 @@ TEST_F(TestDataCorruptionTest, DamagedSetxFilesLoadOnlyTheSeriesBeforeTheDamage)
 
 // The current .set with the longer settings block of the earlier version after each curve.
 QByteArray asOlderLayout(const QByteArray& current,
-                         const std::vector<std::unique_ptr<TLineSeriesEXT>>& curves)
+                         const std::vector<std::unique_ptr<TLineSeriesEXT>>& curves,
+                         char filler = '\x7f')
 {
     QByteArray older = current.left(8);
     qsizetype at = 8;
     for (const auto& c : curves) {
         const qsizetype size = 1305 + 40 * qsizetype(c->PointsCount());
-        older += current.mid(at, size) + QByteArray(88, '\x7f');
+        older += current.mid(at, size) + QByteArray(88, filler);
         at += size;
     }
     return older;
@@ -258,6 +259,10 @@ TEST_F(TestDataCorruptionTest, DamagedSetKeepsTheChosenLayoutAndAddsNoPhantomCur
         {"older layout cut in its third curve", older.left(older.size() - 100), SetLayout::Older, 2},
         {"older layout cut in its third curve, current chosen", older.left(older.size() - 100),
          SetLayout::Current, 1},
+        // Cut where the current layout would end after a block of no points and no name.
+        {"older layout cut where the current layout fits, older chosen",
+         withInt32(asOlderLayout(good, curves, '\0'), 4, 2).left(setBlockStart(1) + 1305),
+         SetLayout::Older, 1},
         // Zeros where a fourth curve should be: a block of no points and no name.
         {"a count one larger and zeros", withInt32(good, 4, 4) + QByteArray(1305 + 7, '\0'),
          SetLayout::Current, 3},
