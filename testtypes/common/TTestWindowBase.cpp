@@ -16,7 +16,7 @@
 #include "model/TextUtils.h"
 #include "model/UnitCaptions.h"
 #include "platform/IniFile.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "platform/Prompts.h"
 #include "testtypes/dialogs/TfrmUnitsSetter.h"
 

@@ -6,7 +6,7 @@
 #include "model/TextUtils.h"
 #include "model/calculators/TISO6892_2016.h"
 #include "platform/IniFile.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 
 #include "ui_TTensileTestForm.h"
 
