@@ -443,3 +443,48 @@ TEST(LineSeriesScanLimits, FollowAGrowingCurve)
     after.setScanLimits(10, 20, 0, "%");
     EXPECT_EQ(after.GetStartPoint().id, 5);
 }
+
+// ---------------------------------------------------------------------------------------
+// Drawn values computed without drawing (exports of hidden curves)
+
+TEST(LineSeriesDisplay, ComputedDrawnValuesEqualTheDrawingInBlocksAndLeaveItAlone)
+{
+    TLineSeriesEXT curve;
+    setSample(curve, 0, 10, 2, 50);
+    for (int i = 0; i < 11; ++i)
+        curve.Add_FPT(100.0 * i - 3.0 * i * i, 0.5 * i, 0.2 * i, 0, 0.01 * i);
+    curve.RedrawXY(QStringLiteral("Position [mm]"), QStringLiteral("Force [N]"), false, false);
+    const std::vector<double> drawnX = curve.DrawnX();
+
+    // Work continues from block to block; time is never inverted; unknown keys give nothing.
+    const char* captions[][2] = {{"Work [Joule]", "Stress [MPa]"}, {"Time [sec]", "Force [kN]"},
+                                 {"Strain [%]", "F/width [N/mm]"}};
+    for (const auto& [x, y] : captions) {
+        std::vector<double> xs, ys;
+        int expectedFirst = 0;
+        ASSERT_TRUE(curve.ComputeDrawnValues(
+            QString::fromLatin1(x), QString::fromLatin1(y), true, true,
+            [&](int first, std::span<const double> bx, std::span<const double> by) {
+                EXPECT_EQ(first, expectedFirst);
+                EXPECT_LE(bx.size(), 4u);
+                expectedFirst += int(bx.size());
+                xs.insert(xs.end(), bx.begin(), bx.end());
+                ys.insert(ys.end(), by.begin(), by.end());
+            },
+            4));
+        TLineSeriesEXT twin;
+        setSample(twin, 0, 10, 2, 50);
+        for (int i = 0; i < curve.PointsCount(); ++i)
+            twin.AddStoredPoint(curve.getPoint(i));
+        twin.RedrawXY(QString::fromLatin1(x), QString::fromLatin1(y), true, true);
+        EXPECT_EQ(xs, twin.DrawnX()) << x;
+        EXPECT_EQ(ys, twin.DrawnY()) << y;
+    }
+    EXPECT_EQ(curve.DrawnX(), drawnX);
+    EXPECT_EQ(curve.BottomAxsUnits(), QStringLiteral("[mm]"));
+
+    int calls = 0;
+    EXPECT_FALSE(curve.ComputeDrawnValues(QStringLiteral("x [nonsense]"), QString(), false, false,
+                                          [&](int, std::span<const double>, std::span<const double>) { ++calls; }));
+    EXPECT_EQ(calls, 0);
+}
