@@ -41,9 +41,18 @@ QString withUnits(QString caption, bool imperial)
     return caption;
 }
 
-using SizeSetter = void (TSample::*)(double);
-constexpr SizeSetter kSizeSetters[] = {&TSample::setLength, &TSample::setWidth, &TSample::setThickness,
-                                       &TSample::setDiameter};
+// A switch, not a table of member pointers: GCC's bounds sanitizer misreads indexes into
+// such tables.
+void setSampleSize(TSample& sample, CurveEditorPresenter::SampleField field, double value)
+{
+    switch (field) {
+    case CurveEditorPresenter::Length: sample.setLength(value); break;
+    case CurveEditorPresenter::Width: sample.setWidth(value); break;
+    case CurveEditorPresenter::Thickness: sample.setThickness(value); break;
+    case CurveEditorPresenter::Diameter: sample.setDiameter(value); break;
+    case CurveEditorPresenter::SampleFieldCount: break;
+    }
+}
 
 }  // namespace
 
@@ -198,7 +207,7 @@ void CurveEditorPresenter::writeSampleSize(SampleField field, double shownUnits)
     const bool own = sample->EnglishUnits();
     if (own != FImperial)
         sample->setEnglishUnits(FImperial);
-    (sample->*kSizeSetters[field])(shownUnits);
+    setSampleSize(*sample, field, shownUnits);
     if (own != FImperial)
         sample->setEnglishUnits(own);
 }
