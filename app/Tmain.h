@@ -9,6 +9,7 @@
 #include <memory>
 
 class IPortChooser;
+class FileDialogs;
 class Localizer;
 class Prompts;
 class QAction;
@@ -21,6 +22,7 @@ class TSeriesManagerExt;
 class TSoftwareOptions;
 class TFileManager;
 class TFrmOptions;
+class TfrmDiagnose;
 class TMainCommands;
 class TZPM_Machine;
 class WidgetFileDialogs;
@@ -63,6 +65,8 @@ public:
         // prompts); it is asked while the window is being built, once those objects exist.
         // Takes the place of testWindowFactory when set.
         std::function<ITest*(TTestType, Tmain&)> testWindowFactoryWithWindow;
+        // Every file chooser of the window (settings files, the save request); none: Qt's.
+        FileDialogs* fileDialogs = nullptr;
         // The user-interface language; none: one of the window's own on programFolder/lang.
         Localizer* localizer = nullptr;
         // Start offline as "BlockAutoConnect" does, without storing that option (screenshots,
@@ -131,6 +135,12 @@ public:
     void JogRelease();
     // Enables every command whose window exists; the others stay shown but disabled.
     void UpdateCommandAvailability();
+    // The About box: its "Language" menu from the localiser; "Hardware status" closes it and
+    // shows the diagnose window.
+    void ShowAboutBox();
+    // The diagnose window on the live link, made on the first request and kept (not modal).
+    void ShowDiagnoseWindow();
+    TfrmDiagnose* DiagnoseWindow() const { return FDiagnose; }
 
     // The window's version texts.
     static QString ProductName() { return QStringLiteral("QUMBO-2024 "); }
@@ -176,10 +186,12 @@ private:
     std::unique_ptr<TTestManager> FTestManager;
     std::unique_ptr<TFileManager> FFileManager;
     std::unique_ptr<IFileManager> FFileManagerShell;  // what the test manager sees of it
-    std::unique_ptr<WidgetFileDialogs> FFileDialogs;  // behind the save request's "..."
+    std::unique_ptr<WidgetFileDialogs> FFileDialogs;  // the own choosers, when none came in
+    FileDialogs* FDialogs = nullptr;
     std::unique_ptr<TMainCommands> FCommands;
 
     TFrmOptions* FOptionsDialog = nullptr;
+    TfrmDiagnose* FDiagnose = nullptr;  // owned by this window as a child
 
     QTimer* FSysTimer = nullptr;
     QTimer* FEnvTimer = nullptr;
@@ -202,4 +214,5 @@ private:
     QMenu* FBendingMenu = nullptr;
     QToolButton* FJogDown = nullptr;
     QToolButton* FJogUp = nullptr;
+    QToolButton* FDocxButton = nullptr;
 };

@@ -3,6 +3,7 @@
 // streaming a measured S355 curve with its extensometer channel. The test is started with the
 // main window's Start command; its end runs the main window's end-of-test handler, which
 // returns the cross-head after the question and saves the curve automatically.
+#include "ProgramTestWindows.h"
 #include "TestWindowHarness.h"
 
 #include "app/Localizer.h"
@@ -47,18 +48,6 @@ public:
         return false;
     }
 };
-
-// As the program entry makes its test windows: on the main window's objects.
-ITest* programTestWindow(TTestType type, Tmain& window)
-{
-    TestWindowContext context;
-    context.Series = window.SeriesManager();
-    context.Options = window.SoftwareOptions();
-    context.Messages = &window.prompts();
-    TTestManager* manager = window.TestManager();
-    context.Lang = [manager] { return manager ? manager->Lang() : QStringLiteral("EN"); };
-    return CreateTestWindow(type, context);
-}
 
 struct Results {
     double E = 0, Rm = 0, R02 = 0;
