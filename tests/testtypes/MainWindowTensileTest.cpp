@@ -1,7 +1,6 @@
 // The real main window with the tensile window the program makes, on a fake port: Start and
 // the end of a test, the start dialog, the statistics file after a test, the window's settings
 // files through the main window's dialogs, and the unit system the machine reports.
-#include "ProgramTestWindows.h"
 #include "app/MainWindowFixture.h"
 
 #include "app/TMainCommands.h"
@@ -16,7 +15,7 @@
 #include "model/UnitCaptions.h"
 #include "platform/IniFile.h"
 #include "platform/DisplayNumbers.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "support/FakeFileDialogs.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "ui_Tmain.h"
@@ -49,7 +48,7 @@ protected:
             keys.insert(QString::fromLatin1(k), QString::fromLatin1(v));
         writeOptions(keys);
         Tmain::Dependencies deps = dependencies();
-        deps.testWindowFactoryWithWindow = programTestWindow;
+        deps.testWindowFactory = nullptr;  // the program's own windows, from its table
         deps.fileDialogs = &fileDialogs;
         window = std::make_unique<Tmain>(std::move(deps));
         window->Commands()->Pause = [](int) {};
