@@ -7,7 +7,7 @@
 //   UTMLAB_SCREENSHOT=<png>   show the main window, save a picture of it there, and end
 #include "app/SingleInstance.h"
 #include "app/TfrmSplashScreen.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/WidgetPrompts.h"
 #include "program/ProgramSetup.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "testtypes/TestTypes.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TSeriesManagerExt.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 
 #include "support/FakeFileDialogs.h"
 #include "support/FakeFileManager.h"

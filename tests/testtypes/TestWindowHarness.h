@@ -13,7 +13,7 @@
 #include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/UnitCaptions.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "program/ProgramSetup.h"
 #include "support/S355CurveFile.h"
 #include "support/ScriptedPrompts.h"

@@ -23,7 +23,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "platform/Prompts.h"
 #include "program/ProgramSetup.h"
 #include "testtypes/TestTypes.h"
