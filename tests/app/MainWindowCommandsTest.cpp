@@ -38,8 +38,8 @@ TEST_F(MainWindowCommands, EveryCommandIsOfferedExceptThoseWhoseWindowIsMissing)
     writeOptions(keys({{"BlockAutoConnect", "True"}}));
     build();
     Ui::Tmain& ui = *window->ui();
-    const std::set<QAction*> missing = {ui.actionProperties,   ui.actionXlsxReport,      ui.actionDocxReport,
-                                        ui.actionExportToText, ui.actionExportToExcell,  ui.actionOptions};
+    const std::set<QAction*> missing = {ui.actionXlsxReport, ui.actionDocxReport, ui.actionExportToText,
+                                        ui.actionExportToExcell, ui.actionOptions};
     for (QAction* a : window->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
         if (a == ui.actionElasticModulus || !a->isVisible())
             continue;  // follows the test type and its window; hidden variants cannot be chosen
@@ -53,7 +53,7 @@ TEST_F(MainWindowCommands, EveryCommandIsOfferedExceptThoseWhoseWindowIsMissing)
     auto* dialog = new TFrmOptions(&options(), &link(), window.get());
     window->setOptionsDialog(dialog);
     EXPECT_TRUE(ui.actionOptions->isEnabled());
-    EXPECT_FALSE(ui.actionProperties->isEnabled());
+    EXPECT_FALSE(ui.actionXlsxReport->isEnabled());
 
     // A window that appears later is offered once its hook is there.
     window->Commands()->OpenTextExport = [] {};
@@ -89,7 +89,6 @@ TEST_F(MainWindowCommands, TestTypeButtonsMenusAndTheStatusPanelReachTheirComman
 {
     writeOptions(keys({{"EN12089", "True"}, {"ISO5628", "True"}, {"BendUnits", "True"}}));
     build();
-    Ui::Tmain& ui = *window->ui();
     QTest::mouseClick(window->TestTypeButton(QStringLiteral("Compression test")), Qt::LeftButton);
     EXPECT_EQ(window->TestManager()->TestType(), kCompressionTest);
     window->TestTypeMenuEntry(kEN12089)->trigger();
