@@ -1,4 +1,5 @@
 #include "testtypes/tensile/TTensileTestForm.h"
+#include "platform/DisplayNumbers.h"
 
 #include "machine/TZPM_Machine.h"
 #include "model/TLineSeriesEXT.h"
@@ -21,13 +22,13 @@ namespace {
 // Rounded to one decimal, halves to even, in the shortest form ("210000", "355.2").
 QString resultText(double value)
 {
-    return ShortestNumberText(std::nearbyint(value * 10.0) / 10.0);
+    return DisplayRounded(value, 1);
 }
 
 } // namespace
 
 TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* parent)
-    : TTestWindowBase(tr("Tensile Test"), context, parent), FUi(std::make_unique<Ui::TTensileTestForm>())
+    : TTestWindowBase(context, parent), FUi(std::make_unique<Ui::TTensileTestForm>())
 {
     setObjectName(QStringLiteral("TTensileTestForm"));
     auto* own = new QWidget;
@@ -49,11 +50,6 @@ TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* pa
 
 TTensileTestForm::~TTensileTestForm() = default;
 
-QString TTensileTestForm::GetTestType()
-{
-    return QStringLiteral("Tensile test");
-}
-
 void TTensileTestForm::MachineAttached()
 {
     FMachine->TimerReset();
@@ -73,7 +69,7 @@ void TTensileTestForm::StartTest()
 void TTensileTestForm::PrintReport()
 {
     if (Series() && Series()->SeriesCount() > 0 && Context().ShowReport)
-        Context().ShowReport(QStringLiteral("Tensile"));
+        Context().ShowReport(Context().Row.ReportStyle);
 }
 
 int TTensileTestForm::getProgressBarValue()
