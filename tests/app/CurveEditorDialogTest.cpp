@@ -10,10 +10,9 @@
 #include "app/TMainCommands.h"
 #include "app/TestDataFiles.h"
 #include "platform/CurveListView.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "support/S355CurveFile.h"
-#include "testtypes/TestWindowFactory.h"
-#include "testtypes/common/TestWindowContext.h"
+#include "testtypes/TestTypes.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "ui_TExtendedSeriesEditor.h"
 #include "ui_Tmain.h"
@@ -262,10 +261,10 @@ TEST_F(CurveEditorDialog, TheNewValueDialogTakesAtMostTenCharacters)
 // The live tensile window takes speed, way, preload and force limit; its force step stays.
 TEST_F(CurveEditorDialog, UseForNextTestSetsTheLiveTensileWindowsEditsAndLeavesItsDelta)
 {
-    TestWindowContext context;
-    context.Series = &series;
-    context.Messages = &prompts;
-    factory = [&context](TTestType type) { return CreateTestWindow(type, context); };
+    TestWindowServices services;
+    services.Series = &series;
+    services.Messages = &prompts;
+    factory = [&services](TTestType type) { return CreateTestWindow(type, services); };
     ASSERT_TRUE(tests.setTestType(kTensileTest));
     auto* tensile = dynamic_cast<TTensileTestForm*>(tests.Test());
     ASSERT_NE(tensile, nullptr);
@@ -280,7 +279,7 @@ TEST_F(CurveEditorDialog, UseForNextTestSetsTheLiveTensileWindowsEditsAndLeavesI
     EXPECT_DOUBLE_EQ(tensile->FIF0->text().toDouble(), 3.0);
     EXPECT_DOUBLE_EQ(tensile->FIFl->text().toDouble(), 2500.0);
     EXPECT_EQ(tensile->FIDelta->text(), delta);
-    // The window goes before the context it was made with.
+    // The window goes before the services it was made with.
     factory = [](TTestType) -> ITest* { return nullptr; };
     tests.setTestType(kTensileTest);
 }

@@ -13,10 +13,11 @@
 #include "model/TSeriesManagerExt.h"
 #include "model/TZTestingSettings.h"
 #include "model/UnitCaptions.h"
-#include "platform/CurveListWidget.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/CurveListWidget.h"
+#include "platform/widgets/PlotChartView.h"
 #include "support/FakeTestWindow.h"
 #include "support/ScriptedPrompts.h"
+#include "testtypes/TestTypes.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -42,6 +43,7 @@ struct CurveEditorFixture : ::testing::Test {
     PlotChartView chart;
     CurveListWidget list;
     TSeriesManagerExt series{&chart};
+    TestTypeTable testTypes = BuildTestTypeTable();
     TTestManager tests{prompts, folder.path()};  // before the curve manager goes
     FakeTestWindow::Log log = std::make_shared<QStringList>();
     FakeTestWindow* window = nullptr;  // owned by the test manager
@@ -52,6 +54,7 @@ struct CurveEditorFixture : ::testing::Test {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         series.setExtList(&list);
         series.setTestTypeSource(&tests);
+        tests.setTestTypes(&testTypes);
         tests.setSeriesManager(&series);
         tests.setParentChart(&chart);
         tests.setZPMmachine(&link);

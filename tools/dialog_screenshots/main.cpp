@@ -18,7 +18,7 @@
 #include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/TZTestingSettings.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 #include "platform/Prompts.h"
 
 #include <QApplication>
