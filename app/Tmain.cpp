@@ -17,6 +17,7 @@
 #include "app/TSoftwareOptions.h"
 #include "machine/PortSelectorChooser.h"
 #include "machine/TZPM_Machine.h"
+#include "model/IAutoSave.h"
 #include "model/ResourceStrings.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSTats.h"
@@ -31,6 +32,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
@@ -221,9 +223,13 @@ void Tmain::FormCreate(Dependencies& deps)
     FLocalizer->OnLanguageChanged = [this](const QString& code) { swLang(code); };
     FLocalizer->SwitchTo(FTestManager->Lang());
 
-    // 11. The configured port.
-    FMachineLink->setUSBDeviceName(FSoftwareOptions->USBport());
-    FMachineLink->setUSBBoud(FSoftwareOptions->USBbaud());
+    // 11. The configured port, or the one given for this run.
+    FMachineLabel = deps.machineLabel;
+    FPortOverridden = !deps.port.isEmpty();
+    if (FPortOverridden)
+        FStartupCOM = deps.port;
+    FMachineLink->setUSBDeviceName(FPortOverridden ? deps.port : FSoftwareOptions->USBport());
+    FMachineLink->setUSBBoud(FPortOverridden && deps.baud > 0 ? deps.baud : FSoftwareOptions->USBbaud());
 
     // 12.
     FMachineLink->OnCommError = [this](TZPM_Machine*) { CommError(); };
@@ -453,7 +459,50 @@ void Tmain::closeEvent(QCloseEvent* event)
 
 bool Tmain::FormCloseQuery()
 {
+    if (FQuietClose)
+        return true;
+    // A running test is stopped before anything else: the machine must not go on pulling with
+    // nobody listening, and its curve then counts among the unsaved ones asked about below.
+    if (FMachineLink->TestInProgress() && FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning) {
+        if (!FPrompts->askYesNo(tr("Confirm"), tr("A test is running. Stop the test and close the program?")))
+            return false;
+        stopRunningTest(true);
+    }
     return FFileManager->UnsavedFoundDia();
+}
+
+void Tmain::stopRunningTest(bool wait)
+{
+    FTestManager->StopTheTest();
+    FMachineLink->StopNow();
+    if (!wait)
+        return;
+    // The machine answers the stop with its end of test, whose handling (return, short
+    // curves, automatic save) runs as after any test. A dead line ends the wait.
+    QDeadlineTimer deadline(3000);
+    while (FMachineLink->TestInProgress() && FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning
+           && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The window sees its test's end now, not on a tick that may never come.
+    if (!FMachineLink->TestInProgress())
+        FTestManager->UpdateTestSeq();
+}
+
+void Tmain::QuitWithoutQuestions()
+{
+    if (FLockTimer)
+        return;
+    if (FMachineLink->TestInProgress() && FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning) {
+        // No end-of-test handling: it asks questions nobody is there to answer. The window
+        // stops taking points and the curve is saved as the automatic save would save it.
+        stopRunningTest(false);
+        FMachineLink->EndTestHere();
+        FTestManager->UpdateTestSeq();
+        if (IAutoSave* save = FSeriesManager->AutoSave())
+            save->Save();
+    }
+    FQuietClose = true;
+    close();
 }
 
 void Tmain::FormDestroy()
@@ -464,15 +513,15 @@ void Tmain::FormDestroy()
     FSysTimer->stop();
     FDateTimer->stop();
 
-    // 2. A running test is stopped for real: the stop goes straight to the port before it
-    //    closes (a queued one would never leave, the timers are off).
-    if (FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning && FMachineLink->USBActive())
-        FMachineLink->transport()->write(QByteArrayLiteral("H$"));
+    // 2. A running test is stopped for real: the stop goes straight to the port and has left
+    //    before it closes (a queued one would never leave, the timers are off).
+    if (FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning)
+        FMachineLink->StopNow();
     FMachineLink->stop();
 
     // 3. The port in use; without an open port the configured one stays, so the next start
-    //    opens the same machine.
-    if (FMachineLink->USBActive()) {
+    //    opens the same machine. A port given for this run only is not stored.
+    if (FMachineLink->USBActive() && !FPortOverridden) {
         FSoftwareOptions->setUSBport(FMachineLink->USBDeviceName());
         FSoftwareOptions->setUSBbaud(FMachineLink->USBBoud());
     }
@@ -631,7 +680,7 @@ void Tmain::ProgressBarUpdate()
 void Tmain::ChangeSoftwareStatus()
 {
     const int status = FMachineLink->MachineStatus();
-    const QString port = QStringLiteral(" (") + FStartupCOM + QLatin1Char(')');
+    const QString port = QStringLiteral(" (") + portShown() + QLatin1Char(')');
     switch (status) {
     case TZPM_Machine::StatusOffline:
         FStatusButton->setText(rsOffline());
@@ -657,16 +706,47 @@ void Tmain::ChangeSoftwareStatus()
         FMachineLink->SetHWTimeStampActive(FSoftwareOptions->HWTimer());
 }
 
+QString Tmain::portShown() const
+{
+    // The port actually open (a reconnect through the chooser may have picked another);
+    // without one, the configured name.
+    QString name = FMachineLink && FMachineLink->USBActive() ? FMachineLink->USBDeviceName() : FStartupCOM;
+    if (!FMachineLabel.isEmpty())
+        name = name.isEmpty() ? FMachineLabel : name + QStringLiteral(", ") + FMachineLabel;
+    return name;
+}
+
 void Tmain::CommError()
 {
     FSysTimer->stop();
     FSysTimerWanted = false;
     const QString why = FMachineLink->LastCommError();
-    // Told after the link has finished its own closing, outside its callback.
-    QTimer::singleShot(0, this, [this, why] {
-        if (!FLockTimer)
-            FPrompts->inform(QStringLiteral("Error"), why.isEmpty() ? QStringLiteral("Communication error") : why,
-                             PromptIcon::Error);
+    const QString port = FMachineLink->USBDeviceName();
+    const bool duringTest = FMachineLink->TestInProgress();
+    const TLineSeriesEXT* running = duringTest ? FSeriesManager->LastExtSeries() : nullptr;
+    // Told after the link has finished its own closing and the cut test its end-of-test work
+    // (short curves removed, automatic save), outside the link's callback.
+    QTimer::singleShot(0, this, [this, why, port, duringTest, running] {
+        if (FLockTimer)
+            return;
+        QString text = tr("The connection to the machine on %1 was lost.").arg(port);
+        if (duringTest) {
+            bool kept = false;
+            for (int i = 0; running && i < FSeriesManager->SeriesCount(); ++i) {
+                if (FSeriesManager->getExtSeries(i) == running) {
+                    text += QLatin1Char(' ')
+                        + tr("The test was ended there; its curve \"%1\" keeps the %2 points received.")
+                              .arg(running->SeriesName())
+                              .arg(running->PointsCount());
+                    kept = true;
+                }
+            }
+            if (!kept)
+                text += QLatin1Char(' ') + tr("The test was ended there; too few points had arrived to keep its curve.");
+        }
+        if (!why.isEmpty())
+            text += QStringLiteral("\n(") + why + QLatin1Char(')');
+        FPrompts->inform(QStringLiteral("Error"), text, PromptIcon::Error);
     });
 }
 
@@ -679,6 +759,10 @@ void Tmain::FileUpdate()
 
 void Tmain::onEOT(TZPM_Machine* link)
 {
+    // Without a line the 20 ms tick does not run, and with it the live window's own check for
+    // the end of its test: it closes its data gate here.
+    if (FMachineLink->MachineStatus() < 0 && !FLockTimer)
+        FTestManager->UpdateTestSeq();
     if (FCommands)
         FCommands->onEOT(link);
 }

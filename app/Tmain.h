@@ -71,6 +71,13 @@ public:
         // Start offline as "BlockAutoConnect" does, without storing that option (screenshots,
         // runs without a machine).
         bool blockAutoConnect = false;
+        // The port (and baud rate, when above 0) of this run in place of the options "COM" and
+        // "BAUD", which stay as stored: a run on the simulator's pseudo-terminal or a port
+        // given on the command line does not change the user's configured machine.
+        QString port;
+        qint32 baud = 0;
+        // Said beside the port name in the status bar, e.g. "simulator".
+        QString machineLabel;
     };
 
     Tmain();
@@ -109,8 +116,12 @@ public:
     void ProgressBarUpdate();
     // Handler of the link's OnChangeStatus.
     void ChangeSoftwareStatus();
-    // Handler of the link's OnCommError: the 20 ms timer stops; the user is told why.
+    // Handler of the link's OnCommError: the 20 ms timer stops; the user is told in words
+    // which port was lost and, during a test, how many points of its curve are kept.
     void CommError();
+    // Ends the program without a question (SIGTERM, SIGINT): a running test is stopped at the
+    // machine and its curve saved by the automatic-save rules, then the window closes.
+    void QuitWithoutQuestions();
     // Handler of the file manager's OnUpdate: its status line into Label1.
     void FileUpdate();
     // Handler of the test manager's OnChangeTestType.
@@ -166,6 +177,10 @@ private:
     void showChartMenu(const QPoint& at);
 
     void onEOT(TZPM_Machine* link);
+    // Stops a running test at the machine now; with wait, until its end of test has been
+    // handled (bounded).
+    void stopRunningTest(bool wait);
+    QString portShown() const;
     void swLang(const QString& code);
     void StatusBarPanelClick(int index);
 
@@ -198,7 +213,10 @@ private:
     bool FStartAllowed = true;
     int FFileFormatOption = 1;
     int FLastStatus = -1;  // no port before the first open
-    QString FStartupCOM;  // the "COM" shown in the status panel: as loaded at start-up
+    QString FStartupCOM;  // the "COM" as loaded at start-up, shown while no port is open
+    QString FMachineLabel;
+    bool FPortOverridden = false;
+    bool FQuietClose = false;  // closing without questions (signals)
 
     QToolButton* FStatusButton = nullptr;
     QLabel* FPanels[12] = {};

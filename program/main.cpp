@@ -5,6 +5,10 @@
 //   UTMLAB_OFFLINE=1          start offline without trying the port (the option
 //                             "BlockAutoConnect" does the same and is stored)
 //   UTMLAB_SCREENSHOT=<png>   show the main window, save a picture of it there, and end
+// and three more serve scripts/run.sh (none of them is stored in the options):
+//   UTMLAB_PORT=<device>      the machine's port for this run, UTMLAB_BAUD=<n> its baud rate
+//   UTMLAB_MACHINE=<label>    said beside the port in the status bar ("simulator")
+#include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "app/TfrmSplashScreen.h"
 #include "platform/widgets/WidgetPrompts.h"
@@ -46,12 +50,17 @@ int main(int argc, char* argv[])
 
     Tmain::Dependencies deps;
     deps.blockAutoConnect = envFlag("UTMLAB_OFFLINE");
+    deps.port = qEnvironmentVariable("UTMLAB_PORT");
+    deps.baud = qEnvironmentVariableIntValue("UTMLAB_BAUD");
+    deps.machineLabel = qEnvironmentVariable("UTMLAB_MACHINE");
     ProgramSetup program(std::move(deps), [&splash](const QString& step) { splash->addMsq(step); });
     Tmain& mainWindow = program.MainWindow();
     splash->addMsq(QStringLiteral("run app..."));
 
     splash.reset();
     mainWindow.show();
+    // A shutdown or Ctrl-C stops a running test and keeps its curve, without questions.
+    QuitSignals quitSignals([&mainWindow](int) { mainWindow.QuitWithoutQuestions(); });
 
     const QString screenshot = qEnvironmentVariable("UTMLAB_SCREENSHOT");
     if (!screenshot.isEmpty()) {
