@@ -86,7 +86,7 @@ void CurveEditorPresenter::fill()
     const double sizes[SampleFieldCount] = {view.Length(), view.Width(), view.Thickness(), view.Diameter()};
     for (int f = 0; f < SampleFieldCount; ++f)
         FSample[f].Shown = FSample[f].Value = roundHalfEven(sizes[f], FDecimals);
-    FCrossSection = DisplayNumber(roundHalfEven(view.Area(), 4));
+    FCrossSection = DisplayRounded(view.Area(), 4);
 
     if (FCurve->PointsCount() > 0) {
         const double force = FImperial ? kNewtonToPoundForce : 1.0;
@@ -96,7 +96,7 @@ void CurveEditorPresenter::fill()
         const double values[StatisticsFieldCount] = {peak.Force * force, peak.Position * length,
                                                      end.Force * force, end.Position * length};
         for (int f = 0; f < StatisticsFieldCount; ++f)
-            FStatistics[f] = DisplayNumber(roundedResultOrZero(values[f], FDecimals));
+            FStatistics[f] = DisplayRounded(values[f], FDecimals);
     }
 
     FMachine = {settings->PosLimit(), settings->Speed(), settings->PreLoad(), settings->Flimit()};
@@ -136,7 +136,7 @@ QString CurveEditorPresenter::StatisticsLabel(StatisticsField field) const
 
 QString CurveEditorPresenter::MachineText(MachineField field) const
 {
-    return FCurve ? DisplayNumber(roundHalfEven(FMachine[field], 4)) : QString();
+    return FCurve ? DisplayRounded(FMachine[field], 4) : QString();
 }
 
 QString CurveEditorPresenter::SymbolsLeftText(const QString& memoText)
