@@ -6,6 +6,7 @@
 #include "model/TSeriesManagerExt.h"
 #include "platform/PlotChartView.h"
 
+#include <QDateTime>
 #include <QDir>
 
 namespace {
@@ -47,6 +48,7 @@ QString GalleryCurves::load(const QString& dataFolder)
         sample->setThickness(6.0);
         sample->setMaterial(QStringLiteral("S355"));
         sample->Area();
+        curve->InfoCenter()->TestingSettings()->setStartTime(QDateTime(QDate(2022, 6, 30), QTime(10, 0)));
         feedS355Curve(*curve, rows);
         FSeries->AddSeries(std::move(curve), false);
         FSeries->checkItem(FSeries->SeriesCount() - 1, ticked);
