@@ -10,6 +10,8 @@
 #include "app/Tmain.h"
 #include "app/TfrmSplashScreen.h"
 #include "platform/Prompts.h"
+#include "reports/ReportWindowSetup.h"
+#include "reports/TfrmReport.h"
 #include "testtypes/TestWindowFactory.h"
 #include "testtypes/common/TestWindowContext.h"
 
@@ -23,7 +25,7 @@ namespace {
 
 // The test windows by type, on the main window's objects. A type without a window yet runs
 // without one (curves can still be opened and looked at).
-ITest* createTestWindow(TTestType type, Tmain& window)
+ITest* createTestWindow(TTestType type, Tmain& window, TfrmReport* const& report)
 {
     TestWindowContext context;
     context.Series = window.SeriesManager();
@@ -31,6 +33,12 @@ ITest* createTestWindow(TTestType type, Tmain& window)
     context.Messages = &window.prompts();
     TTestManager* manager = window.TestManager();
     context.Lang = [manager] { return manager ? manager->Lang() : QStringLiteral("EN"); };
+    // The report window is made once the main window stands; windows made before print
+    // through it as soon as it exists.
+    context.ShowReport = [&report](const QString& style) {
+        if (report)
+            report->showForStyle(style);
+    };
     return CreateTestWindow(type, context);
 }
 
@@ -60,8 +68,11 @@ int main(int argc, char* argv[])
     splash->showCentred();
     splash->addMsq(QStringLiteral("Start..."));
 
+    TfrmReport* reportWindow = nullptr;
     Tmain::Dependencies deps;
-    deps.testWindowFactoryWithWindow = createTestWindow;
+    deps.testWindowFactoryWithWindow = [&reportWindow](TTestType type, Tmain& window) {
+        return createTestWindow(type, window, reportWindow);
+    };
     deps.blockAutoConnect = envFlag("UTMLAB_OFFLINE");
     Tmain mainWindow(std::move(deps));
     splash->addMsq(QStringLiteral("main form created..."));
@@ -69,6 +80,9 @@ int main(int argc, char* argv[])
     auto* options = new TFrmOptions(mainWindow.SoftwareOptions(), mainWindow.MachineLink(), &mainWindow);
     mainWindow.setOptionsDialog(options);
     splash->addMsq(QStringLiteral("options created..."));
+    std::unique_ptr<TfrmReport> report = createReportWindow(mainWindow);
+    reportWindow = report.get();
+    splash->addMsq(QStringLiteral("report created..."));
     // The sample editor is made by each test window on its own sample when asked for.
     splash->addMsq(QStringLiteral("run app..."));
 
@@ -85,5 +99,7 @@ int main(int argc, char* argv[])
             QApplication::exit(saved ? 0 : 2);
         });
     }
-    return app.exec();
+    const int result = app.exec();
+    reportWindow = nullptr;  // freed before the main window and its test windows
+    return result;
 }
