@@ -21,11 +21,18 @@ struct ReportItem {
     QString objectName;
     QString bandName;
     int record = 0;  // record of the band's data set (0 for bands without one)
-    int placement = 0;  // which placing of a band it came from, counted through the report
+};
+
+// Where a band was placed, also when none of its objects is visible.
+struct ReportBandPlacement {
+    QString bandName;
+    int record = 0;
+    QRectF rect;  // mm on the page
 };
 
 struct ReportPage {
     std::vector<ReportItem> items;
+    std::vector<ReportBandPlacement> bands;
 };
 
 struct ReportDocument {

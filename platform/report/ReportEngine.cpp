@@ -28,13 +28,11 @@ QStringList ReportDocument::textsOf(const QString& objectName) const
 
 int ReportDocument::bandCount(const QString& bandName) const
 {
-    std::vector<int> seen;
+    int n = 0;
     for (const ReportPage& page : pages)
-        for (const ReportItem& item : page.items)
-            if (item.bandName == bandName
-                && std::find(seen.begin(), seen.end(), item.placement) == seen.end())
-                seen.push_back(item.placement);
-    return int(seen.size());
+        n += int(std::count_if(page.bands.begin(), page.bands.end(),
+                               [&](const ReportBandPlacement& b) { return b.bandName == bandName; }));
+    return n;
 }
 
 QString ReportEngine::valueText(const QVariant& value, const QString& format)
@@ -292,7 +290,6 @@ private:
             item.objectName = o.name;
             item.bandName = band.name;
             item.record = record;
-            item.placement = FPlacements;
             if (o.kind == ReportObjectKind::Text) {
                 item.text = t[i];
             } else if (o.kind == ReportObjectKind::Picture) {
@@ -302,8 +299,10 @@ private:
             }
             items.push_back(std::move(item));
         }
+        FDoc.pages.back().bands.push_back(
+            {band.name, record,
+             QRectF(FLayout.marginMm(), FY, FLayout.pageSizeMm().width() - 2 * FLayout.marginMm(), bandHeight)});
         FY += bandHeight;
-        ++FPlacements;
     }
 
     const ReportLayout& FLayout;
@@ -313,7 +312,6 @@ private:
     double FY = 0.0;
     double FBottom = 0.0;
     bool FBodyOnPage = false;
-    int FPlacements = 0;
 };
 
 } // namespace
