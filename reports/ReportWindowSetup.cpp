@@ -14,6 +14,7 @@ std::unique_ptr<TfrmReport> createReportWindow(Tmain& window)
     context.SettingsFolder = [tests] { return tests ? tests->SettingsFolder() : QString(); };
     TSoftwareOptions* options = window.SoftwareOptions();
     context.LogoFile = [options] { return options ? options->UserLogoPath() : QString(); };
+    context.Messages = &window.prompts();
     auto report = TfrmReport::createSelf(std::move(context));
     TfrmReport* shown = report.get();
     window.Commands()->OpenReportConfiguration = [shown] { shown->exec(); };

@@ -9,6 +9,7 @@
 #include "platform/DisplayNumbers.h"
 #include "platform/IniFile.h"
 #include "platform/PrintfNumber.h"
+#include "platform/Prompts.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportPicture.h"
 #include "platform/report/ReportRenderer.h"
@@ -129,8 +130,8 @@ void TfrmReport::showEvent(QShowEvent* event)
 
 void TfrmReport::hideEvent(QHideEvent* event)
 {
-    if (!event->spontaneous())
-        FormClose();
+    if (!event->spontaneous() && !FormClose() && FContext.Messages)
+        FContext.Messages->inform(windowTitle(), FLastError, PromptIcon::Warning);
     QDialog::hideEvent(event);
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class Prompts;
 class QComboBox;
 class TLineSeriesEXT;
 class TSTats;
@@ -37,6 +38,8 @@ public:
         std::function<QString()> SettingsFolder;
         // The option "LOGO": the user's logo file; none or empty: no logo.
         std::function<QString()> LogoFile;
+        // Where a settings file that could not be written is reported; none: not reported.
+        Prompts* Messages = nullptr;
     };
 
     explicit TfrmReport(Context context, QWidget* parent = nullptr);

@@ -4,8 +4,14 @@
 
 #include "ui_TfrmReport.h"
 
+#include "support/ScriptedPrompts.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QPrintPreviewDialog>
+#include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,10 +102,14 @@ TEST(ReportWindow, SettingsThatCannotBeWrittenAreReportedAndTheOldFileStays)
     TfrmReport::Context context;
     context.Series = &b.series;
     context.SettingsFolder = [blocked] { return blocked; };  // a file, not a folder
+    ScriptedPrompts prompts;
+    context.Messages = &prompts;
     TfrmReport report(context);
-    report.FormShow();
+    report.show();  // showing loads, hiding writes
+    report.hide();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("rTensile.ini"))) << prompts.messages[0].text.toStdString();
     EXPECT_FALSE(report.FormClose());
-    EXPECT_FALSE(report.LastError().isEmpty());
     EXPECT_EQ(b.settings(QStringLiteral("Tensile")), QByteArray("[COLUMNS]\n1=Name\n"));
 }
 
@@ -160,4 +170,34 @@ TEST(ReportWindow, NoCurveShowsNothingAndAMillionPointCurveReportsIntoAChartPict
     const auto chart = doc->itemsOf(QStringLiteral("ZPic"));
     ASSERT_EQ(chart.size(), 1u);
     EXPECT_EQ(chart.front()->image.size(), QSize(745, 435));
+}
+
+TEST(ReportWindow, ShowReportOpensThePreviewWindowWithItsExports)
+{
+    ReportBench b;
+    b.addCurve(QStringLiteral("A"), 50.0);
+    b.showStyle(QStringLiteral("Compression"));
+    TfrmReport::Context context;
+    context.Series = &b.series;
+    context.SettingsFolder = [&b] { return b.folder.path(); };
+    TfrmReport report(context);  // with its own preview
+    QStringList offered;
+    bool previewShown = false;
+    std::function<void()> closePreview = [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview) {
+            QTimer::singleShot(10, closePreview);
+            return;
+        }
+        previewShown = true;
+        if (auto* bar = preview->findChild<QToolBar*>())
+            for (QAction* a : bar->actions())
+                offered << a->text();
+        preview->reject();
+    };
+    QTimer::singleShot(0, closePreview);
+    report.show1Execute();
+    EXPECT_TRUE(previewShown);
+    for (const QString& caption : {QStringLiteral("PDF file"), QStringLiteral("JPEG image"), QStringLiteral("HTML file")})
+        EXPECT_TRUE(offered.contains(caption)) << caption.toStdString();
 }
