@@ -22,8 +22,6 @@ GalleryCurves::GalleryCurves()
     FChart->resize(900, 520);
     FSeries->setTestTypeSource(this);
     FSeries->setStats(std::make_unique<TSTats>(FSeries.get()));
-    FChart->setLeftAxisTitle(QStringLiteral("Force [N]"));
-    FChart->setBottomAxisTitle(QStringLiteral("Position [mm]"));
 }
 
 GalleryCurves::~GalleryCurves()
@@ -66,6 +64,13 @@ QString GalleryCurves::load(const QString& dataFolder)
     }
     add(QStringLiteral("Zd2"), zd2, true);
     add(oddName(), zd2, true);
+    // Drawn as the tensile window draws them: load over cross-head displacement.
+    const QString left = QStringLiteral("Load [N]");
+    const QString bottom = QStringLiteral("Displacement [mm]");
+    FSeries->SetChartTitles(left, bottom);
+    for (int i = 0; i < FSeries->SeriesCount(); ++i)
+        FSeries->getExtSeries(i)->RedrawXY(bottom, left, false, false);
+    FChart->rescale();
     FSeries->UpdateActiveList();
     return QString();
 }
