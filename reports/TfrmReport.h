@@ -2,7 +2,7 @@
 
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/widgets/ReportPreview.h"
 
 #include <QDateTime>
 #include <QDialog>

@@ -8,7 +8,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSTats.h"
 #include "model/TSeriesManagerExt.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 #include "platform/report/ReportRenderer.h"
 #include "reports/TfrmReport.h"
 

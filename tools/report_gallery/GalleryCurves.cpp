@@ -4,7 +4,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSTats.h"
 #include "model/TSeriesManagerExt.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/report/ReportPreview.h"
+#include "platform/widgets/ReportPreview.h"
 
 #include "platform/report/ReportRenderer.h"
 
