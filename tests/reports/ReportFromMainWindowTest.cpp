@@ -1,15 +1,12 @@
-// The report window as the program wires it: made once on the real main window, reached from
+// The report window as the program wires it: made once by the program set-up, reached from
 // the main window's "Report" command through the live tensile window.
-#include "app/Localizer.h"
 #include "app/TMainCommands.h"
 #include "app/Tmain.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
-#include "reports/ReportWindowSetup.h"
+#include "program/ProgramSetup.h"
 #include "reports/TfrmReport.h"
 #include "support/ScriptedPrompts.h"
-#include "testtypes/TestWindowFactory.h"
-#include "testtypes/common/TestWindowContext.h"
 #include "ui_TfrmReport.h"
 #include "ui_Tmain.h"
 
@@ -22,26 +19,13 @@ TEST(ReportFromMainWindow, ReportCommandShowsTheWindowAndItsReportForTheTickedCu
 {
     QTemporaryDir folder;
     ScriptedPrompts prompts;
-    Localizer localizer(folder.path() + QStringLiteral("/lang"));
-    TfrmReport* report = nullptr;
     Tmain::Dependencies deps;
     deps.programFolder = folder.path();
     deps.prompts = &prompts;
-    deps.localizer = &localizer;
     deps.blockAutoConnect = true;
-    deps.testWindowFactoryWithWindow = [&report](TTestType type, Tmain& window) {
-        TestWindowContext context;
-        context.Series = window.SeriesManager();
-        context.ShowReport = [&report](const QString& style) {
-            if (report)
-                report->showForStyle(style);
-        };
-        return CreateTestWindow(type, context);
-    };
-    Tmain window(std::move(deps));
-    EXPECT_FALSE(window.Commands()->isAvailable(TMainCommands::Command::ReportConfiguration));
-    std::unique_ptr<TfrmReport> made = createReportWindow(window);
-    report = made.get();
+    ProgramSetup program(std::move(deps));
+    Tmain& window = program.MainWindow();
+    TfrmReport& report = program.ReportWindow();
     EXPECT_TRUE(window.Commands()->isAvailable(TMainCommands::Command::ReportConfiguration));
     EXPECT_TRUE(window.ui()->actionReport->isEnabled());
 
@@ -55,15 +39,15 @@ TEST(ReportFromMainWindow, ReportCommandShowsTheWindowAndItsReportForTheTickedCu
     series.checkItem(1, false);
 
     std::vector<ReportDocument> previews;
-    report->ShowPreview = [&previews](const ReportDocument& doc) { previews.push_back(doc); };
+    report.ShowPreview = [&previews](const ReportDocument& doc) { previews.push_back(doc); };
     bool wasVisible = false;
     QString styleShown;
     // Runs inside the window's modal loop: "Show Report", then close it.
-    QTimer::singleShot(0, report, [&] {
-        wasVisible = report->isVisible();
-        styleShown = report->ReportStyle();
-        report->ui()->show1->click();
-        report->reject();
+    QTimer::singleShot(0, &report, [&] {
+        wasVisible = report.isVisible();
+        styleShown = report.ReportStyle();
+        report.ui()->show1->click();
+        report.reject();
     });
     window.ui()->actionReport->trigger();
 
@@ -71,12 +55,9 @@ TEST(ReportFromMainWindow, ReportCommandShowsTheWindowAndItsReportForTheTickedCu
     EXPECT_EQ(styleShown, QStringLiteral("Tensile"));
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews[0].textsOf(QStringLiteral("SCol1")), QStringList{QStringLiteral("Shown")});
-    EXPECT_EQ(previews[0].textsOf(QStringLiteral("ZCol1")),
-              (QStringList{"MAX", "MIN", "MEAN", "STDDEV"}));
+    EXPECT_EQ(previews[0].textsOf(QStringLiteral("ZCol1")), (QStringList{"MAX", "MIN", "MEAN", "STDDEV"}));
     // Closing wrote the style's settings into the test manager's settings folder.
-    EXPECT_TRUE(QFileInfo::exists(report->settingsFilePath()));
-    EXPECT_EQ(QFileInfo(report->settingsFilePath()).absolutePath(),
+    EXPECT_TRUE(QFileInfo::exists(report.settingsFilePath()));
+    EXPECT_EQ(QFileInfo(report.settingsFilePath()).absolutePath(),
               QFileInfo(window.TestManager()->SettingsFolder() + QStringLiteral("/x")).absolutePath());
-    made.reset();
-    report = nullptr;
 }
