@@ -12,8 +12,7 @@
 #include "platform/CurveListView.h"
 #include "platform/widgets/NumberEdit.h"
 #include "support/S355CurveFile.h"
-#include "testtypes/TestWindowFactory.h"
-#include "testtypes/common/TestWindowContext.h"
+#include "testtypes/TestTypes.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "ui_TExtendedSeriesEditor.h"
 #include "ui_Tmain.h"
@@ -262,10 +261,10 @@ TEST_F(CurveEditorDialog, TheNewValueDialogTakesAtMostTenCharacters)
 // The live tensile window takes speed, way, preload and force limit; its force step stays.
 TEST_F(CurveEditorDialog, UseForNextTestSetsTheLiveTensileWindowsEditsAndLeavesItsDelta)
 {
-    TestWindowContext context;
-    context.Series = &series;
-    context.Messages = &prompts;
-    factory = [&context](TTestType type) { return CreateTestWindow(type, context); };
+    TestWindowServices services;
+    services.Series = &series;
+    services.Messages = &prompts;
+    factory = [&services](TTestType type) { return CreateTestWindow(type, services); };
     ASSERT_TRUE(tests.setTestType(kTensileTest));
     auto* tensile = dynamic_cast<TTensileTestForm*>(tests.Test());
     ASSERT_NE(tensile, nullptr);

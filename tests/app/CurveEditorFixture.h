@@ -6,6 +6,7 @@
 
 #include "app/CurveEditorPresenter.h"
 #include "app/TTestManager.h"
+#include "testtypes/TestTypes.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
@@ -42,6 +43,7 @@ struct CurveEditorFixture : ::testing::Test {
     PlotChartView chart;
     CurveListWidget list;
     TSeriesManagerExt series{&chart};
+    TestTypeTable testTypes = BuildTestTypeTable();
     TTestManager tests{prompts, folder.path()};  // before the curve manager goes
     FakeTestWindow::Log log = std::make_shared<QStringList>();
     FakeTestWindow* window = nullptr;  // owned by the test manager
@@ -55,6 +57,7 @@ struct CurveEditorFixture : ::testing::Test {
         tests.setSeriesManager(&series);
         tests.setParentChart(&chart);
         tests.setZPMmachine(&link);
+        tests.setTestTypes(&testTypes);
         factory = [this](TTestType) -> ITest* {
             window = new FakeTestWindow(log);
             return window;

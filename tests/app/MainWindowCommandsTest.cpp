@@ -89,7 +89,6 @@ TEST_F(MainWindowCommands, TestTypeButtonsMenusAndTheStatusPanelReachTheirComman
 {
     writeOptions(keys({{"EN12089", "True"}, {"ISO5628", "True"}, {"BendUnits", "True"}}));
     build();
-    Ui::Tmain& ui = *window->ui();
     QTest::mouseClick(window->TestTypeButton(QStringLiteral("Compression test")), Qt::LeftButton);
     EXPECT_EQ(window->TestManager()->TestType(), kCompressionTest);
     window->TestTypeMenuEntry(kEN12089)->trigger();

@@ -11,8 +11,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TTestPoint.h"
 #include "model/UnitCaptions.h"
-#include "testtypes/TestWindowFactory.h"
-#include "testtypes/common/TestWindowContext.h"
+#include "program/ProgramSetup.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "ui_Tmain.h"
 
@@ -32,22 +31,12 @@ public:
     bool choose(QString&, qint32&) override { return false; }
 };
 
-ITest* tensileOnTheWindow(TTestType type, Tmain& window)
-{
-    TestWindowContext context;
-    context.Series = window.SeriesManager();
-    context.Options = window.SoftwareOptions();
-    context.Messages = &window.prompts();
-    TTestManager* manager = window.TestManager();
-    context.Lang = [manager] { return manager ? manager->Lang() : QStringLiteral("EN"); };
-    return CreateTestWindow(type, context);
-}
-
 class InterruptedTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        window.reset();  // the window (and its port) goes before the machine it talks to
+        window = nullptr;
+        program.reset();  // the window (and its port) goes before the machine it talks to
         if (sim)
             sim->stop();
         ResetUnitCaptions();
@@ -99,10 +88,10 @@ protected:
         deps.programFolder = folder.path();
         deps.prompts = &prompts;
         deps.portChooser = &chooser;
-        deps.testWindowFactoryWithWindow = tensileOnTheWindow;
         localizer = std::make_unique<Localizer>(folder.path() + QStringLiteral("/lang"));
         deps.localizer = localizer.get();
-        window = std::make_unique<Tmain>(std::move(deps));
+        program = std::make_unique<ProgramSetup>(std::move(deps));
+        window = &program->MainWindow();
         tensile = dynamic_cast<TTensileTestForm*>(window->TestManager()->Test());
         if (!tensile || !link().USBActive()) {
             ADD_FAILURE() << "no tensile window or no port";
@@ -136,7 +125,8 @@ protected:
     NoPortChooser chooser;
     std::unique_ptr<Localizer> localizer;
     std::unique_ptr<SimulatorThread> sim;
-    std::unique_ptr<Tmain> window;
+    std::unique_ptr<ProgramSetup> program;
+    Tmain* window = nullptr;
     TTensileTestForm* tensile = nullptr;
 };
 
