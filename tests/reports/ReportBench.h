@@ -48,6 +48,12 @@ struct ReportBench : ITestTypeSource {
         series.setTestTypeSource(nullptr);
     }
     TTestType TestType() const override { return type; }
+    // As the program's test-type table answers for these types.
+    TStatsStandard StatsStandard() const override
+    {
+        return type == kTensileTest ? TStatsStandard::ISO6892
+                                    : type == kEN826 ? TStatsStandard::EN826 : TStatsStandard::None;
+    }
 
     // A curve of `points` points whose last point is at lastTime seconds; sample length in
     // the sample's own units.

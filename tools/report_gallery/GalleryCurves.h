@@ -23,6 +23,7 @@ public:
     QString load(const QString& dataFolder);
 
     TTestType TestType() const override { return kTensileTest; }
+    TStatsStandard StatsStandard() const override { return TStatsStandard::ISO6892; }
     TSeriesManagerExt& series() { return *FSeries; }
     PlotChartView& chart() { return *FChart; }
 
