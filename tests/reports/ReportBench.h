@@ -48,6 +48,7 @@ struct ReportBench : ITestTypeSource {
         series.setTestTypeSource(nullptr);
     }
     TTestType TestType() const override { return type; }
+    // As the program's test-type table answers for these types.
     TStatsStandard StatsStandard() const override
     {
         return type == kTensileTest ? TStatsStandard::ISO6892
