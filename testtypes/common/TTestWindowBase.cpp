@@ -292,7 +292,7 @@ namespace {
 // without exponent so the tolerant reading takes it back whole.
 QString setPointText(double value)
 {
-    return ShortestNumberText(QString::number(value, 'g', 15).toDouble());
+    return DisplayShortest(QString::number(value, 'g', 15).toDouble());
 }
 
 // The factor from metric to imperial of an edit's quantity, by its caption; 0 for none.
