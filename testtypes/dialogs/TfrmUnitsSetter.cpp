@@ -43,7 +43,11 @@ TfrmUnitsSetter::TfrmUnitsSetter(QWidget* parent)
     connect(FUi->bCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TfrmUnitsSetter::~TfrmUnitsSetter() = default;
+TfrmUnitsSetter::~TfrmUnitsSetter()
+{
+    // The list's model resets while the base widget tears it down: no OK update by then.
+    disconnect(FUi->eList->model(), nullptr, this, nullptr);
+}
 
 void TfrmUnitsSetter::updateOk()
 {
