@@ -613,7 +613,7 @@ double TLineSeriesEXT::Get_sigma(double& _Pos, const QString& _type) const
     // "[%*]" axis takes it), else the sample length; without either the strain is left alone.
     if (FExtActive && PointsCount() > 0) {
         const double le = FTestPoints.front().Extens;
-        const double gauge = le >= TUnitsConvertor::kMinGaugeReading ? le : sizes.Length;
+        const double gauge = TUnitsConvertor::HoldsGaugeLength(le) ? le : sizes.Length;
         if (gauge > 0.0)
             _Pos = (p.Extens - le) / gauge * 100.0;
     } else if (sizes.Length > 0.0) {
@@ -707,7 +707,7 @@ int TLineSeriesEXT::indexAtPos(double X, const QString& Units) const
         // Over the extensometer's first reading when it holds a gauge length, else over the
         // sample length.
         const double le = UC->Le();
-        target = (le < TUnitsConvertor::kMinGaugeReading ? UC->L() : le) * X / 100.0;
+        target = (TUnitsConvertor::HoldsGaugeLength(le) ? le : UC->L()) * X / 100.0;
         units = QStringLiteral("[mm*]");
     }
     if (target == 0.0)

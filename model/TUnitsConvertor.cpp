@@ -75,9 +75,7 @@ bool TUnitsConvertor::getValue(double& val_, const TTestPoint& Point, const QStr
     if (it == Dictionary.constEnd())
         return false;
     const double r = it->FRatio;
-    int kind = it->Ftype;
-    if (kind == kExtensStrain && FLe < kMinGaugeReading)
-        kind = kExtensLengthStrain;
+    const int kind = it->Ftype;
     switch (kind) {
     case kForce:
         val_ = Point.Force * r;
@@ -101,7 +99,9 @@ bool TUnitsConvertor::getValue(double& val_, const TTestPoint& Point, const QStr
         val_ = Point.Position / orOne(FL) * r;
         break;
     case kExtensStrain:
-        val_ = (Point.Extens - FLe) / FLe * r;
+        // Elongation since the first reading, as every calculator counts it, over the gauge
+        // length: the first reading itself when it is one, else the sample length.
+        val_ = (Point.Extens - FLe) / (HoldsGaugeLength(FLe) ? FLe : orOne(FL)) * r;
         break;
     case kExtensLengthStrain:
         val_ = Point.Extens / orOne(FL) * r;
