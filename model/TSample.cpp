@@ -81,6 +81,21 @@ bool TSampleInfos::fromBytes(const QByteArray& bytes, TSampleInfos& out)
 
 // ---- TSample ----
 
+bool TSample::IsKnownSampleType(int code)
+{
+    switch (code) {
+    case kRectangular:
+    case kRound:
+    case kRoundTube:
+    case kRectangularTube:
+    case kWidthByLength:
+    case kCustomArea:
+        return true;
+    default:
+        return false;
+    }
+}
+
 TSample::TSample(int pMetr, int pImp) : FprecEnglish(pImp), FprecMetric(pMetr)
 {
     selectPrecision();
@@ -162,10 +177,10 @@ double TSample::computeArea(int code) const
         return FWidth * FThickness - (FWidth - 2.0 * FDiameter) * (FThickness - 2.0 * FDiameter);
     case kWidthByLength:
         return FWidth * FLength;
-    case kCustomArea:
-        return FCross_Section;
     default:
-        return 0.0;  // no profile defines an area for other codes
+        // An entered area, and the area stored with a code that no profile defines (a file or
+        // settings of another program version): kept, never overwritten by 0.
+        return FCross_Section;
     }
 }
 

@@ -48,6 +48,9 @@ public:
         kCustomArea = 9,
     };
 
+    // Whether a profile defines code (a code read from a file or settings may not).
+    static bool IsKnownSampleType(int code);
+
     // Decimals to show sizes with in metric and in imperial mode (a curve's sample: 3 and 4).
     explicit TSample(int pMetr = 3, int pImp = 4);
     virtual ~TSample() = default;
