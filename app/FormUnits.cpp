@@ -2,7 +2,7 @@
 
 #include "model/TextUtils.h"
 #include "model/UnitCaptions.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,6 +3,7 @@
 #include "machine/TZPM_Machine.h"
 #include "model/ResourceStrings.h"
 #include "model/UnitCaptions.h"
+#include "platform/DisplayNumbers.h"
 
 #include "ui_TAboutBox.h"
 
@@ -52,7 +53,7 @@ void TAboutBox::FormShow()
     FUi->Version->setText(QStringLiteral(" 1.4.24.68 (03.2024)"));
     if (FMachine) {
         FUi->Firmware->setText(FMachine->Firmware());
-        FUi->NominalLoad->setText(QString::number(FMachine->LoadcellNominalLoad(), 'g', 15)
+        FUi->NominalLoad->setText(DisplayNumber(FMachine->LoadcellNominalLoad())
                                   + UnitCaptions().ForceUnit);
         FUi->Units->setText(FMachine->EnglishUnits() ? rsEnglish() : rsMetric());
     }

@@ -1,7 +1,7 @@
 #include "app/TStartDialog.h"
 
 #include "model/TextUtils.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 
 #include "ui_TStartDialog.h"
 

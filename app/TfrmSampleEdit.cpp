@@ -7,7 +7,7 @@
 #include "model/ResourceStrings.h"
 #include "model/TSample.h"
 #include "model/TextUtils.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/WidgetPrompts.h"
 
 #include "ui_TfrmSampleEdit.h"
 

@@ -21,9 +21,9 @@
 #include "model/TSTats.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/UnitCaptions.h"
-#include "platform/CurveListWidget.h"
-#include "platform/PlotChartView.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/CurveListWidget.h"
+#include "platform/widgets/PlotChartView.h"
+#include "platform/widgets/WidgetPrompts.h"
 
 #include "ui_Tmain.h"
 

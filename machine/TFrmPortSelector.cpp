@@ -2,7 +2,7 @@
 
 #include "machine/SerialTransport.h"
 #include "model/TextUtils.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/WidgetPrompts.h"
 #include "ui_TFrmPortSelector.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "machine/TfrmDiagnose.h"
 
 #include "machine/TZPM_Machine.h"
-#include "platform/LedIndicator.h"
+#include "platform/widgets/LedIndicator.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

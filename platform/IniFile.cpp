@@ -1,5 +1,7 @@
 #include "platform/IniFile.h"
 
+#include "platform/DisplayNumbers.h"
+
 #include "platform/Win1252Codec.h"
 
 #include <QFile>
@@ -262,7 +264,7 @@ void IniFile::WriteInteger(const QString& section, const QString& ident, int val
 
 void IniFile::WriteFloat(const QString& section, const QString& ident, double value)
 {
-    WriteString(section, ident, QString::number(value, 'g', QLocale::FloatingPointShortest));
+    WriteString(section, ident, FileNumber(value));
 }
 
 void IniFile::WriteBool(const QString& section, const QString& ident, bool value)

@@ -9,7 +9,7 @@
 #include "app/TFrmOptions.h"
 #include "app/Tmain.h"
 #include "app/TfrmSplashScreen.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/WidgetPrompts.h"
 #include "testtypes/TestWindowFactory.h"
 #include "testtypes/common/TestWindowContext.h"
 

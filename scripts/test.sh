@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 source scripts/common.sh
 ensure_packages
 
+# Layers first: an include that runs upward fails here before anything is compiled.
+python3 scripts/check_layers.py
+
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -1,6 +1,6 @@
 #include "app/FormUnits.h"
 #include "model/UnitCaptions.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "model/TInfoCenter.h"
 #include "model/TZTestingSettings.h"
 
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 
 #include <QFileInfo>
 

@@ -8,7 +8,7 @@
 #include "model/TSeriesManagerExt.h"
 #include "model/TTestPoint.h"
 #include "model/UnitCaptions.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 #include "ui_Tmain.h"
 
 #include <QApplication>

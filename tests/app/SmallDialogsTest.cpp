@@ -5,8 +5,8 @@
 #include "app/TfrmStopDia.h"
 #include "machine/TZPM_Machine.h"
 #include "model/UnitCaptions.h"
-#include "platform/NumberEdit.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/NumberEdit.h"
+#include "platform/widgets/PlotChartView.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "app/TStartDialog.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>

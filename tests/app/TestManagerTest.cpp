@@ -1,7 +1,7 @@
 #include "app/TTestManager.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TSeriesManagerExt.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 
 #include "support/FakeFileDialogs.h"
 #include "support/FakeFileManager.h"

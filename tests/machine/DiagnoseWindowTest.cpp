@@ -3,7 +3,7 @@
 #include "support/FakeTransport.h"
 #include "machine/TZPM_Machine.h"
 #include "machine/TfrmDiagnose.h"
-#include "platform/LedIndicator.h"
+#include "platform/widgets/LedIndicator.h"
 
 #include <QGroupBox>
 #include <QPushButton>

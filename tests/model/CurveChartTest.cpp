@@ -3,7 +3,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "model/TSample.h"
 #include "model/TZTestingSettings.h"
 #include "model/calculators/TISO5628.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 
 #include <gtest/gtest.h>
 

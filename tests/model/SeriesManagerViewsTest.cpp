@@ -1,8 +1,8 @@
 // The curve manager with the real chart and curve list attached (offscreen).
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
-#include "platform/CurveListWidget.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/CurveListWidget.h"
+#include "platform/widgets/PlotChartView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/CurveListWidget.h"
+#include "platform/widgets/CurveListWidget.h"
 
 #include <gtest/gtest.h>
 

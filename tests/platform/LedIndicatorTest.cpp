@@ -1,4 +1,4 @@
-#include "platform/LedIndicator.h"
+#include "platform/widgets/LedIndicator.h"
 
 #include <gtest/gtest.h>
 

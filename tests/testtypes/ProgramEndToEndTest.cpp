@@ -14,7 +14,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
 #include "model/calculators/TISO6892_2016.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "support/S355CurveFile.h"
 #include "testtypes/TestWindowFactory.h"
 #include "testtypes/common/TestWindowContext.h"

@@ -3,12 +3,13 @@
 // extensometer channel. After the end of test the window's results are those of the
 // calculator for the same points, in metric and in imperial units.
 #include "TestWindowHarness.h"
+#include "platform/DisplayNumbers.h"
 
 #include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
 #include "model/calculators/TISO6892_2016.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "support/S355CurveFile.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 
@@ -92,7 +93,7 @@ protected:
         EXPECT_GT(r.E, 100000);
         EXPECT_GT(r.R02, 250);
         const auto oneDecimal = [](double v) {
-            return ShortestNumberText(std::nearbyint(v * 10) / 10);
+            return DisplayRounded(v, 1);
         };
         EXPECT_EQ(r.text, "\rE = " + oneDecimal(r.E) + " MPa\rRm = " + oneDecimal(r.Rm) + " MPa\rRp0.2 = "
                               + oneDecimal(r.R02) + " MPa");

@@ -10,7 +10,7 @@
 #include "model/TZTestingSettings.h"
 #include "model/UnitCaptions.h"
 #include "model/calculators/TISO6892_2016.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "support/S355CurveFile.h"
 #include "support/ScriptedPrompts.h"
 #include "testtypes/TestWindowFactory.h"

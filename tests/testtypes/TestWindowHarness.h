@@ -13,13 +13,13 @@
 #include "model/IAutoSave.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/UnitCaptions.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 #include "support/ScriptedPrompts.h"
 #include "testtypes/TestWindowFactory.h"
 #include "testtypes/common/TTestWindowBase.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "model/TSample.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "support/S355CurveFile.h"
 
 #include <QCheckBox>

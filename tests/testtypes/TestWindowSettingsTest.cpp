@@ -4,7 +4,7 @@
 #include "model/TSample.h"
 #include "model/UnitCaptions.h"
 #include "platform/IniFile.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 
 #include <QCheckBox>

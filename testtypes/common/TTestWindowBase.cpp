@@ -16,7 +16,7 @@
 #include "model/TextUtils.h"
 #include "model/UnitCaptions.h"
 #include "platform/IniFile.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "platform/Prompts.h"
 #include "testtypes/dialogs/TfrmUnitsSetter.h"
 
@@ -37,11 +37,6 @@
 #include <QtDebug>
 
 namespace {
-
-QLocale displayLocale()
-{
-    return DisplayLocale();
-}
 
 NumberEdit* addNumberEdit(QGridLayout* grid, int row, int column, const QString& name,
                           const QString& caption, int decimals)
@@ -72,16 +67,6 @@ QLineEdit* addTextEdit(QGridLayout* grid, int row, const QString& name, const QS
 }
 
 } // namespace
-
-QString ShortestNumberText(double value)
-{
-    return displayLocale().toString(value, 'f', QLocale::FloatingPointShortest);
-}
-
-QString FixedNumberText(double value, int decimals)
-{
-    return displayLocale().toString(value, 'f', decimals);
-}
 
 TTestWindowBase::TTestWindowBase(const QString& caption, const TestWindowContext& context, QWidget* parent)
     : QWidget(parent, Qt::Tool), FTestSample(std::make_unique<TSample>(3, 4)), FContext(context)
@@ -505,11 +490,11 @@ void TTestWindowBase::SaveSettings(const QString& fileName)
     const QString s = QStringLiteral("SAMPLE");
     ini.WriteString(s, QStringLiteral("EMATERIAL"), sample.Material());
     ini.WriteInteger(s, QStringLiteral("SHAPE"), sample.SampleType());
-    ini.WriteString(s, QStringLiteral("S"), ShortestNumberText(sample.Area()));
-    ini.WriteString(s, QStringLiteral("L"), ShortestNumberText(sample.Length()));
-    ini.WriteString(s, QStringLiteral("W"), ShortestNumberText(sample.Width()));
-    ini.WriteString(s, QStringLiteral("B"), ShortestNumberText(sample.Thickness()));
-    ini.WriteString(s, QStringLiteral("D"), ShortestNumberText(sample.Diameter()));
+    ini.WriteString(s, QStringLiteral("S"), DisplayShortest(sample.Area()));
+    ini.WriteString(s, QStringLiteral("L"), DisplayShortest(sample.Length()));
+    ini.WriteString(s, QStringLiteral("W"), DisplayShortest(sample.Width()));
+    ini.WriteString(s, QStringLiteral("B"), DisplayShortest(sample.Thickness()));
+    ini.WriteString(s, QStringLiteral("D"), DisplayShortest(sample.Diameter()));
 
     const QString p = QStringLiteral("PROJECT");
     ini.WriteString(p, QStringLiteral("PART"), EPartNo->text());
@@ -569,7 +554,7 @@ QString TTestWindowBase::getSeconds()
     const QString none = QStringLiteral("N/A");
     if (!Series() || Series()->SeriesCount() == 0 || !Series()->Selected())
         return none;
-    return FixedNumberText(Series()->Selected()->GetBreakPoint().Time, 1);
+    return DisplayFixed(Series()->Selected()->GetBreakPoint().Time, 1);
 }
 
 QString TTestWindowBase::getCycleNo()
@@ -581,7 +566,7 @@ QString TTestWindowBase::getCurrentSpeed()
 {
     if (!Series() || Series()->SeriesCount() == 0 || !Series()->Selected())
         return QStringLiteral("N/A");
-    return FixedNumberText(Series()->Selected()->GetCurrentSpeed_MMmin(), 1);
+    return DisplayFixed(Series()->Selected()->GetCurrentSpeed_MMmin(), 1);
 }
 
 QString TTestWindowBase::getExitValue()

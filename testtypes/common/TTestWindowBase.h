@@ -165,8 +165,3 @@ private:
     QVBoxLayout* FSettingsLayout = nullptr;
 };
 
-// The shortest text of a number in the system number format (no digit grouping, no trailing
-// zeros): 210000, 12.5 or 12,5.
-QString ShortestNumberText(double value);
-// Fixed with the given decimals in the system number format, no digit grouping.
-QString FixedNumberText(double value, int decimals);

@@ -1,4 +1,5 @@
 #include "testtypes/tensile/TTensileTestForm.h"
+#include "platform/DisplayNumbers.h"
 
 #include "machine/TZPM_Machine.h"
 #include "model/TLineSeriesEXT.h"
@@ -6,7 +7,7 @@
 #include "model/TextUtils.h"
 #include "model/calculators/TISO6892_2016.h"
 #include "platform/IniFile.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 
 #include "ui_TTensileTestForm.h"
 
@@ -21,7 +22,7 @@ namespace {
 // Rounded to one decimal, halves to even, in the shortest form ("210000", "355.2").
 QString resultText(double value)
 {
-    return ShortestNumberText(std::nearbyint(value * 10.0) / 10.0);
+    return DisplayRounded(value, 1);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Chart drawing speed for live curves: growing by 1 000 points per step up to 10^6 points
 // (append + replot, target at most 10 ms per step at 10^6 points) and a full redraw of a
 // 10^6-point curve into other units (all points replaced + replot, target at most 50 ms).
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // full RedrawXY of a 10^6-point curve into other units (target at most 50 ms).
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -21,7 +21,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
-#include "platform/NumberEdit.h"
+#include "platform/widgets/NumberEdit.h"
 #include "platform/Prompts.h"
 #include "testtypes/TestWindowFactory.h"
 #include "testtypes/common/TestWindowContext.h"

@@ -1,4 +1,4 @@
-#include "platform/PlotChartView.h"
+#include "platform/widgets/PlotChartView.h"
 
 #include "platform/CurveThinner.h"
 

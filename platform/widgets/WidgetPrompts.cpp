@@ -1,4 +1,4 @@
-#include "platform/Prompts.h"
+#include "platform/widgets/WidgetPrompts.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Prompts.h"
+
+// The real prompts: Qt message boxes and input dialogs, parented to the given widget.
+class QWidget;
+class WidgetPrompts : public Prompts {
+public:
+    explicit WidgetPrompts(QWidget* parent = nullptr) : FParent(parent) {}
+    void setParent(QWidget* parent) { FParent = parent; }
+
+    PromptButton ask(const QString& title, const QString& text, PromptButtons buttons,
+                     PromptIcon icon = PromptIcon::Question) override;
+    void inform(const QString& title, const QString& text,
+                PromptIcon icon = PromptIcon::Information) override;
+    bool inputText(const QString& title, const QString& label, QString& value) override;
+
+private:
+    QWidget* FParent;
+};
