@@ -1,6 +1,7 @@
 #include "model/TLineSeriesEXT.h"
 
 #include "model/Rounding.h"
+#include "model/Units.h"
 #include "model/calculators/TEModulus.h"
 #include "model/calculators/TEN12089.h"
 #include "model/calculators/TEN826.h"
@@ -19,8 +20,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr double kPoundForceToNewton = 4.44822;
-constexpr double kInchToMillimetre = 25.4;
 // Work is integrated in N·mm and answered in joules.
 constexpr double kNmmToJoule = 0.001;
 
@@ -64,8 +63,8 @@ TLineSeriesEXT::~TLineSeriesEXT() = default;
 int TLineSeriesEXT::Add_FPT(double ForceValue, double PosValue, double TimeValue, double Cycle,
                             double ExtVal)
 {
-    const double forceFactor = FEnglishUnitsActive ? kPoundForceToNewton : 1.0;
-    const double lengthFactor = FEnglishUnitsActive ? kInchToMillimetre : 1.0;
+    const double forceFactor = FEnglishUnitsActive ? units::NewtonsPerPoundForce : 1.0;
+    const double lengthFactor = FEnglishUnitsActive ? units::MillimetresPerInch : 1.0;
     const double force = ForceValue * forceFactor;
     const double position = PosValue * lengthFactor;
     const double extension = ExtVal * lengthFactor;

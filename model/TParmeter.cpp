@@ -3,6 +3,7 @@
 #include "model/ITestTypeSource.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
+#include "model/Units.h"
 #include "model/calculators/TEModulus.h"
 #include "model/calculators/TEN826.h"
 #include "model/calculators/TFrictionClc.h"
@@ -24,8 +25,6 @@ using NumericKey = std::function<double(Curve)>;
 // Flexural strains of the three-point-bending keys.
 constexpr double kStrain1 = 0.0005;
 constexpr double kStrain2 = 0.0025;
-// MPa to ksi.
-constexpr double kKsiPerMPa = 0.1450377;
 
 TZTestingSettings& settingsOf(Curve c) { return *c.InfoCenter()->TestingSettings(); }
 
@@ -146,7 +145,7 @@ std::optional<double> testTypeValue(const QString& key, Curve c, std::optional<T
         if (key == QLatin1String("E-MOD_GPA"))
             return eKPa / 1.0e6;
         if (key == QLatin1String("E-MOD_KSI"))
-            return eKPa / 1000.0 * kKsiPerMPa;
+            return eKPa / units::KilopascalsPerMPa * units::KsiPerMPa;
     } else if (type == kTensileTest) {
         TISO6892_2016& iso = *c.ISO6892();
         iso.Calc();
@@ -156,7 +155,7 @@ std::optional<double> testTypeValue(const QString& key, Curve c, std::optional<T
         if (key == QLatin1String("E-MOD_GPA"))
             return eMPa / 1000.0;
         if (key == QLatin1String("E-MOD_KSI"))
-            return eMPa * kKsiPerMPa;
+            return eMPa * units::KsiPerMPa;
         if (key == QLatin1String("RM"))
             return iso.Rm();
         if (key == QLatin1String("R02"))
