@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SampleShapes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -38,7 +40,7 @@ struct TSampleInfos {
 // inches), the stored values staying metric. Calculators read the Metric* getters.
 class TSample {
 public:
-    // Profile codes of SampleType.
+    // Profile codes of SampleType (the profiles themselves: SampleShapes.h).
     enum : int {
         kRectangular = 0,
         kRound = 1,
@@ -93,6 +95,10 @@ public:
     // The stored cross-section (mm²) as last computed or entered, without computing.
     double Cross_Section() const { return FCross_Section; }
 
+    // One size by name, in the unit mode of the sample (Area computes as above).
+    double Size(SampleSize size) const;
+    void setSize(SampleSize size, double v);
+
     QString Material() const { return FMaterial; }
     void setMaterial(const QString& v) { FMaterial = v; }
     QString Color() const { return FColor; }
@@ -138,6 +144,7 @@ protected:
 
 private:
     double computeArea(int code) const;  // mm²
+    bool profileHides(SampleSize size) const;
     void selectPrecision();
 
     double FLength = 0.0;

@@ -4,8 +4,8 @@
 
 #include "app/FormUnits.h"
 #include "app/TSoftwareOptions.h"
-#include "app/TfrmSampleEdit.h"
-#include "app/ValueListTable.h"
+#include "testtypes/dialogs/TfrmSampleEdit.h"
+#include "testtypes/dialogs/ValueListTable.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
