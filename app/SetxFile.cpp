@@ -1,5 +1,6 @@
 #include "app/SetxFile.h"
 
+#include "app/SetxDocumentCheck.h"
 #include "app/TestDataFileIO.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TextUtils.h"
@@ -12,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -63,9 +65,24 @@ void setInteger(pugi::xml_attribute attr, long long value)
     attr.set_value(buf);
 }
 
+// Characters XML cannot hold even as references (the C0 controls other than tab, line feed
+// and carriage return; U+FFFE and U+FFFF) become blanks, so that strict readers take the file.
+QString xmlSafe(const QString& text)
+{
+    const auto unsafe = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != 0x9 && u != 0xA && u != 0xD) || u == 0xFFFE || u == 0xFFFF;
+    };
+    if (std::none_of(text.begin(), text.end(), unsafe))
+        return text;
+    QString safe = text;
+    std::replace_if(safe.begin(), safe.end(), unsafe, QLatin1Char(' '));
+    return safe;
+}
+
 void setText(pugi::xml_attribute attr, const QString& text)
 {
-    attr.set_value(text.toUtf8().constData());
+    attr.set_value(xmlSafe(text).toUtf8().constData());
 }
 
 void addNumber(pugi::xml_node node, const char* name, double value)
@@ -83,6 +100,27 @@ void addText(pugi::xml_node node, const char* name, const QString& text)
     setText(node.append_attribute(name), text);
 }
 
+// Whether every number the file would hold for the curve is finite: the reader takes a value
+// that is not as damage, so such a file could not be loaded again.
+bool allFinite(const TLineSeriesEXT& curve)
+{
+    const TInfoCenter* info = curve.InfoCenter();
+    const TSampleInfos sizes = info->Sample()->SampleInfos();
+    const TZTestingSettings* s = info->TestingSettings();
+    for (const double v : {sizes.Width, sizes.Thickness, sizes.Length, sizes.Diameter,
+                           sizes.Cross_Section, s->Speed(), s->Flimit(), s->PosLimit(),
+                           s->PreLoad(), s->Delta(), s->Cycles()}) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return std::all_of(curve.TestPoints().begin(), curve.TestPoints().end(),
+                       [](const TTestPoint& p) {
+                           return std::isfinite(p.Force) && std::isfinite(p.Position) &&
+                                  std::isfinite(p.Extens) && std::isfinite(p.Time) &&
+                                  std::isfinite(p.Cycle);
+                       });
+}
+
 QString startTimeText(const QDateTime& start)
 {
     if (!start.isValid())
@@ -92,20 +130,11 @@ QString startTimeText(const QDateTime& start)
     return start.toString(QLatin1String(kDateTimeFormat));
 }
 
-// An XML element name: a letter or "_" first, then letters, digits, ".", "-" or "_".
+// An XML element name, by the rule the reader checks names with.
 bool isElementName(const QString& name)
 {
-    if (name.isEmpty())
-        return false;
-    const QChar first = name.front();
-    if (!first.isLetter() && first != QLatin1Char('_'))
-        return false;
-    for (const QChar c : name) {
-        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-') &&
-            c != QLatin1Char('.') && !c.isMark())
-            return false;
-    }
-    return true;
+    const QByteArray utf8 = name.toUtf8();
+    return Check::IsXmlName(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 void writeSeries(pugi::xml_node project, const TLineSeriesEXT& curve, const SeriesExtras& extras,
@@ -238,41 +267,144 @@ QString textOf(pugi::xml_attribute attr)
     return QString::fromUtf8(attr.value());
 }
 
-void readSample(pugi::xml_node node, TSample& sample)
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Whether the text holds a number in exponent form ("1e400", "2,5E-3") or names a value that is
+// no number ("nan", "inf"): the tolerant reader would drop the letters and read another number.
+bool looksLikeExponentOrSpecial(const char* text, const char* end)
+{
+    for (const char* p = text; p != end; ++p) {
+        const char c = char(*p | 0x20);
+        if (c == 'e' && p != text && ((p[-1] >= '0' && p[-1] <= '9') || p[-1] == '.' ||
+                                      p[-1] == ',')) {
+            const char* q = p + 1;
+            if (q != end && (*q == '+' || *q == '-'))
+                ++q;
+            if (q != end && *q >= '0' && *q <= '9')
+                return true;
+        }
+        if ((c == 'n' || c == 'i') && end - p >= 3) {
+            const char a = char(p[1] | 0x20), b = char(p[2] | 0x20);
+            if ((c == 'n' && a == 'a' && b == 'n') || (c == 'i' && a == 'n' && b == 'f'))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A plain number filling [text, end) exactly: the value, NaN when it is no finite number in the
+// range of a double, or nullopt when the text is not in that form.
+std::optional<double> plainNumber(const char* text, const char* end)
+{
+    double value = 0.0;
+    const auto res = std::from_chars(text, end, value, std::chars_format::general);
+    if (res.ptr != end || res.ptr == text)
+        return std::nullopt;
+    if (res.ec == std::errc::result_out_of_range)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (res.ec != std::errc())
+        return std::nullopt;
+    return std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The number in [text, end): plain numbers exactly (a decimal comma too), otherwise by the
+// tolerant reader; NaN for a value that is no finite number or out of range.
+double numberFromSpan(const char* text, const char* end)
+{
+    while (text != end && isBlank(*text))
+        ++text;
+    while (end > text && isBlank(end[-1]))
+        --end;
+    if (text == end)
+        return 0.0;
+    const char* start = *text == '+' ? text + 1 : text;
+    if (const auto value = plainNumber(start, end))
+        return *value;
+    if (end - start < 400) {
+        if (const char* comma = static_cast<const char*>(std::memchr(start, ',', std::size_t(end - start)))) {
+            char copy[400];
+            std::memcpy(copy, start, std::size_t(end - start));
+            copy[comma - start] = '.';
+            if (const auto value = plainNumber(copy, copy + (end - start)))
+                return *value;
+        }
+    }
+    if (looksLikeExponentOrSpecial(start, end))
+        return std::numeric_limits<double>::quiet_NaN();
+    // Units or grouping: the tolerant reader.
+    return TextToFloat(QString::fromUtf8(text, end - text));
+}
+
+// What went wrong with a curve's values; empty while nothing did.
+struct ValueError {
+    QString Text;
+    bool failed() const { return !Text.isEmpty(); }
+};
+
+// The number of a value attribute; a value that is no finite number is damage.
+bool numberOf(pugi::xml_attribute a, double& out, ValueError& error)
+{
+    const double value = NumberFromText(a.value());
+    if (std::isnan(value)) {
+        error.Text = QStringLiteral("the value \"%1\" of \"%2\" is not a finite number")
+                         .arg(textOf(a).left(40), QString::fromUtf8(a.name()));
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool isKnownProfile(int type)
+{
+    return (type >= TSample::kRectangular && type <= TSample::kWidthByLength) ||
+           type == TSample::kCustomArea;
+}
+
+bool readSample(pugi::xml_node node, TSample& sample, ValueError& error)
 {
     TSampleInfos sizes = sample.SampleInfos();
-    if (auto a = node.attribute("width"))
-        sizes.Width = NumberFromText(a.value());
-    if (auto a = node.attribute("thickness"))
-        sizes.Thickness = NumberFromText(a.value());
-    if (auto a = node.attribute("length"))
-        sizes.Length = NumberFromText(a.value());
-    if (auto a = node.attribute("dia"))
-        sizes.Diameter = NumberFromText(a.value());
-    if (auto a = node.attribute("cs"))
-        sizes.Cross_Section = NumberFromText(a.value());
+    const std::pair<const char*, double*> numbers[] = {{"width", &sizes.Width},
+                                                       {"thickness", &sizes.Thickness},
+                                                       {"length", &sizes.Length},
+                                                       {"dia", &sizes.Diameter},
+                                                       {"cs", &sizes.Cross_Section}};
+    for (const auto& [name, value] : numbers) {
+        if (auto a = node.attribute(name); a && !numberOf(a, *value, error))
+            return false;
+    }
     sample.setSampleInfos(sizes);
     if (auto a = node.attribute("material"))
         sample.setMaterial(textOf(a));  // whole: the block would cut it to 128 characters
     if (auto a = node.attribute("type")) {
-        if (const auto type = intFrom(a.value()))
+        // A code no profile has is not taken: the profile is found from the sizes instead.
+        const auto type = intFrom(a.value());
+        if (type && isKnownProfile(*type))
             sample.setSampleType(*type);
+        else
+            sample.DetectType();
     }
+    return true;
 }
 
-void readSettings(pugi::xml_node node, TLineSeriesEXT& curve)
+bool readSettings(pugi::xml_node node, TLineSeriesEXT& curve, ValueError& error)
 {
     TZTestingSettings& s = *curve.InfoCenter()->TestingSettings();
-    if (auto a = node.attribute("speed"))
-        s.setSpeed(NumberFromText(a.value()));
-    if (auto a = node.attribute("flim"))
-        s.setFlimit(NumberFromText(a.value()));
-    if (auto a = node.attribute("plim"))
-        s.setPosLimit(NumberFromText(a.value()));
-    if (auto a = node.attribute("f0"))
-        s.setPreLoad(NumberFromText(a.value()));
-    if (auto a = node.attribute("df"))
-        s.setDelta(NumberFromText(a.value()));
+    const std::pair<const char*, void (TZTestingSettings::*)(double)> numbers[] = {
+        {"speed", &TZTestingSettings::setSpeed},   {"flim", &TZTestingSettings::setFlimit},
+        {"plim", &TZTestingSettings::setPosLimit}, {"f0", &TZTestingSettings::setPreLoad},
+        {"df", &TZTestingSettings::setDelta},      {"cyles", &TZTestingSettings::setCycles},
+        {"hardness", &TZTestingSettings::setHardness}};
+    for (const auto& [name, setter] : numbers) {
+        if (auto a = node.attribute(name)) {
+            double value = 0.0;
+            if (!numberOf(a, value, error))
+                return false;
+            (s.*setter)(value);
+        }
+    }
     if (auto a = node.attribute("method"))
         s.setMethod(textOf(a));
     if (auto a = node.attribute("notes"))
@@ -298,28 +430,7 @@ void readSettings(pugi::xml_node node, TLineSeriesEXT& curve)
         s.setOrderNo(textOf(a));
     if (auto a = node.attribute("customer"))
         s.setCustomer(textOf(a));
-    if (auto a = node.attribute("cyles"))
-        s.setCycles(NumberFromText(a.value()));
-    if (auto a = node.attribute("hardness"))
-        s.setHardness(NumberFromText(a.value()));
-}
-
-// The number in [text, end): plain numbers exactly, otherwise by the tolerant reader.
-double numberFromSpan(const char* text, const char* end)
-{
-    while (text != end && (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r'))
-        ++text;
-    while (end > text && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\n' || end[-1] == '\r'))
-        --end;
-    if (text == end)
-        return 0.0;
-    const char* start = *text == '+' ? text + 1 : text;
-    double value = 0.0;
-    const auto res = std::from_chars(start, end, value, std::chars_format::general);
-    if (res.ec == std::errc() && res.ptr == end)
-        return value;
-    // A decimal comma, units or grouping: the tolerant reader.
-    return TextToFloat(QString::fromUtf8(text, end - text));
+    return true;
 }
 
 // The values a point element stores; a missing one keeps the value of the point before.
@@ -331,18 +442,20 @@ struct StoredValues {
     double Cycle = 0.0;
 };
 
-void setStoredValue(StoredValues& v, std::string_view name, double value)
+// The stored value an attribute name stands for, or nullptr for names that store none.
+double* storedValue(StoredValues& v, std::string_view name)
 {
     if (name == "Force")
-        v.Force = value;
-    else if (name == "Pos.")
-        v.Position = value;
-    else if (name == "Extns.")
-        v.Extens = value;
-    else if (name == "Time")
-        v.Time = value;
-    else if (name == "Cycle")
-        v.Cycle = value;
+        return &v.Force;
+    if (name == "Pos.")
+        return &v.Position;
+    if (name == "Extns.")
+        return &v.Extens;
+    if (name == "Time")
+        return &v.Time;
+    if (name == "Cycle")
+        return &v.Cycle;
+    return nullptr;
 }
 
 void appendStored(TLineSeriesEXT& curve, const StoredValues& v, int i)
@@ -361,13 +474,15 @@ void appendStored(TLineSeriesEXT& curve, const StoredValues& v, int i)
 
 // ---- points read without the document ------------------------------------------------------
 //
-// A document node per point makes loading large files slow, so the points sections are read by
+// A .setx is mostly its "Point" elements, and building a document node for each costs more
+// than all the rest. So the "<Points>" sections in the form the writer produces are read by
 // a plain scanner first and blanked (spaces keep every byte offset) before the document is
 // parsed. The scanner takes only the simple form the writer produces: self-closing "Point"
-// elements separated by white space, attribute values without references, tabs or line breaks.
-// Anything else (comments, text, other elements, "&...;") leaves the section to the document.
-// A section is used only when the document really has that "Points" element at that byte;
-// otherwise the whole file is read again through the document alone.
+// elements separated by white space, each attribute once, ASCII values without references,
+// tabs or line breaks, and finite numbers. Anything else (comments, text, other elements,
+// "&...;", damage) leaves the section to the document and its checks. A section is used only
+// when the document really has that "Points" element at that byte; otherwise the whole file
+// is read again through the document alone.
 
 bool isSpace(char c)
 {
@@ -389,8 +504,38 @@ bool startsWith(const char* at, const char* end, std::string_view text)
     return std::size_t(end - at) >= text.size() && std::memcmp(at, text.data(), text.size()) == 0;
 }
 
+// The attributes the writer gives a point: 0 "Index", then the stored values 1 to 5 in the
+// order of StoredValues; -1 for any other name.
+int writtenAttribute(std::string_view name)
+{
+    switch (name.size()) {
+    case 4:
+        return name == "Time" ? 4 : name == "Pos." ? 2 : -1;
+    case 5:
+        return name == "Force" ? 1 : name == "Index" ? 0 : name == "Cycle" ? 5 : -1;
+    case 6:
+        return name == "Extns." ? 3 : -1;
+    default:
+        return -1;
+    }
+}
+
+double* fieldOf(StoredValues& v, int id)
+{
+    switch (id) {
+    case 1: return &v.Force;
+    case 2: return &v.Position;
+    case 3: return &v.Extens;
+    case 4: return &v.Time;
+    case 5: return &v.Cycle;
+    default: return nullptr;
+    }
+}
+
 struct ScannedSection {
-    std::size_t TagOffset = 0;  // the "<" of "<Points>"
+    std::size_t TagOffset = 0;     // the "<" of "<Points>"
+    std::size_t ContentStart = 0;  // just after "<Points>"
+    std::size_t ContentEnd = 0;    // the "<" of "</Points>"
     std::vector<StoredValues> Points;
 };
 
@@ -401,7 +546,9 @@ const char* scanPointsSection(const char* at, const char* end, std::vector<Store
 {
     static constexpr std::string_view kOpen = "<Point";
     static constexpr std::string_view kClose = "</Points>";
+    static constexpr int kMaxOtherAttributes = 8;
     StoredValues v;
+    std::string_view seen[kMaxOtherAttributes];
     for (;;) {
         while (at != end && isSpace(*at))
             ++at;
@@ -412,6 +559,8 @@ const char* scanPointsSection(const char* at, const char* end, std::vector<Store
         if (!startsWith(at, end, kOpen))
             return nullptr;
         at += kOpen.size();
+        unsigned seenWritten = 0;
+        int others = 0;
         for (;;) {
             const char* beforeSpace = at;
             while (at != end && isSpace(*at))
@@ -430,31 +579,55 @@ const char* scanPointsSection(const char* at, const char* end, std::vector<Store
             while (at != end && isNameChar(*at))
                 ++at;
             const std::string_view attrName(name, std::size_t(at - name));
+            // An attribute twice is damage, for the document to name. The names the writer
+            // uses are told apart by a bit each, any other by comparing.
+            const int id = writtenAttribute(attrName);
+            if (id >= 0) {
+                if (seenWritten & (1u << id))
+                    return nullptr;
+                seenWritten |= 1u << id;
+            } else {
+                if (others == kMaxOtherAttributes)
+                    return nullptr;
+                for (int i = 0; i < others; ++i) {
+                    if (seen[i] == attrName)
+                        return nullptr;
+                }
+                seen[others++] = attrName;
+            }
             if (at == end || *at != '=' || end - at < 2 || (at[1] != '"' && at[1] != '\''))
                 return nullptr;
             const char quote = at[1];
             at += 2;
             const char* value = at;
+            double* field = id > 0 ? fieldOf(v, id) : nullptr;
             // The common case, a plain number up to the quote, read in one go; exactly what
             // numberFromSpan answers for it.
             if (at != end && *at != '+' && !isSpace(*at)) {
                 double number = 0.0;
                 const auto res = std::from_chars(at, end, number, std::chars_format::general);
-                if (res.ec == std::errc() && res.ptr != end && *res.ptr == quote) {
-                    setStoredValue(v, attrName, number);
+                if (res.ec == std::errc() && res.ptr != end && *res.ptr == quote &&
+                    std::isfinite(number)) {
+                    if (field)
+                        *field = number;
                     at = res.ptr + 1;
                     continue;
                 }
             }
             while (at != end && *at != quote) {
                 const unsigned char c = static_cast<unsigned char>(*at);
-                if (c < 0x20 || c == '&' || c == '<')
+                if (c < 0x20 || c >= 0x80 || c == '&' || c == '<')
                     return nullptr;
                 ++at;
             }
             if (at == end)
                 return nullptr;
-            setStoredValue(v, attrName, numberFromSpan(value, at));
+            if (field) {
+                const double number = numberFromSpan(value, at);
+                if (std::isnan(number))
+                    return nullptr;
+                *field = number;
+            }
             ++at;
         }
         out.push_back(v);
@@ -496,6 +669,8 @@ std::vector<ScannedSection> scanAndBlankPoints(char* data, std::size_t size)
             const char* closeTag = nullptr;
             if (const char* after = scanPointsSection(content, end, section.Points, closeTag)) {
                 std::memset(data + (content - begin), ' ', std::size_t(closeTag - content));
+                section.ContentStart = std::size_t(content - begin);
+                section.ContentEnd = std::size_t(closeTag - begin);
                 lastCount = section.Points.size();
                 sections.push_back(std::move(section));
                 at = after;
@@ -522,7 +697,7 @@ std::vector<ScannedSection> scanAndBlankPoints(char* data, std::size_t size)
 // The scanned points of the "Points" elements the document holds, by the element's name.
 using ScannedPoints = std::unordered_map<const char*, const std::vector<StoredValues>*>;
 
-void readPoints(pugi::xml_node points, TLineSeriesEXT& curve)
+bool readPoints(pugi::xml_node points, TLineSeriesEXT& curve, ValueError& error)
 {
     int count = 0;
     for (pugi::xml_node node = points.first_child(); node; node = node.next_sibling())
@@ -533,10 +708,15 @@ void readPoints(pugi::xml_node points, TLineSeriesEXT& curve)
     for (pugi::xml_node node = points.first_child(); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element)
             continue;
-        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
-            setStoredValue(v, a.name(), NumberFromText(a.value()));
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+            if (double* field = storedValue(v, a.name()); field && !numberOf(a, *field, error)) {
+                error.Text = QStringLiteral("point %1: ").arg(i + 1) + error.Text;
+                return false;
+            }
+        }
         appendStored(curve, v, i++);
     }
+    return true;
 }
 
 void readScannedPoints(const std::vector<StoredValues>& points, TLineSeriesEXT& curve)
@@ -567,8 +747,10 @@ void readMarkers(pugi::xml_node markers, TLineSeriesEXT& curve)
     }
 }
 
+// A curve from its element; nullptr with the reason in error when its values are damaged.
 std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& extras,
-                                           bool& coloured, const ScannedPoints& scanned)
+                                           bool& coloured, const ScannedPoints& scanned,
+                                           ValueError& error)
 {
     coloured = false;
     auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
@@ -590,23 +772,41 @@ std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& ex
         extras.PenStyle = intFrom(a.value());
 
     TInfoCenter* info = curve->InfoCenter();
-    if (pugi::xml_node sample = node.child("Sample"))
-        readSample(sample, *info->Sample());
+    if (pugi::xml_node sample = node.child("Sample")) {
+        if (!readSample(sample, *info->Sample(), error))
+            return nullptr;
+    }
     if (pugi::xml_node machine = node.child("TensileTesterInfo")) {
         if (auto a = machine.attribute("firmware"))
             info->Machine()->setFirmware(textOf(a));
     }
-    if (pugi::xml_node params = node.child("testingParameters"))
-        readSettings(params, *curve);
+    if (pugi::xml_node params = node.child("testingParameters")) {
+        if (!readSettings(params, *curve, error))
+            return nullptr;
+    }
 
     // Without points the curve stays empty and unsaved, and its modulus indexes and markers,
     // which name points, are not read.
-    if (pugi::xml_node points = node.child("Points")) {
+    const pugi::xml_node points = node.child("Points");
+    if (points) {
         const auto found = scanned.find(points.name());
         if (found != scanned.end())
             readScannedPoints(*found->second, *curve);
-        else
-            readPoints(points, *curve);
+        else if (!readPoints(points, *curve, error))
+            return nullptr;
+    }
+    // The number of points the writer gave must be there: a point element that was damaged
+    // into text would otherwise go missing unseen.
+    if (auto a = node.attribute("count")) {
+        const auto count = integerFrom(a.value());
+        if (!count || *count != curve->PointsCount()) {
+            error.Text = QStringLiteral("it holds %1 points where the file says %2")
+                             .arg(curve->PointsCount())
+                             .arg(textOf(a).left(40));
+            return nullptr;
+        }
+    }
+    if (points) {
         if (pugi::xml_node emod = node.child("Emod")) {
             if (auto a = emod.attribute("x1"))
                 extras.EmodX1 = intFrom(a.value());
@@ -620,19 +820,13 @@ std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& ex
     return curve;
 }
 
-// After a parse error: whether the last series in the partial tree was closed before the
-// error, that is whether its end tag lies between its start and the error.
-bool lastSeriesClosed(const QString& path, qint64 start, qint64 errorOffset)
+// "curve 3" and, when the element has one, its name.
+QString curveLabel(std::size_t index, pugi::xml_node node)
 {
-    if (start < 0 || errorOffset <= start)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(start))
-        return false;
-    // The error offset names the last byte read (the ">" of an end tag at the end of a cut
-    // file), so the span runs up to and including it.
-    const QByteArray span = file.read(errorOffset - start + 1);
-    return span.contains("</Series>");
+    QString label = QStringLiteral("curve %1").arg(index + 1);
+    if (auto a = node.attribute("name"))
+        label += QStringLiteral(" (\"%1\")").arg(textOf(a).left(60));
+    return label;
 }
 
 }  // namespace
@@ -655,6 +849,10 @@ QString SaveAsXML(const QString& path, std::span<const TLineSeriesEXT* const> cu
     for (const TLineSeriesEXT* curve : curves) {
         if (!curve)
             continue;
+        if (!allFinite(*curve))
+            return TestDataFiles::SaveFailedMessage(
+                path, QStringLiteral("the curve \"%1\" holds a value that is not a finite number")
+                          .arg(curve->SeriesName()));
         for (const auto& [name, marker] : curve->PosMarkerDict()) {
             if (!isElementName(name))
                 return TestDataFiles::SaveFailedMessage(
@@ -722,6 +920,16 @@ std::unordered_set<const char*> pointsElements(const pugi::xml_document& doc)
     return names;
 }
 
+// Every curve of a damaged file stays unsaved: the file on disk is no sound copy of it.
+LoadResult damaged(LoadResult&& result, const QString& path, const QString& detail)
+{
+    result.Status = LoadResult::Outcome::Damaged;
+    result.ErrorMessage = TestDataFiles::CorruptedMessage(path, detail);
+    for (const auto& curve : result.Curves)
+        curve->setSaved(false);
+    return std::move(result);
+}
+
 LoadResult load(const QString& path, bool scanPoints)
 {
     LoadResult result;
@@ -733,14 +941,26 @@ LoadResult load(const QString& path, bool scanPoints)
     }
     result.FileSize = content.size();
 
-    char* const data = content.data();
+    // pugixml would convert another encoding into a buffer of its own; converting first keeps
+    // one UTF-8 text for the scanner, the checks and the document, so their offsets agree.
+    Check::Utf8Document text = Check::ToUtf8(std::move(content));
+    const std::size_t size = std::min(std::size_t(text.Text.size()), text.ConversionStop);
+    char* const data = text.Text.data();
+
     std::vector<ScannedSection> sections;
     if (scanPoints)
-        sections = scanAndBlankPoints(data, std::size_t(content.size()));
+        sections = scanAndBlankPoints(data, size);
+    std::vector<std::pair<std::size_t, std::size_t>> checked;
+    checked.reserve(sections.size());
+    for (const ScannedSection& section : sections)
+        checked.emplace_back(section.ContentStart, section.ContentEnd);
+    Check::Result strict = Check::CheckDocument(std::string_view(data, size), checked);
+    if (text.ConversionStop != Check::kWhole && strict.ErrorOffset >= size)
+        strict.Error = text.ConversionError;
 
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
-        doc.load_buffer_inplace(data, std::size_t(content.size()));
+        doc.load_buffer_inplace(data, size, pugi::parse_default, pugi::encoding_utf8);
 
     ScannedPoints scanned;
     if (!sections.empty()) {
@@ -752,14 +972,27 @@ LoadResult load(const QString& path, bool scanPoints)
             scanned.emplace(name, &section.Points);
         }
     }
+
+    // The first fault: the curves closed before it are whole. The strict check decides;
+    // pugixml, more lenient, is asked only when it found none (its offset at the end of a cut
+    // file names the last byte read, not where the damage starts).
+    std::size_t faultAt = strict.ErrorOffset;
+    QString fault = strict.Error;
+    if (!parsed && faultAt == Check::kWhole) {
+        faultAt = std::size_t(parsed.offset);
+        fault = QString::fromLatin1(parsed.description());
+    }
+    const bool sound = faultAt == Check::kWhole;
+    const QString where = sound ? QString()
+                                : QStringLiteral("%1 at byte %2")
+                                      .arg(fault)
+                                      .arg(Check::FileOffset(text, faultAt));
+
     const pugi::xml_node project = doc.child("file").child("Project");
     if (!project) {
-        const QString detail =
-            parsed ? QStringLiteral("it is not a .setx test data file")
-                   : QStringLiteral("%1 at byte %2").arg(QString::fromLatin1(parsed.description()))
-                         .arg(parsed.offset);
-        result.Status = parsed ? LoadResult::Outcome::NotTestData : LoadResult::Outcome::Damaged;
-        result.ErrorMessage = TestDataFiles::CorruptedMessage(path, detail);
+        result.Status = sound ? LoadResult::Outcome::NotTestData : LoadResult::Outcome::Damaged;
+        result.ErrorMessage = TestDataFiles::CorruptedMessage(
+            path, sound ? QStringLiteral("it is not a .setx test data file") : where);
         return result;
     }
 
@@ -769,37 +1002,34 @@ LoadResult load(const QString& path, bool scanPoints)
             series.push_back(node);
     }
     result.StoredCurveCount = qint64(series.size());
-    // A damaged document stops at the damage: the series still open there is incomplete.
-    std::size_t whole = series.size();
-    if (!parsed && !series.empty()) {
-        // Parsed in place, so the element's name points into the file's bytes.
-        const char* name = series.back().name();
-        const qint64 start = name >= content.constData() &&
-                                     name < content.constData() + content.size()
-                                 ? qint64(name - content.constData()) - 1
-                                 : -1;
-        if (!lastSeriesClosed(path, start, parsed.offset))
-            --whole;
-    }
+    std::size_t whole = 0;
+    while (whole < strict.Curves.size() && strict.Curves[whole].End <= faultAt)
+        ++whole;
+    whole = std::min(whole, series.size());
 
     for (std::size_t i = 0; i < whole; ++i) {
         SeriesExtras extras;
         bool coloured = false;
-        result.Curves.push_back(readSeries(series[i], extras, coloured, scanned));
+        ValueError valueError;
+        auto curve = readSeries(series[i], extras, coloured, scanned, valueError);
+        if (!curve)
+            return damaged(std::move(result), path,
+                           curveLabel(i, series[i]) + QStringLiteral(": ") + valueError.Text);
+        result.Curves.push_back(std::move(curve));
         result.Extras.push_back(extras);
         result.StoredColor.push_back(coloured);
     }
-    if (!parsed) {
-        result.Status = LoadResult::Outcome::Damaged;
-        const QString where =
-            whole < series.size()
-                ? QStringLiteral("curve %1 is incomplete: ").arg(whole + 1)
-                : QStringLiteral("after curve %1: ").arg(whole);
-        result.ErrorMessage = TestDataFiles::CorruptedMessage(
-            path, where + QStringLiteral("%1 at byte %2")
-                              .arg(QString::fromLatin1(parsed.description()))
-                              .arg(parsed.offset));
-        return result;
+    if (!sound) {
+        // A fault the strict check found tells whether a curve was open; pugixml's does not.
+        const bool inside = whole < series.size() &&
+                            (faultAt != strict.ErrorOffset || strict.OpenCurveStart != Check::kWhole);
+        const QString at = inside ? QStringLiteral("curve %1 is incomplete").arg(whole + 1) +
+                                        (series[whole].attribute("name")
+                                             ? QStringLiteral(" (\"%1\")").arg(
+                                                   textOf(series[whole].attribute("name")).left(60))
+                                             : QString())
+                                  : QStringLiteral("after curve %1").arg(whole);
+        return damaged(std::move(result), path, at + QStringLiteral(": ") + where);
     }
     result.Status = LoadResult::Outcome::Loaded;
     return result;

@@ -2,8 +2,12 @@
 
 #include "platform/Prompts.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include <QFile>
+
+#include <cerrno>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 SingleInstance::SingleInstance(const QString& lockPath)
     : FPath(lockPath.isEmpty() ? DefaultLockPath() : lockPath),
@@ -16,12 +20,45 @@ SingleInstance::SingleInstance(const QString& lockPath)
 
 SingleInstance::~SingleInstance() = default;
 
+namespace {
+
+// A folder of this user's own: created private when missing; a folder of that name owned by
+// anyone else is not used.
+bool ownFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    return ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
+}
+
+QString homeOfThisUser()
+{
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) != 0 || !found || !found->pw_dir)
+        return QString();
+    return QFile::decodeName(found->pw_dir);
+}
+
+}  // namespace
+
 QString SingleInstance::DefaultLockPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("QUMBO2023V60.lock"));
+    // Taken from the user's id alone, never from the environment: two starts of one user with
+    // different environments (one without XDG_RUNTIME_DIR or with another TMPDIR) must meet at
+    // the same lock.
+    const QString name = QStringLiteral("QUMBO2023V60.lock");
+    const QString shared = QStringLiteral("/tmp/utmlab-%1").arg(::getuid());
+    if (ownFolder(shared))
+        return shared + QLatin1Char('/') + name;
+    const QString home = homeOfThisUser();
+    const QString inHome = home + QStringLiteral("/.utmlab");
+    if (!home.isEmpty() && ownFolder(inHome))
+        return inHome + QLatin1Char('/') + name;
+    return shared + QLatin1Char('/') + name;  // not creatable: reported as "Cannot create mutex!"
 }
 
 SingleInstance::Result SingleInstance::tryAcquire()

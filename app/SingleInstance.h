@@ -20,7 +20,8 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // "QUMBO2023V60.lock" in the user's runtime folder (the temporary folder without one).
+    // "QUMBO2023V60.lock" in a fixed folder of the user, the same whatever the environment:
+    // /tmp/utmlab-<uid> (private), or ~/.utmlab when that name is taken by someone else.
     static QString DefaultLockPath();
 
     // Tries once, without waiting.

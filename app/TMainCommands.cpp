@@ -199,6 +199,8 @@ void TMainCommands::PositionMenuChoose(int index)
 
 bool TMainCommands::SelectTestType(TTestType type)
 {
+    if (!FTests.WindowAvailable(type))
+        return false;
     if (refuseWhileRunning(tr("Switching the test type")))
         return false;
     const bool switched = FTests.setTestType(type);
@@ -206,16 +208,13 @@ bool TMainCommands::SelectTestType(TTestType type)
     return switched;
 }
 
-int TMainCommands::TestTypeMenuTick(TestTypeMenu menu) const
+int TMainCommands::TestTypeMenuTick(const QString& button) const
 {
+    if (!FTests.TestTypes())
+        return -1;
+    const std::vector<const TestTypeRow*> rows = FTests.TestTypes()->MenuRows(button);
     const TTestType type = FTests.TestType();
-    std::vector<TTestType> rows;
-    switch (menu) {
-    case TestTypeMenu::Tensile: rows = {kTensileTest, kTAPPIT494}; break;
-    case TestTypeMenu::Compression: rows = {kCompressionTest, kEN826}; break;
-    case TestTypeMenu::Bending: rows = {kBend1, kEN12089, kISO14125, kISO178}; break;
-    }
-    const auto at = std::find(rows.begin(), rows.end(), type);
+    const auto at = std::find_if(rows.begin(), rows.end(), [type](const TestTypeRow* r) { return r->Type == type; });
     return at == rows.end() ? -1 : int(at - rows.begin());
 }
 

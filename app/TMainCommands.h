@@ -48,8 +48,6 @@ public:
     enum class JogDirection { Down, Up };
     // What the port chooser of the status bar answered.
     enum class PortChoice { Connect, Disconnect, Cancel };
-    // The drop-down menus of the test-type buttons.
-    enum class TestTypeMenu { Tensile, Compression, Bending };
 
     // What the curve-loading chooser is opened with. Filters are Qt name filters;
     // FilterIndex counts from 1 as the file-format option does.
@@ -148,10 +146,12 @@ public:
     void PositionMenuChoose(int index);
 
     // --- test type ("Method" page) ------------------------------------------------------------
-    // Refused with a message while a test runs; answers whether the type was switched.
+    // Refused with a message while a test runs, and without a word for a type whose window
+    // is not built (its command is disabled); answers whether the type was switched.
     bool SelectTestType(TTestType type);
-    // The row of a drop-down menu to tick for the current test type; -1 for none.
-    int TestTypeMenuTick(TestTypeMenu menu) const;
+    // The entry of a test-type button's drop-down (by its caption in the test-type table) to
+    // tick for the current test type; -1 for none.
+    int TestTypeMenuTick(const QString& button) const;
 
     // --- curve list -----------------------------------------------------------------------------
     void DeleteAllCurvesExecute();

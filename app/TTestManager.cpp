@@ -14,12 +14,6 @@
 
 namespace {
 
-const char* const kPrefixes[] = {
-    "Tensile_", "Compression_", "ForceReg_", "Hys_",      "Peel_",     "ISO4674_",   "Friction_",
-    "Bend_",    "EN12089_",     "EN826_",    "ISO14125_", "ISO178_",   "TAPPIT494_",
-};
-constexpr int kTypeCount = int(sizeof(kPrefixes) / sizeof(kPrefixes[0]));
-
 const char kIniFilter[] = "ini files (*.ini)";
 const char kIniSuffix[] = "ini";
 
@@ -63,10 +57,22 @@ void TTestManager::setPathINIAccess(std::function<QString()> get,
     FSetPathINI = std::move(set);
 }
 
-QString TTestManager::SessionPrefix(TTestType type)
+QString TTestManager::SessionPrefix(TTestType type) const
 {
-    const int index = int(type);
-    return index < kTypeCount ? QString::fromLatin1(kPrefixes[index]) : QString();
+    const TestTypeRow* row = FTestTypes ? FTestTypes->Find(type) : nullptr;
+    return row ? row->SessionPrefix : QString();
+}
+
+TStatsStandard TTestManager::StatsStandard() const
+{
+    const TestTypeRow* row = FTestTypes ? FTestTypes->Find(FTestType) : nullptr;
+    return row ? row->StatsStandard : TStatsStandard::None;
+}
+
+bool TTestManager::WindowAvailable(TTestType type) const
+{
+    const TestTypeRow* row = FTestTypes ? FTestTypes->Find(type) : nullptr;
+    return row && (FFactory || row->HasWindow());
 }
 
 void TTestManager::closeWindow()
@@ -83,6 +89,10 @@ bool TTestManager::setTestType(TTestType v)
     // Switching deletes every curve: never while the machine records one.
     if (FZPMmachine && FZPMmachine->MachineStatus() == 1)
         return false;
+    // The curves go before the new window is made: never for a type that has none.
+    const bool makesWindow = WindowAvailable(v);
+    if (!makesWindow && FSeries && FSeries->SeriesCount() > 0)
+        return false;
     if (FFiles && !UnsavedFoundDia(FPrompts, FFiles->CountUnsaved()))
         return false;
 
@@ -97,8 +107,8 @@ bool TTestManager::setTestType(TTestType v)
 
     FSessionId = SessionPrefix(v);
     FTestTypeStr.clear();
-    if (int(v) < kTypeCount && FFactory)
-        FTest.reset(FFactory(v));
+    if (makesWindow)
+        FTest.reset(FFactory ? FFactory(v) : FTestTypes->CreateWindow(v, FServices));
     if (FTest) {
         // The window docks (and loads its default settings) before it gets the machine link.
         FTest->SetSettingStoreFolder(FSettingsStoreFolder);

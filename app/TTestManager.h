@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ITest.h"
+#include "app/TestTypeTable.h"
 #include "model/ITestTypeSource.h"
 #include "model/TTestType.h"
 
@@ -20,8 +21,8 @@ class TSeriesManagerExt;
 class TZPM_Machine;
 
 // Owns the one live test window, creates it for the chosen test type and forwards the main
-// window's requests to it. The windows themselves come from a factory that the program entry
-// fills, so this layer never knows the window classes.
+// window's requests to it. The windows come from the test-type table that the program entry
+// builds (or from a factory that tests set), so this layer never knows the window classes.
 class TTestManager : public ITestTypeSource {
 public:
     // Makes the window of a test type; none for a type without a window. The manager owns
@@ -38,7 +39,15 @@ public:
     TTestManager& operator=(const TTestManager&) = delete;
 
     // --- collaborators (none owned; set them before the first switch) -------------------
+    // The test types: session prefixes, and the windows made on the services.
+    void setTestTypes(const TestTypeTable* table) { FTestTypes = table; }
+    const TestTypeTable* TestTypes() const { return FTestTypes; }
+    void setWindowServices(TestWindowServices services) { FServices = std::move(services); }
+    // Makes the windows in place of the table's factories (tests); types the table does not
+    // list still get none.
     void setFactory(TestWindowFactory factory) { FFactory = std::move(factory); }
+    // Whether a switch to the type would make a window.
+    bool WindowAvailable(TTestType type) const;
     void setFileManager(IFileManager* files) { FFiles = files; }
     void setSeriesManager(TSeriesManagerExt* series) { FSeries = series; }
     void setFileDialogs(FileDialogs* dialogs) { FDialogs = dialogs; }
@@ -50,9 +59,12 @@ public:
 
     // --- properties ------------------------------------------------------------------------
     TTestType TestType() const override { return FTestType; }
+    // The statistics' standard of the current test type's row.
+    TStatsStandard StatsStandard() const override;
     // The switch: closes the live window (after saving its settings), deletes every curve and
     // creates the window of v. Refused (false, nothing changed) when the user declines the
-    // unsaved-curves question or while a test is running. The same type is not skipped: the
+    // unsaved-curves question, while a test is running, and when v has no window while
+    // curves exist (they would be deleted for nothing). The same type is not skipped: the
     // window is made anew. A value without a window class leaves the manager without one.
     bool setTestType(TTestType v);
     QString TestTypeStr() const { return FTestTypeStr; }
@@ -75,7 +87,7 @@ public:
     ITest* Test() const { return FTest.get(); }
 
     // The prefix of a test type's session identifiers ("Tensile_"); empty for other values.
-    static QString SessionPrefix(TTestType type);
+    QString SessionPrefix(TTestType type) const;
 
     // Lang := lang, then the live window reloads its settings file.
     void Reload(const QString& lang);
@@ -119,6 +131,8 @@ private:
     QString FLang;
     QString FSessionId;
 
+    const TestTypeTable* FTestTypes = nullptr;
+    TestWindowServices FServices;
     TestWindowFactory FFactory;
     IFileManager* FFiles = nullptr;
     TSeriesManagerExt* FSeries = nullptr;

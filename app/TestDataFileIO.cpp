@@ -3,6 +3,7 @@
 #include "app/TestDataFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <new>
@@ -34,6 +35,12 @@ QString WriteThroughSaveFile(const QString& path, const std::function<void(Buffe
 
 bool ReadWholeFile(const QString& path, QByteArray& content, QString& error)
 {
+    // A FIFO or device would block or never end: only regular files hold test data.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        error = QStringLiteral("it is not a regular file");
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();

@@ -73,7 +73,8 @@ private:
 // message for the user naming the file; the previous file is then left as it was.
 QString WriteThroughSaveFile(const QString& path, const std::function<void(BufferedOut&)>& write);
 
-// The whole file; false with the reason when it cannot be opened or read.
+// The whole of a regular file; false with the reason when it is no regular file or cannot be
+// opened or read.
 bool ReadWholeFile(const QString& path, QByteArray& content, QString& error);
 
 }  // namespace TestDataFiles

@@ -136,6 +136,39 @@ std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 po
     return curve;
 }
 
+// Whether the block at pos (already checked to fit) looks as the writers write one: every text
+// within its slot and a name (the writers put the curve's name in PartNo).
+bool blockLooksWritten(const QByteArray& file, qint64 pos)
+{
+    const auto* block = reinterpret_cast<const unsigned char*>(file.constData() + pos);
+    const qint64 records = 4 + 8 * kArrays * qint64(int32At(file.constData() + pos));
+    const auto length = [&](qint64 offset) { return int(block[records + offset]); };
+    constexpr qint64 settings = kRecordsBeforeSettings;
+    // Material, Color, Firmware, then Method, Notes, Tester, PartNo, OrderNo (capacity 128);
+    // Customer's capacity is 255, which any length byte meets.
+    if (length(40) > 128 || length(169) > 128 || length(TSampleInfos::Size) > 20)
+        return false;
+    for (const qint64 offset : {40, 184, 328, 457, 842}) {
+        if (length(settings + offset) > 128)
+            return false;
+    }
+    return length(settings + 457) > 0;
+}
+
+// Whether every curve of the file reads as a plausible block with the given settings size.
+bool allBlocksLookWritten(const QByteArray& file, qint64 count, qint64 settingsSize)
+{
+    qint64 pos = 8;
+    QString why;
+    for (qint64 c = 0; c < count; ++c) {
+        const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
+        if (size < 0 || !blockLooksWritten(file, pos))
+            return false;
+        pos += size;
+    }
+    return true;
+}
+
 void writeDoubles(BufferedOut& out, const PointStore& points, double TTestPoint::*field)
 {
     for (const TTestPoint& p : points)
@@ -179,11 +212,19 @@ void finishCurve(TLineSeriesEXT& curve, const QString& name, bool keepPartNo)
         settings->setPartNo(partNo);  // the name setter copies the name into PartNo
 }
 
+// The curves of a damaged file stay unsaved: the file on disk is no sound copy of them.
 LoadResult damaged(LoadResult&& result, const QString& path, const QString& detail)
 {
     result.Status = LoadResult::Outcome::Damaged;
     result.ErrorMessage = CorruptedMessage(path, detail);
+    for (const auto& curve : result.Curves)
+        curve->setSaved(false);
     return std::move(result);
+}
+
+QString trailingBytes(qint64 count)
+{
+    return QStringLiteral("%1 bytes follow the end of its curve").arg(count);
 }
 
 LoadResult notTestData(const QString& path, qint64 size, const QString& detail)
@@ -217,14 +258,17 @@ SetWalk walkSet(const QByteArray& file, qint64 count, qint64 settingsSize)
     return walk;
 }
 
+// A file that ends exactly with the other layout than the user chose, and whose curves all
+// look written in it, is of that layout. Otherwise the chosen layout holds: a damaged file is
+// never read with whichever layout yields more curves from the damage.
 SetLayout chooseLayout(const QByteArray& file, qint64 count, SetLayout preferred)
 {
-    const SetWalk current = walkSet(file, count, kCurrentSettingsSize);
-    const SetWalk older = walkSet(file, count, kOlderSettingsSize);
-    if (current.endsExactly != older.endsExactly)
-        return current.endsExactly ? SetLayout::Current : SetLayout::Older;
-    if (!current.endsExactly && current.wholeCurves != older.wholeCurves)
-        return current.wholeCurves > older.wholeCurves ? SetLayout::Current : SetLayout::Older;
+    const SetLayout other = preferred == SetLayout::Current ? SetLayout::Older : SetLayout::Current;
+    const qint64 otherSize = other == SetLayout::Older ? kOlderSettingsSize : kCurrentSettingsSize;
+    const qint64 chosenSize = other == SetLayout::Older ? kCurrentSettingsSize : kOlderSettingsSize;
+    if (!walkSet(file, count, chosenSize).endsExactly &&
+        walkSet(file, count, otherSize).endsExactly && allBlocksLookWritten(file, count, otherSize))
+        return other;
     return preferred;
 }
 
@@ -253,12 +297,18 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     const bool older = result.Layout == SetLayout::Older;
     const qint64 settingsSize = older ? kOlderSettingsSize : kCurrentSettingsSize;
 
+    // In a file that does not end where its curves do, a block whose texts overrun their
+    // slots or that has no name is where the damage begins, not a curve.
+    const bool damagedFile = !walkSet(file, count, settingsSize).endsExactly;
     qint64 pos = 8;
     for (qint64 c = 0; c < count; ++c) {
         QString why;
         const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
         if (size < 0)
             return damaged(std::move(result), path, curveOf(c, count) + QStringLiteral(": ") + why);
+        if (damagedFile && !blockLooksWritten(file, pos))
+            return damaged(std::move(result), path,
+                           curveOf(c, count) + QStringLiteral(": its records are damaged"));
         auto curve = readCurveBlock(file, pos);
         pos += size;
         const QString name = curve->InfoCenter()->TestingSettings()->PartNo();
@@ -309,7 +359,8 @@ LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QStri
     if (n < 0)
         return damaged(std::move(result), path,
                        QStringLiteral("its number of points (%1) is not valid").arg(n));
-    if (8 + 16 * n + kOlderBinTextSize + kOlderBinTailSize > file.size())
+    const qint64 expected = 8 + 16 * n + kOlderBinTextSize + kOlderBinTailSize;
+    if (expected > file.size())
         return damaged(std::move(result), path,
                        QStringLiteral("it holds %1 points, but the file ends inside them").arg(n));
 
@@ -348,6 +399,8 @@ LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QStri
     curve->setEnglishUnits(options.EnglishUnits);
     result.Curves.push_back(std::move(curve));
     result.StoredColor.push_back(false);
+    if (expected != file.size())
+        return damaged(std::move(result), path, trailingBytes(file.size() - expected));
     result.Status = LoadResult::Outcome::Loaded;
     return std::move(result);
 }
@@ -431,6 +484,8 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     curve->setEnglishUnits(options.EnglishUnits);
     result.Curves.push_back(std::move(curve));
     result.StoredColor.push_back(false);
+    if (4 + size != file.size())
+        return damaged(std::move(result), path, trailingBytes(file.size() - 4 - size));
     result.Status = LoadResult::Outcome::Loaded;
     return result;
 }

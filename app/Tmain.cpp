@@ -11,11 +11,13 @@
 #include "app/TAutoSaveFunction.h"
 #include "app/TFileManager.h"
 #include "app/TFrmOptions.h"
+#include "app/TExtendedSeriesEditor.h"
 #include "app/TMainCommands.h"
 #include "app/TfFileSaveDia.h"
 #include "app/TSoftwareOptions.h"
 #include "machine/PortSelectorChooser.h"
 #include "machine/TZPM_Machine.h"
+#include "model/IAutoSave.h"
 #include "model/ResourceStrings.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSTats.h"
@@ -30,6 +32,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
@@ -56,6 +59,14 @@ QString uiNumber(double v)
     return DisplayNumber(v);
 }
 
+// A test-type button's caption in the test-type table (its text is translated).
+constexpr char kButtonCaption[] = "testTypeButton";
+
+QString translatedTestTypeText(const QString& text)
+{
+    return QCoreApplication::translate("TestTypes", text.toUtf8().constData());
+}
+
 QToolButton* ribbonButton(QAction* action, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -71,7 +82,7 @@ QToolButton* ribbonButton(QAction* action, QWidget* parent)
 Tmain::Tmain() : Tmain(Dependencies()) {}
 
 Tmain::Tmain(Dependencies deps, QWidget* parent)
-    : QMainWindow(parent), FUi(std::make_unique<Ui::Tmain>())
+    : QMainWindow(parent), FUi(std::make_unique<Ui::Tmain>()), FTestTypes(std::move(deps.testTypes))
 {
     FUi->setupUi(this);
     buildRibbon();
@@ -157,12 +168,15 @@ void Tmain::FormCreate(Dependencies& deps)
 
     // 5. The test manager.
     FTestManager = std::make_unique<TTestManager>(*FPrompts, FProgramFolder);
-    if (deps.testWindowFactoryWithWindow)
-        FTestManager->setFactory([this, make = deps.testWindowFactoryWithWindow](TTestType type) {
-            return make(type, *this);
-        });
-    else
-        FTestManager->setFactory(deps.testWindowFactory);
+    FTestManager->setTestTypes(&FTestTypes);
+    TestWindowServices services;
+    services.Series = FSeriesManager.get();
+    services.Options = FSoftwareOptions.get();
+    services.Messages = FPrompts;
+    services.Lang = [this] { return FTestManager ? FTestManager->Lang() : QStringLiteral("EN"); };
+    services.ShowReport = deps.showReport;
+    FTestManager->setWindowServices(std::move(services));
+    FTestManager->setFactory(deps.testWindowFactory);
     FTestManager->setZPMmachine(FMachineLink.get());
     FTestManager->settoDockSite(FUi->PCChart);
     FTestManager->setParentChart(FUi->mainChart1);
@@ -209,9 +223,13 @@ void Tmain::FormCreate(Dependencies& deps)
     FLocalizer->OnLanguageChanged = [this](const QString& code) { swLang(code); };
     FLocalizer->SwitchTo(FTestManager->Lang());
 
-    // 11. The configured port.
-    FMachineLink->setUSBDeviceName(FSoftwareOptions->USBport());
-    FMachineLink->setUSBBoud(FSoftwareOptions->USBbaud());
+    // 11. The configured port, or the one given for this run.
+    FMachineLabel = deps.machineLabel;
+    FPortOverridden = !deps.port.isEmpty();
+    if (FPortOverridden)
+        FStartupCOM = deps.port;
+    FMachineLink->setUSBDeviceName(FPortOverridden ? deps.port : FSoftwareOptions->USBport());
+    FMachineLink->setUSBBoud(FPortOverridden && deps.baud > 0 ? deps.baud : FSoftwareOptions->USBbaud());
 
     // 12.
     FMachineLink->OnCommError = [this](TZPM_Machine*) { CommError(); };
@@ -265,35 +283,26 @@ void Tmain::buildRibbon()
     }
     machine->insertStretch(at, 1);
 
-    // Method page: the test types, four of them with a menu of variants.
-    FTensileMenu = new QMenu(this);
-    FTensileMenu->addAction(ui.actionTensileStandard);
-    FTensileMenu->addAction(ui.actionTappiT494);
-    FCompressionMenu = new QMenu(this);
-    FCompressionMenu->addAction(ui.actionCompressionStandard);
-    FCompressionMenu->addAction(ui.actionEN826);
-    FPeelMenu = new QMenu(this);
-    FPeelMenu->addAction(ui.actionPeelStandard);
-    FBendingMenu = new QMenu(this);
-    for (QAction* a : {ui.actionISO5628, ui.actionEN12089, ui.actionISO14125, ui.actionISO178})
-        FBendingMenu->addAction(a);
-
-    const struct {
-        const char* caption;
-        const char* name;
-    } types[] = {{"Tensile test", "bTensile"},      {"Compression test", "bCompression"},
-                 {"Hysteresis", "bHysteresis"},     {"Force regulation", "bForceRegulation"},
-                 {"Peel test", "bPeel"},            {"Bending test ", "bBending"},
-                 {"Friction test", "bFriction"}};
-    for (const auto& t : types) {
+    // Method page: a button per group of the test-type table, with its drop-down of variants.
+    for (const QString& caption : FTestTypes.Buttons()) {
         auto* b = new QToolButton(ui.tabMethod);
-        b->setObjectName(QString::fromLatin1(t.name));
-        b->setText(QString::fromLatin1(t.caption));
+        const TestTypeRow* own = FTestTypes.ButtonRow(caption);
+        if (own)
+            b->setObjectName(own->ButtonObjectName);
+        b->setProperty(kButtonCaption, caption);
+        b->setText(translatedTestTypeText(caption));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
         b->setMinimumSize(88, 56);
+        auto* menu = new QMenu(b);
+        for (const TestTypeRow* row : FTestTypes.MenuRows(caption)) {
+            QAction* entry = menu->addAction(translatedTestTypeText(row->MenuItem));
+            entry->setCheckable(true);
+            FTestTypeEntries.emplace_back(row->Type, entry);
+        }
         ui.methodLayout->addWidget(b);
         FTestTypeButtons.push_back(b);
+        FTestTypeMenus.push_back(menu);
     }
     ui.methodLayout->addStretch(1);
 
@@ -370,8 +379,16 @@ QString Tmain::StatusPanelText(int index) const
 QToolButton* Tmain::TestTypeButton(const QString& caption) const
 {
     for (QToolButton* b : FTestTypeButtons)
-        if (b->text() == caption)
+        if (b->property(kButtonCaption).toString() == caption)
             return b;
+    return nullptr;
+}
+
+QAction* Tmain::TestTypeMenuEntry(TTestType type) const
+{
+    for (const auto& [entryType, entry] : FTestTypeEntries)
+        if (entryType == type)
+            return entry;
     return nullptr;
 }
 
@@ -379,26 +396,17 @@ QToolButton* Tmain::TestTypeButton(const QString& caption) const
 
 void Tmain::ApplyTestTypeOptions()
 {
-    Ui::Tmain& ui = *FUi;
     TSoftwareOptions& o = *FSoftwareOptions;
-    ui.actionISO178->setVisible(o.getOptionValue(QStringLiteral("ISO178"), false));
-    ui.actionISO14125->setVisible(o.getOptionValue(QStringLiteral("ISO14125"), false));
-    ui.actionEN12089->setVisible(o.getOptionValue(QStringLiteral("EN12089"), false));
-    ui.actionEN826->setVisible(o.getOptionValue(QStringLiteral("EN826"), false));
-    ui.actionTappiT494->setVisible(o.getOptionValue(QStringLiteral("T494"), false));
-    ui.actionISO5628->setVisible(o.getOptionValue(QStringLiteral("ISO5628"), false));
-    TestTypeButton(QStringLiteral("Bending test "))->setVisible(o.getOptionValue(QStringLiteral("BendUnits"), false));
-    TestTypeButton(QStringLiteral("Friction test"))->setVisible(o.getOptionValue(QStringLiteral("FrictionUnits"), false));
-    TestTypeButton(QStringLiteral("Peel test"))->setVisible(o.getOptionValue(QStringLiteral("PeelingUnits"), false));
-
-    // A drop-down with fewer than two choices is no choice: the button keeps only its own
-    // test type.
-    const std::pair<const char*, QMenu*> menus[] = {{"Bending test ", FBendingMenu},
-                                                    {"Peel test", FPeelMenu},
-                                                    {"Compression test", FCompressionMenu},
-                                                    {"Tensile test", FTensileMenu}};
-    for (const auto& [caption, menu] : menus) {
-        QToolButton* button = TestTypeButton(QString::fromLatin1(caption));
+    const auto shown = [&o](const QString& key) { return key.isEmpty() || o.getOptionValue(key, false); };
+    for (const auto& [type, entry] : FTestTypeEntries)
+        entry->setVisible(shown(FTestTypes.Find(type)->MenuItemOption));
+    for (std::size_t i = 0; i < FTestTypeButtons.size(); ++i) {
+        QToolButton* button = FTestTypeButtons[i];
+        QMenu* menu = FTestTypeMenus[i];
+        const TestTypeRow* own = FTestTypes.ButtonRow(button->property(kButtonCaption).toString());
+        button->setVisible(!own || shown(own->ButtonOption));
+        // A drop-down with fewer than two choices is no choice: the button keeps only its own
+        // test type.
         int visible = 0;
         for (QAction* item : menu->actions())
             if (item->isVisible())
@@ -415,8 +423,8 @@ void Tmain::ApplyTestTypeOptions()
 
 void Tmain::CangeTestType()
 {
-    const TTestType t = FTestManager->TestType();
-    const bool modulus = t == kTensileTest || t == kEN826 || t == kISO14125 || t == kISO178;
+    const TestTypeRow* row = FTestTypes.Find(FTestManager->TestType());
+    const bool modulus = row && row->ModulusWindow;
     FUi->actionElasticModulus->setVisible(modulus);
     FUi->actionElasticModulus->setEnabled(
         modulus && FCommands && FCommands->isAvailable(TMainCommands::Command::ModulusEvaluation));
@@ -451,7 +459,50 @@ void Tmain::closeEvent(QCloseEvent* event)
 
 bool Tmain::FormCloseQuery()
 {
+    if (FQuietClose)
+        return true;
+    // A running test is stopped before anything else: the machine must not go on pulling with
+    // nobody listening, and its curve then counts among the unsaved ones asked about below.
+    if (FMachineLink->TestInProgress() && FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning) {
+        if (!FPrompts->askYesNo(tr("Confirm"), tr("A test is running. Stop the test and close the program?")))
+            return false;
+        stopRunningTest(true);
+    }
     return FFileManager->UnsavedFoundDia();
+}
+
+void Tmain::stopRunningTest(bool wait)
+{
+    FTestManager->StopTheTest();
+    FMachineLink->StopNow();
+    if (!wait)
+        return;
+    // The machine answers the stop with its end of test, whose handling (return, short
+    // curves, automatic save) runs as after any test. A dead line ends the wait.
+    QDeadlineTimer deadline(3000);
+    while (FMachineLink->TestInProgress() && FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning
+           && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The window sees its test's end now, not on a tick that may never come.
+    if (!FMachineLink->TestInProgress())
+        FTestManager->UpdateTestSeq();
+}
+
+void Tmain::QuitWithoutQuestions()
+{
+    if (FLockTimer)
+        return;
+    if (FMachineLink->TestInProgress() && FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning) {
+        // No end-of-test handling: it asks questions nobody is there to answer. The window
+        // stops taking points and the curve is saved as the automatic save would save it.
+        stopRunningTest(false);
+        FMachineLink->EndTestHere();
+        FTestManager->UpdateTestSeq();
+        if (IAutoSave* save = FSeriesManager->AutoSave())
+            save->Save();
+    }
+    FQuietClose = true;
+    close();
 }
 
 void Tmain::FormDestroy()
@@ -462,15 +513,15 @@ void Tmain::FormDestroy()
     FSysTimer->stop();
     FDateTimer->stop();
 
-    // 2. A running test is stopped for real: the stop goes straight to the port before it
-    //    closes (a queued one would never leave, the timers are off).
-    if (FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning && FMachineLink->USBActive())
-        FMachineLink->transport()->write(QByteArrayLiteral("H$"));
+    // 2. A running test is stopped for real: the stop goes straight to the port and has left
+    //    before it closes (a queued one would never leave, the timers are off).
+    if (FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning)
+        FMachineLink->StopNow();
     FMachineLink->stop();
 
     // 3. The port in use; without an open port the configured one stays, so the next start
-    //    opens the same machine.
-    if (FMachineLink->USBActive()) {
+    //    opens the same machine. A port given for this run only is not stored.
+    if (FMachineLink->USBActive() && !FPortOverridden) {
         FSoftwareOptions->setUSBport(FMachineLink->USBDeviceName());
         FSoftwareOptions->setUSBbaud(FMachineLink->USBBoud());
     }
@@ -629,7 +680,7 @@ void Tmain::ProgressBarUpdate()
 void Tmain::ChangeSoftwareStatus()
 {
     const int status = FMachineLink->MachineStatus();
-    const QString port = QStringLiteral(" (") + FStartupCOM + QLatin1Char(')');
+    const QString port = QStringLiteral(" (") + portShown() + QLatin1Char(')');
     switch (status) {
     case TZPM_Machine::StatusOffline:
         FStatusButton->setText(rsOffline());
@@ -655,16 +706,47 @@ void Tmain::ChangeSoftwareStatus()
         FMachineLink->SetHWTimeStampActive(FSoftwareOptions->HWTimer());
 }
 
+QString Tmain::portShown() const
+{
+    // The port actually open (a reconnect through the chooser may have picked another);
+    // without one, the configured name.
+    QString name = FMachineLink && FMachineLink->USBActive() ? FMachineLink->USBDeviceName() : FStartupCOM;
+    if (!FMachineLabel.isEmpty())
+        name = name.isEmpty() ? FMachineLabel : name + QStringLiteral(", ") + FMachineLabel;
+    return name;
+}
+
 void Tmain::CommError()
 {
     FSysTimer->stop();
     FSysTimerWanted = false;
     const QString why = FMachineLink->LastCommError();
-    // Told after the link has finished its own closing, outside its callback.
-    QTimer::singleShot(0, this, [this, why] {
-        if (!FLockTimer)
-            FPrompts->inform(QStringLiteral("Error"), why.isEmpty() ? QStringLiteral("Communication error") : why,
-                             PromptIcon::Error);
+    const QString port = FMachineLink->USBDeviceName();
+    const bool duringTest = FMachineLink->TestInProgress();
+    const TLineSeriesEXT* running = duringTest ? FSeriesManager->LastExtSeries() : nullptr;
+    // Told after the link has finished its own closing and the cut test its end-of-test work
+    // (short curves removed, automatic save), outside the link's callback.
+    QTimer::singleShot(0, this, [this, why, port, duringTest, running] {
+        if (FLockTimer)
+            return;
+        QString text = tr("The connection to the machine on %1 was lost.").arg(port);
+        if (duringTest) {
+            bool kept = false;
+            for (int i = 0; running && i < FSeriesManager->SeriesCount(); ++i) {
+                if (FSeriesManager->getExtSeries(i) == running) {
+                    text += QLatin1Char(' ')
+                        + tr("The test was ended there; its curve \"%1\" keeps the %2 points received.")
+                              .arg(running->SeriesName())
+                              .arg(running->PointsCount());
+                    kept = true;
+                }
+            }
+            if (!kept)
+                text += QLatin1Char(' ') + tr("The test was ended there; too few points had arrived to keep its curve.");
+        }
+        if (!why.isEmpty())
+            text += QStringLiteral("\n(") + why + QLatin1Char(')');
+        FPrompts->inform(QStringLiteral("Error"), text, PromptIcon::Error);
     });
 }
 
@@ -677,6 +759,10 @@ void Tmain::FileUpdate()
 
 void Tmain::onEOT(TZPM_Machine* link)
 {
+    // Without a line the 20 ms tick does not run, and with it the live window's own check for
+    // the end of its test: it closes its data gate here.
+    if (FMachineLink->MachineStatus() < 0 && !FLockTimer)
+        FTestManager->UpdateTestSeq();
     if (FCommands)
         FCommands->onEOT(link);
 }
@@ -731,6 +817,11 @@ void Tmain::createCommands()
         if (FOptionsDialog)
             FOptionsDialog->exec();
     };
+    FCommands->OpenCurveEditor = [this](TLineSeriesEXT* curve) {
+        TExtendedSeriesEditor editor(curve, *FMachineLink, *FTestManager, *FSeriesManager, *FPrompts, this);
+        editor.exec();
+        FFileManager->sync();  // a Save marks the curve unsaved, a Delete removes it
+    };
 }
 
 void Tmain::connectCommands()
@@ -766,35 +857,23 @@ void Tmain::connectCommands()
                 [this, edit](const QPoint& at) { showIndicatorMenu(edit == FUi->eCurrentForce, at); });
     }
 
-    // Method page: the buttons and their drop-downs.
-    const std::pair<const char*, TTestType> buttons[] = {
-        {"Tensile test", kTensileTest}, {"Compression test", kCompressionTest}, {"Hysteresis", kHys1Test},
-        {"Force regulation", kConstantForceTest}, {"Peel test", kPeelingTest}, {"Bending test ", kBend1},
-        {"Friction test", kFrictionTest}};
-    for (const auto& [caption, type] : buttons)
-        connect(TestTypeButton(QString::fromLatin1(caption)), &QToolButton::clicked, this,
-                [c, t = type] { c->SelectTestType(t); });
-    const std::pair<QAction*, TTestType> items[] = {
-        {ui.actionTensileStandard, kTensileTest}, {ui.actionTappiT494, kTAPPIT494},
-        {ui.actionCompressionStandard, kCompressionTest}, {ui.actionEN826, kEN826},
-        {ui.actionPeelStandard, kPeelingTest}, {ui.actionISO5628, kBend1},
-        {ui.actionEN12089, kEN12089}, {ui.actionISO14125, kISO14125}, {ui.actionISO178, kISO178}};
-    for (const auto& [action, type] : items)
-        on(action, [c, t = type] { c->SelectTestType(t); });
-    const std::pair<QMenu*, TMainCommands::TestTypeMenu> menus[] = {
-        {FTensileMenu, TMainCommands::TestTypeMenu::Tensile},
-        {FCompressionMenu, TMainCommands::TestTypeMenu::Compression},
-        {FBendingMenu, TMainCommands::TestTypeMenu::Bending}};
-    for (const auto& [menu, which] : menus) {
-        for (QAction* item : menu->actions())
-            item->setCheckable(true);
-        connect(menu, &QMenu::aboutToShow, this, [c, menu = menu, which = which] {
-            const int tick = c->TestTypeMenuTick(which);
+    // Method page: a button selects its own test type, a menu entry its row's; opening a
+    // menu ticks the entry of the current test type.
+    for (std::size_t i = 0; i < FTestTypeButtons.size(); ++i) {
+        QToolButton* button = FTestTypeButtons[i];
+        QMenu* menu = FTestTypeMenus[i];
+        const QString caption = button->property(kButtonCaption).toString();
+        if (const TestTypeRow* own = FTestTypes.ButtonRow(caption))
+            connect(button, &QToolButton::clicked, this, [c, t = own->Type] { c->SelectTestType(t); });
+        connect(menu, &QMenu::aboutToShow, this, [c, menu, caption] {
+            const int tick = c->TestTypeMenuTick(caption);
             const QList<QAction*> rows = menu->actions();
             for (int i = 0; i < rows.size(); ++i)
                 rows[i]->setChecked(i == tick);
         });
     }
+    for (const auto& [type, entry] : FTestTypeEntries)
+        on(entry, [c, t = type] { c->SelectTestType(t); });
 
     // Report page.
     on(ui.actionReport, [c] { c->BReportClick(); });
@@ -830,8 +909,18 @@ void Tmain::UpdateCommandAvailability()
     Ui::Tmain& ui = *FUi;
     for (QAction* a : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
         a->setEnabled(true);
-    for (QToolButton* b : FTestTypeButtons)
-        b->setEnabled(true);
+    // A test type whose window is not built yet is shown disabled; a button stays usable
+    // while any of its types has a window.
+    for (const auto& [type, entry] : FTestTypeEntries)
+        entry->setEnabled(FTestManager->WindowAvailable(type));
+    for (QToolButton* b : FTestTypeButtons) {
+        const QString caption = b->property(kButtonCaption).toString();
+        bool any = false;
+        for (const TestTypeRow& row : FTestTypes.Rows())
+            if (row.Button == caption)
+                any = any || FTestManager->WindowAvailable(row.Type);
+        b->setEnabled(any);
+    }
     const std::pair<QAction*, Cmd> windows[] = {
         {ui.actionOptions, Cmd::Options},           {ui.actionProperties, Cmd::CurveProperties},
         {ui.actionXlsxReport, Cmd::XlsxReport},     {ui.actionDocxReport, Cmd::DocxReport},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TTestManager.h"
+#include "app/TestTypeTable.h"
 #include "machine/Transport.h"
 
 #include <QMainWindow>
@@ -57,17 +58,26 @@ public:
         TransportFactory transportFactory;
         // Asked after a port could not be opened; none: the port selector dialog.
         IPortChooser* portChooser = nullptr;
-        // The test windows; none (or answering none): the program runs without one.
+        // The test types: the "Method" page's buttons and menus, the session prefixes and the
+        // windows, made on the window's objects. Empty: no test types.
+        TestTypeTable testTypes;
+        // Makes the windows in place of the table's factories (tests).
         TTestManager::TestWindowFactory testWindowFactory;
-        // The same, for windows that reach the main window's objects (curve manager, options,
-        // prompts); it is asked while the window is being built, once those objects exist.
-        // Takes the place of testWindowFactory when set.
-        std::function<ITest*(TTestType, Tmain&)> testWindowFactoryWithWindow;
+        // The shared report configuration window with a report style, for the test windows
+        // that print through it; none: they print nothing.
+        std::function<void(const QString& reportStyle)> showReport;
         // The user-interface language; none: one of the window's own on programFolder/lang.
         Localizer* localizer = nullptr;
         // Start offline as "BlockAutoConnect" does, without storing that option (screenshots,
         // runs without a machine).
         bool blockAutoConnect = false;
+        // The port (and baud rate, when above 0) of this run in place of the options "COM" and
+        // "BAUD", which stay as stored: a run on the simulator's pseudo-terminal or a port
+        // given on the command line does not change the user's configured machine.
+        QString port;
+        qint32 baud = 0;
+        // Said beside the port name in the status bar, e.g. "simulator".
+        QString machineLabel;
     };
 
     Tmain();
@@ -106,8 +116,12 @@ public:
     void ProgressBarUpdate();
     // Handler of the link's OnChangeStatus.
     void ChangeSoftwareStatus();
-    // Handler of the link's OnCommError: the 20 ms timer stops; the user is told why.
+    // Handler of the link's OnCommError: the 20 ms timer stops; the user is told in words
+    // which port was lost and, during a test, how many points of its curve are kept.
     void CommError();
+    // Ends the program without a question (SIGTERM, SIGINT): a running test is stopped at the
+    // machine and its curve saved by the automatic-save rules, then the window closes.
+    void QuitWithoutQuestions();
     // Handler of the file manager's OnUpdate: its status line into Label1.
     void FileUpdate();
     // Handler of the test manager's OnChangeTestType.
@@ -120,8 +134,13 @@ public:
     // The status-bar panel texts (0 to 11; panel 6 answers the progress value).
     QString StatusPanelText(int index) const;
     QProgressBar* ProgressBar() const { return FProgress; }
-    // The test-type button of the ribbon by its caption ("Tensile test", "Bending test ", ...).
+    // The test-type button of the ribbon by its table caption ("Tensile test", ...).
     QToolButton* TestTypeButton(const QString& caption) const;
+    // Every test-type button, in ribbon order.
+    const std::vector<QToolButton*>& TestTypeButtons() const { return FTestTypeButtons; }
+    // The drop-down entry of a test type; none for a type without one.
+    QAction* TestTypeMenuEntry(TTestType type) const;
+    const TestTypeTable& TestTypes() const { return FTestTypes; }
     // Whether the Start gate of "BlockStartIfNotInStartPos" lets a test start now.
     bool StartAllowed() const { return FStartAllowed; }
     // The ribbon's jog buttons ("Down", "Up"): pressed moves, released stops.
@@ -158,6 +177,10 @@ private:
     void showChartMenu(const QPoint& at);
 
     void onEOT(TZPM_Machine* link);
+    // Stops a running test at the machine now; with wait, until its end of test has been
+    // handled (bounded).
+    void stopRunningTest(bool wait);
+    QString portShown() const;
     void swLang(const QString& code);
     void StatusBarPanelClick(int index);
 
@@ -190,16 +213,18 @@ private:
     bool FStartAllowed = true;
     int FFileFormatOption = 1;
     int FLastStatus = -1;  // no port before the first open
-    QString FStartupCOM;  // the "COM" shown in the status panel: as loaded at start-up
+    QString FStartupCOM;  // the "COM" as loaded at start-up, shown while no port is open
+    QString FMachineLabel;
+    bool FPortOverridden = false;
+    bool FQuietClose = false;  // closing without questions (signals)
 
     QToolButton* FStatusButton = nullptr;
     QLabel* FPanels[12] = {};
     QProgressBar* FProgress = nullptr;
+    TestTypeTable FTestTypes;
     std::vector<QToolButton*> FTestTypeButtons;
-    QMenu* FTensileMenu = nullptr;
-    QMenu* FCompressionMenu = nullptr;
-    QMenu* FPeelMenu = nullptr;
-    QMenu* FBendingMenu = nullptr;
+    std::vector<QMenu*> FTestTypeMenus;  // each button's drop-down, also while not attached
+    std::vector<std::pair<TTestType, QAction*>> FTestTypeEntries;
     QToolButton* FJogDown = nullptr;
     QToolButton* FJogUp = nullptr;
 };

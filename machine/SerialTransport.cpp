@@ -2,6 +2,17 @@
 
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QDeadlineTimer>
+
+#include <algorithm>
+
+namespace {
+
+// How long closing waits for written bytes to leave: enough for a command at any baud rate
+// the machine takes, short enough that a dead line does not hold up the program.
+constexpr int CloseFlushMs = 500;
+
+}  // namespace
 
 SerialTransport::SerialTransport() : FAlive(std::make_shared<bool>(true)) {}
 
@@ -10,8 +21,10 @@ SerialTransport::~SerialTransport()
     *FAlive = false;
     if (FPort) {
         FPort->disconnect();
-        if (FPort->isOpen())
+        if (FPort->isOpen()) {
+            flush(CloseFlushMs);
             FPort->close();
+        }
         if (FCallbackDepth > 0)
             FPort.release()->deleteLater();
     }
@@ -68,10 +81,7 @@ bool SerialTransport::open(const QString& deviceName, qint32 baudRate)
 void SerialTransport::close()
 {
     if (FPort && FPort->isOpen()) {
-        // What was written last (the stop at shutdown) must reach the machine: closing would
-        // drop bytes still in the port's buffer. A short wait, bounded for a dead line.
-        if (FPort->bytesToWrite() > 0)
-            FPort->waitForBytesWritten(200);
+        flush(CloseFlushMs);
         FPort->close();
     }
 }
@@ -101,6 +111,18 @@ bool SerialTransport::write(const QByteArray& bytes)
     if (!isOpen())
         return false;
     return FPort->write(bytes) == bytes.size();
+}
+
+bool SerialTransport::flush(int timeoutMs)
+{
+    if (!isOpen())
+        return false;
+    QDeadlineTimer deadline(timeoutMs);
+    while (FPort->isOpen() && FPort->bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!FPort->waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime()))))
+            break;
+    }
+    return FPort->isOpen() && FPort->bytesToWrite() == 0;
 }
 
 template <class Call> void SerialTransport::callOut(Call&& call)

@@ -14,7 +14,9 @@ class QSerialPort;
 // A device error while open (cable pulled, port gone) closes the port at once and fires
 // onError exactly once; what the driver says afterwards is not heard. An operation the
 // device cannot do (DTR/RTS on a pseudo-terminal) is no error of the line.
-// The transport may be destroyed from inside its own callbacks.
+// The transport may be destroyed from inside its own callbacks. Closing and destroying first
+// let what was written leave (a bounded wait): the stop written last at shutdown must reach
+// the machine, and QSerialPort drops its unsent buffer when it closes.
 class SerialTransport : public Transport {
 public:
     SerialTransport();
@@ -27,6 +29,7 @@ public:
     qint32 baudRate() const override;
     QString errorString() const override;
     bool write(const QByteArray& bytes) override;
+    bool flush(int timeoutMs) override;
 
     // The names of the computer's serial ports, as the port chooser lists them.
     static QStringList availablePortNames();

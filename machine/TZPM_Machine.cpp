@@ -89,6 +89,7 @@ bool TZPM_Machine::USBOpen()
 
         if (opened) {
             FCommErrorReported = false;
+            FCommErrorDuringTest = false;
             FLastCommError.clear();
             FTransport->onError = [this](const QString& message) { onTransportError(message); };
             setMachineStatus(StatusIdle);
@@ -144,12 +145,19 @@ void TZPM_Machine::onTransportError(const QString& message)
         return;
     FCommErrorReported = true;
     FLastCommError = message;
+    FCommErrorDuringTest = FTestInProgress;
     // The port is closed at the first error (no storm of further errors, no busy loop); the
     // object stays until USBClose or the next USBOpen, as the status bar's reconnect expects.
     if (FTransport && FTransport->isOpen())
         FTransport->close();
     DoCommError();
     setMachineStatus(StatusOffline);
+    // A test cut short by the line ends here: no end-of-test byte will come, and the points
+    // received so far are a curve to keep and save like any other.
+    if (FCommErrorDuringTest) {
+        FIsTestFinished = true;
+        endOfTestRouting();
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -287,11 +295,24 @@ bool TZPM_Machine::SetCFTime(int t)
     return queueValue("QT", intText(std::llabs(qint64(t))), 1);
 }
 
+void TZPM_Machine::testStarting()
+{
+    FTestInProgress = true;
+    // No stamp of an earlier test carries over into this one.
+    FTestCtime = 0;
+    FCtime = 0;
+    // The machine stamps the records only once it knows the mode: it goes ahead of the start
+    // command, whatever the previous test's end queued.
+    if (FHardwareTimeStampActive)
+        SendCommand("@1$", 1);
+}
+
 bool TZPM_Machine::start()
 {
     // Without a machine (or while busy) nothing starts and the status never shows running.
     if (!accepting())
         return false;
+    testStarting();
     setMachineStatus(StatusRunning);
     FInPosition = false;
     const bool first = SendCommand("R$", 1);
@@ -301,6 +322,9 @@ bool TZPM_Machine::start()
 
 bool TZPM_Machine::StartHysteresisTest()
 {
+    if (!accepting())
+        return false;
+    testStarting();
     QByteArray command = "RH" + intText(FHysteresisPause) + ' ' + intText(FHysteresisRepTimes) + '$';
     return SendCommand(command, 1);
 }
@@ -308,6 +332,15 @@ bool TZPM_Machine::StartHysteresisTest()
 bool TZPM_Machine::stop()
 {
     return SendCommand("H$", 1);
+}
+
+bool TZPM_Machine::StopNow(int timeoutMs)
+{
+    if (!FTransport || !FTransport->isOpen() || !accepting())
+        return false;
+    if (!FTransport->write(QByteArrayLiteral("H$")))
+        return false;
+    return FTransport->flush(timeoutMs);
 }
 
 bool TZPM_Machine::resetAll()
@@ -424,18 +457,24 @@ bool TZPM_Machine::TimeStamp(const QByteArray& argument)
     return SendCommand("@" + argument + "$", 0);
 }
 
+// With machine stamps the mode commands share the priority queue with the start and stop
+// commands, so they reach the machine in the order they were given: a "@0$" of one test's end
+// never overtakes the next test's start.
 void TZPM_Machine::TimerStart()
 {
-    if (FHardwareTimeStampActive)
-        TimeStamp("1");
-    else
+    if (FHardwareTimeStampActive) {
+        FTestCtime = 0;
+        FCtime = 0;
+        SendCommand("@1$", 1);
+    } else {
         FSwatch->Start();
+    }
 }
 
 void TZPM_Machine::TimerStop()
 {
     if (FHardwareTimeStampActive)
-        TimeStamp("0");
+        SendCommand("@0$", 1);
     else
         FSwatch->Stop();
 }

@@ -119,6 +119,23 @@ public:
     bool start();
     bool StartHysteresisTest();
     bool stop();
+    // The stop written straight to the port, ahead of anything queued, and waited for until it
+    // has left (at most timeoutMs): for moments when the send timer will not run again
+    // (shutdown, closing or ending the program during a test). False when it could not go.
+    bool StopNow(int timeoutMs = 500);
+    // From a start (or the first test record) until that test's end of test or the loss of
+    // the line. An end-of-test byte outside a test is noise and does nothing.
+    bool TestInProgress() const { return FTestInProgress; }
+    // The program is done with the running test without waiting for the machine's end of test
+    // (it is ending): the test counts as finished, and its end-of-test byte, when it still
+    // comes, runs no end-of-test work.
+    void EndTestHere()
+    {
+        FTestInProgress = false;
+        FIsTestFinished = true;
+    }
+    // Whether the last serial error cut a running test short (its end-of-test routing ran).
+    bool LastCommErrorDuringTest() const { return FCommErrorDuringTest; }
     bool resetAll();
     bool resetPosition();
     bool resetForce();
@@ -299,6 +316,8 @@ private:
     void decodeRecord(std::string_view& rest, bool testRecord);
     void decodeStatusWord(std::string_view rest);
     void endOfTest();
+    void endOfTestRouting();
+    void testStarting();
     void softwareForceLimit();
     void DoChangeUnits();
 
@@ -314,6 +333,8 @@ private:
     qint32 FBaud = 0;
     QString FLastCommError;
     bool FCommErrorReported = false;  // one report per opened port
+    bool FCommErrorDuringTest = false;
+    bool FTestInProgress = false;
     Prompts* FPrompts = nullptr;
     IAutoSave* FAutoSave = nullptr;
     int FOptionV0 = 300;
@@ -325,6 +346,9 @@ private:
     std::unique_ptr<TStopWatch> FSwatch;
     bool FHardwareTimeStampActive = false;
     double FCtime = 0;
+    // The last stamp of the running test's own records: a test record without a stamp takes
+    // this one, never one of an earlier test or of an idle record.
+    double FTestCtime = 0;
 
     int FMachineStatus = StatusIdle;
     double FCurrentForce = 0, FCurrentPosition = 0;

@@ -216,9 +216,22 @@ void TZPM_Machine::decodeRecord(std::string_view& rest, bool testRecord)
     rest.remove_prefix(length - record.size());
 
     if (testRecord) {
+        // A test the machine started on its own (or whose start was not seen) is a test too.
+        if (FMachineStatus != StatusOffline && !FTestInProgress) {
+            FTestInProgress = true;
+            FTestCtime = 0;
+        }
         setStatusFromReply(StatusRunning);
         FTestForce = force;
         FTestPosition = position;
+        if (FHardwareTimeStampActive) {
+            // In stamp mode every test record has its own time: an unstamped one keeps the
+            // last stamp of this test, never an older one.
+            if (hasTime)
+                FTestCtime = time;
+            time = FTestCtime;
+            hasTime = true;
+        }
     }
     FCurrentForce = force;
     FCurrentPosition = position;
@@ -263,9 +276,19 @@ void TZPM_Machine::decodeStatusWord(std::string_view rest)
 
 void TZPM_Machine::endOfTest()
 {
+    // Once per started test: a stray byte on a noisy line while idle must not return the
+    // cross-head or save again.
+    if (!FTestInProgress)
+        return;
     FIsTestFinished = true;
     setStatusFromReply(StatusIdle);
     FInPosition = true;
+    endOfTestRouting();
+}
+
+void TZPM_Machine::endOfTestRouting()
+{
+    FTestInProgress = false;
     if (FEOT_UnitFlag) {
         fire(OnEOT_Unit);
         if (FAutoSave)

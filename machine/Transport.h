@@ -23,6 +23,13 @@ public:
 
     // Queues bytes for sending; false when the device is not open or refused them.
     virtual bool write(const QByteArray& bytes) = 0;
+    // Waits until everything written has left for the device, at most timeoutMs. False when
+    // bytes are still waiting (a dead line). A transport that sends at once has nothing to wait for.
+    virtual bool flush(int timeoutMs)
+    {
+        Q_UNUSED(timeoutMs);
+        return isOpen();
+    }
 
     // Bytes as they arrive, in order, in chunks of any size.
     std::function<void(const QByteArray&)> onReceived;

@@ -134,9 +134,9 @@ const std::map<QString, NumericKey>& numericKeys()
 }
 
 // Keys filled by the current test type's standard (EN 826 or ISO 6892-1); 0 under any other.
-std::optional<double> testTypeValue(const QString& key, Curve c, std::optional<TTestType> type)
+std::optional<double> testTypeValue(const QString& key, Curve c, TStatsStandard standard)
 {
-    if (type == kEN826) {
+    if (standard == TStatsStandard::EN826) {
         TEN826& en = *c.EN826();
         en.Calc(); // runs for every key: the window shows what the statistics computed
         const double eKPa = en.E();
@@ -146,7 +146,7 @@ std::optional<double> testTypeValue(const QString& key, Curve c, std::optional<T
             return eKPa / 1.0e6;
         if (key == QLatin1String("E-MOD_KSI"))
             return eKPa / units::KilopascalsPerMPa * units::KsiPerMPa;
-    } else if (type == kTensileTest) {
+    } else if (standard == TStatsStandard::ISO6892) {
         TISO6892_2016& iso = *c.ISO6892();
         iso.Calc();
         const double eMPa = iso.E();
@@ -172,7 +172,7 @@ std::optional<double> testTypeValue(const QString& key, Curve c, std::optional<T
     return std::nullopt;
 }
 
-void fillValue(TStatValue& v, const QString& key, Curve c, std::optional<TTestType> type)
+void fillValue(TStatValue& v, const QString& key, Curve c, TStatsStandard standard)
 {
     if (key == QLatin1String("NAME")) {
         v.PmType = 1;
@@ -184,7 +184,7 @@ void fillValue(TStatValue& v, const QString& key, Curve c, std::optional<TTestTy
         v.PmName = settingsOf(c).Notes();
         return;
     }
-    if (const std::optional<double> byType = testTypeValue(key, c, type)) {
+    if (const std::optional<double> byType = testTypeValue(key, c, standard)) {
         v.PnValue = *byType;
         return;
     }
@@ -214,9 +214,9 @@ void TParmeter::BuildValues()
 {
     if (!FSeriesManager)
         return;
-    std::optional<TTestType> type;
+    TStatsStandard standard = TStatsStandard::None;
     if (const ITestTypeSource* source = FSeriesManager->TestTypeSource())
-        type = source->TestType();
+        standard = source->StatsStandard();
 
     // The active list is the one getExtSeriesAct answers, so value n belongs to the n-th
     // active curve for every caller; idx is that curve's number in the full list.
@@ -235,7 +235,7 @@ void TParmeter::BuildValues()
         v->idx = found != fullIndex.end() ? found->second : -1;
         v->FmtString = FFormatString;
         v->Color = curve->Color();
-        fillValue(*v, FPname, *curve, type);
+        fillValue(*v, FPname, *curve, standard);
         FList.push_back(std::move(v));
     }
 }

@@ -5,13 +5,14 @@
 //   UTMLAB_OFFLINE=1          start offline without trying the port (the option
 //                             "BlockAutoConnect" does the same and is stored)
 //   UTMLAB_SCREENSHOT=<png>   show the main window, save a picture of it there, and end
+// and three more serve scripts/run.sh (none of them is stored in the options):
+//   UTMLAB_PORT=<device>      the machine's port for this run, UTMLAB_BAUD=<n> its baud rate
+//   UTMLAB_MACHINE=<label>    said beside the port in the status bar ("simulator")
+#include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
-#include "app/TFrmOptions.h"
-#include "app/Tmain.h"
 #include "app/TfrmSplashScreen.h"
 #include "platform/widgets/WidgetPrompts.h"
-#include "testtypes/TestWindowFactory.h"
-#include "testtypes/common/TestWindowContext.h"
+#include "program/ProgramSetup.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -20,19 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-// The test windows by type, on the main window's objects. A type without a window yet runs
-// without one (curves can still be opened and looked at).
-ITest* createTestWindow(TTestType type, Tmain& window)
-{
-    TestWindowContext context;
-    context.Series = window.SeriesManager();
-    context.Options = window.SoftwareOptions();
-    context.Messages = &window.prompts();
-    TTestManager* manager = window.TestManager();
-    context.Lang = [manager] { return manager ? manager->Lang() : QStringLiteral("EN"); };
-    return CreateTestWindow(type, context);
-}
 
 bool envFlag(const char* name)
 {
@@ -61,19 +49,18 @@ int main(int argc, char* argv[])
     splash->addMsq(QStringLiteral("Start..."));
 
     Tmain::Dependencies deps;
-    deps.testWindowFactoryWithWindow = createTestWindow;
     deps.blockAutoConnect = envFlag("UTMLAB_OFFLINE");
-    Tmain mainWindow(std::move(deps));
-    splash->addMsq(QStringLiteral("main form created..."));
-
-    auto* options = new TFrmOptions(mainWindow.SoftwareOptions(), mainWindow.MachineLink(), &mainWindow);
-    mainWindow.setOptionsDialog(options);
-    splash->addMsq(QStringLiteral("options created..."));
-    // The sample editor is made by each test window on its own sample when asked for.
+    deps.port = qEnvironmentVariable("UTMLAB_PORT");
+    deps.baud = qEnvironmentVariableIntValue("UTMLAB_BAUD");
+    deps.machineLabel = qEnvironmentVariable("UTMLAB_MACHINE");
+    ProgramSetup program(std::move(deps), [&splash](const QString& step) { splash->addMsq(step); });
+    Tmain& mainWindow = program.MainWindow();
     splash->addMsq(QStringLiteral("run app..."));
 
     splash.reset();
     mainWindow.show();
+    // A shutdown or Ctrl-C stops a running test and keeps its curve, without questions.
+    QuitSignals quitSignals([&mainWindow](int) { mainWindow.QuitWithoutQuestions(); });
 
     const QString screenshot = qEnvironmentVariable("UTMLAB_SCREENSHOT");
     if (!screenshot.isEmpty()) {

@@ -206,6 +206,7 @@ TEST_F(AutoSaveTest, FailureIsReportedAndTheEndOfTestWorkGoesOn)
         autoSave.Save();
         autoSave.SaveStats();
     };
+    link.start();
     link.ReceiveText("\x1a\r");
 
     EXPECT_EQ(seen, (std::vector<std::string>{"EOT_Unit", "EOT_Main"}));
@@ -222,6 +223,7 @@ TEST_F(AutoSaveTest, FailureIsReportedAndTheEndOfTestWorkGoesOn)
     ASSERT_TRUE(QDir().mkpath(set));
     addTestCurve(QStringLiteral("P-2"), QStringLiteral("A7"));
     seen.clear();
+    link.start();
     link.ReceiveText("\x1a\r");
     EXPECT_EQ(seen, (std::vector<std::string>{"EOT_Unit", "EOT_Main"}));
     ASSERT_FALSE(prompts.messages.empty());

@@ -14,6 +14,7 @@
 #include "app/TMainCommands.h"
 #include "app/TSoftwareOptions.h"
 #include "app/TTestManager.h"
+#include "testtypes/TestTypes.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
@@ -120,6 +121,7 @@ protected:
             window = new LiveTestWindow(log, series);
             return window;
         });
+        tests.setTestTypes(&testTypes);
         tests.setFileManager(&bridge);
         tests.setSeriesManager(&series);
         tests.setZPMmachine(&link);
@@ -226,6 +228,7 @@ protected:
     TSoftwareOptions options;
     TZPM_Machine link;
     FakeTransport* port = nullptr;
+    TestTypeTable testTypes = BuildTestTypeTable();
     TTestManager tests;
     TFileManager files;
     FileManagerBridge bridge;

@@ -396,7 +396,7 @@ TEST_F(MainCommands, MenusTickTheCurrentChoice)
     commands->PositionMenuChoose(1);
     EXPECT_EQ(commands->PositionMenuPopup(), 1);
 
-    using M = TMainCommands::TestTypeMenu;
+    const QString tensile = "Tensile test", compression = "Compression test", bending = "Bending test ";
     const struct {
         TTestType type;
         int tensile, compression, bending;
@@ -405,9 +405,9 @@ TEST_F(MainCommands, MenusTickTheCurrentChoice)
     for (const auto& r : rows) {
         ASSERT_TRUE(commands->SelectTestType(r.type));
         EXPECT_EQ(tests.TestType(), r.type);
-        EXPECT_EQ(commands->TestTypeMenuTick(M::Tensile), r.tensile) << int(r.type);
-        EXPECT_EQ(commands->TestTypeMenuTick(M::Compression), r.compression) << int(r.type);
-        EXPECT_EQ(commands->TestTypeMenuTick(M::Bending), r.bending) << int(r.type);
+        EXPECT_EQ(commands->TestTypeMenuTick(tensile), r.tensile) << int(r.type);
+        EXPECT_EQ(commands->TestTypeMenuTick(compression), r.compression) << int(r.type);
+        EXPECT_EQ(commands->TestTypeMenuTick(bending), r.bending) << int(r.type);
     }
 }
 

@@ -38,8 +38,8 @@ TEST_F(MainWindowCommands, EveryCommandIsOfferedExceptThoseWhoseWindowIsMissing)
     writeOptions(keys({{"BlockAutoConnect", "True"}}));
     build();
     Ui::Tmain& ui = *window->ui();
-    const std::set<QAction*> missing = {ui.actionProperties,   ui.actionXlsxReport,      ui.actionDocxReport,
-                                        ui.actionExportToText, ui.actionExportToExcell,  ui.actionOptions};
+    const std::set<QAction*> missing = {ui.actionXlsxReport, ui.actionDocxReport, ui.actionExportToText,
+                                        ui.actionExportToExcell, ui.actionOptions};
     for (QAction* a : window->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
         if (a == ui.actionElasticModulus || !a->isVisible())
             continue;  // follows the test type and its window; hidden variants cannot be chosen
@@ -53,7 +53,7 @@ TEST_F(MainWindowCommands, EveryCommandIsOfferedExceptThoseWhoseWindowIsMissing)
     auto* dialog = new TFrmOptions(&options(), &link(), window.get());
     window->setOptionsDialog(dialog);
     EXPECT_TRUE(ui.actionOptions->isEnabled());
-    EXPECT_FALSE(ui.actionProperties->isEnabled());
+    EXPECT_FALSE(ui.actionXlsxReport->isEnabled());
 
     // A window that appears later is offered once its hook is there.
     window->Commands()->OpenTextExport = [] {};
@@ -89,16 +89,15 @@ TEST_F(MainWindowCommands, TestTypeButtonsMenusAndTheStatusPanelReachTheirComman
 {
     writeOptions(keys({{"EN12089", "True"}, {"ISO5628", "True"}, {"BendUnits", "True"}}));
     build();
-    Ui::Tmain& ui = *window->ui();
     QTest::mouseClick(window->TestTypeButton(QStringLiteral("Compression test")), Qt::LeftButton);
     EXPECT_EQ(window->TestManager()->TestType(), kCompressionTest);
-    ui.actionEN12089->trigger();
+    window->TestTypeMenuEntry(kEN12089)->trigger();
     EXPECT_EQ(window->TestManager()->TestType(), kEN12089);
     QMenu* bending = window->TestTypeButton(QStringLiteral("Bending test "))->menu();
     ASSERT_NE(bending, nullptr);
     emit bending->aboutToShow();
-    EXPECT_FALSE(ui.actionISO5628->isChecked());
-    EXPECT_TRUE(ui.actionEN12089->isChecked());
+    EXPECT_FALSE(window->TestTypeMenuEntry(kBend1)->isChecked());
+    EXPECT_TRUE(window->TestTypeMenuEntry(kEN12089)->isChecked());
 
     // Refused while a test runs: the test type stays.
     link().setMachineStatus(TZPM_Machine::StatusRunning);

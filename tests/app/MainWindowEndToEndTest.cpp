@@ -83,4 +83,30 @@ TEST_F(MainWindowEndToEnd, GoesOnlineFollowsTheMachineAndGoesOfflineWhenTheLineD
     EXPECT_EQ(prompts.messages.front().title, QStringLiteral("Error"));
 }
 
+// The stop of a running test at shutdown reaches a real port: the port closes only once it
+// has left.
+TEST_F(MainWindowEndToEnd, ShutdownSendsStopThroughARealPort)
+{
+    SimulatorOptions simOptions;
+    simOptions.rate = 200;
+    MachineSimulator sim(simOptions);
+    ASSERT_TRUE(sim.start()) << sim.errorString().toStdString();
+    QJsonObject keys;
+    keys.insert(QStringLiteral("COM"), sim.slavePath());
+    keys.insert(QStringLiteral("BAUD"), QStringLiteral("115200"));
+    writeOptions(keys);
+    Tmain::Dependencies deps = dependencies();
+    deps.transportFactory = nullptr;  // the real serial port
+    window = std::make_unique<Tmain>(std::move(deps));
+    ASSERT_TRUE(spinUntil([&] { return window->StatusPanelText(1).startsWith(rsOnline()); }, LongWait));
+
+    ASSERT_TRUE(window->MachineLink()->start());
+    ASSERT_TRUE(spinUntil([&] { return sim.isTestRunning() && sim.recordsSent() > 0; }, LongWait));
+    window.reset();
+
+    EXPECT_TRUE(spinUntil([&] { return sim.commandsReceived().contains(QStringLiteral("H")); }, LongWait))
+        << sim.commandsReceived().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(sim.isTestRunning());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/Localizer.h"
 #include "app/TSoftwareOptions.h"
 #include "app/Tmain.h"
+#include "testtypes/TestTypes.h"
 #include "machine/IPortChooser.h"
 #include "machine/TZPM_Machine.h"
 
@@ -127,6 +128,7 @@ struct MainWindowFixture : ::testing::Test {
             transports.push_back(t.get());
             return t;
         };
+        deps.testTypes = BuildTestTypeTable();
         deps.testWindowFactory = [this](TTestType type) -> ITest* {
             auto* w = new ProbeWindow(log, QStringLiteral("Type%1").arg(int(type)));
             windows.push_back(w);

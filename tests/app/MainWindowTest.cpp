@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/TFileManager.h"
+#include "app/TMainCommands.h"
 #include "app/TTestManager.h"
 #include "model/ResourceStrings.h"
 #include "model/TLineSeriesEXT.h"
@@ -308,6 +309,36 @@ TEST_F(MainWindow, ACommunicationErrorStopsTheSendTimerAndTellsTheUser)
     QCoreApplication::processEvents();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("Cable pulled")));
+}
+
+// The status panel names the port actually open: one the chooser picked when the configured
+// one failed, and the new one after a reconnect from the status bar.
+TEST_F(MainWindow, TheStatusPanelShowsThePortActuallyOpen)
+{
+    writeOptions(keys({{"COM", ""}, {"BAUD", "9600"}}));
+    Tmain::Dependencies deps = dependencies();
+    int made = 0;
+    deps.transportFactory = [this, &made]() -> std::unique_ptr<Transport> {
+        auto t = std::make_unique<LoggedTransport>(written);
+        t->openSucceeds = made++ > 0;  // the configured (empty) port does not open
+        return t;
+    };
+    chooser.answer = true;
+    chooser.pickName = QStringLiteral("/dev/ttyUSB0");
+    chooser.pickBaud = 115200;
+    window = std::make_unique<Tmain>(std::move(deps));
+    ASSERT_EQ(chooser.asked, 1);
+    EXPECT_EQ(window->StatusPanelText(1), rsOnline() + QStringLiteral(" (/dev/ttyUSB0)"));
+
+    window->Commands()->ChoosePort = [](QString& name, qint32& baud) {
+        name = QStringLiteral("/dev/ttyACM1");
+        baud = 38400;
+        return TMainCommands::PortChoice::Connect;
+    };
+    window->Commands()->StatusBarPanelClick(1);
+    EXPECT_EQ(window->StatusPanelText(1), rsOnline() + QStringLiteral(" (/dev/ttyACM1)"));
+    ASSERT_TRUE(link().start());
+    EXPECT_EQ(window->StatusPanelText(1), rsRunning() + QStringLiteral(" (/dev/ttyACM1)"));
 }
 
 TEST_F(MainWindow, ClosingWithUnsavedCurvesAsksFirst)

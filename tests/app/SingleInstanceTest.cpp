@@ -96,3 +96,35 @@ TEST(SingleInstance, LockThatCannotBeCreatedIsReported)
     EXPECT_EQ(prompts.messages[0].text, "Cannot create mutex!");
     EXPECT_EQ(prompts.messages[0].title, "Error");
 }
+
+// The lock is found whatever the environment: a start without XDG_RUNTIME_DIR, or with
+// another TMPDIR, meets the lock of a start that had them.
+TEST(SingleInstance, TheLockIsTheSameWhateverTheEnvironment)
+{
+    QTemporaryDir runtime;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString withRuntime = SingleInstance::DefaultLockPath();
+    SingleInstance first;
+    ASSERT_EQ(first.tryAcquire(), SingleInstance::Result::Acquired) << withRuntime.toStdString();
+
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(runtime.path()));
+    EXPECT_EQ(SingleInstance::DefaultLockPath(), withRuntime);
+    const int code = inChild([] {
+        SingleInstance second;
+        return second.tryAcquire() == SingleInstance::Result::AlreadyRunning ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(withRuntime.startsWith(runtime.path()));
+
+    if (savedRuntime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    if (savedTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTmp);
+}

@@ -12,7 +12,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <functional>
+#include <future>
 #include <random>
 
 using namespace testseries;
@@ -214,6 +222,122 @@ TEST_F(TestDataCorruptionTest, DamagedSetxFilesLoadOnlyTheSeriesBeforeTheDamage)
     };
     for (const Damage& d : table)
         check(d, good, true);
+}
+
+// The current .set with the longer settings block of the earlier version after each curve.
+QByteArray asOlderLayout(const QByteArray& current,
+                         const std::vector<std::unique_ptr<TLineSeriesEXT>>& curves,
+                         char filler = '\x7f')
+{
+    QByteArray older = current.left(8);
+    qsizetype at = 8;
+    for (const auto& c : curves) {
+        const qsizetype size = 1305 + 40 * qsizetype(c->PointsCount());
+        older += current.mid(at, size) + QByteArray(88, filler);
+        at += size;
+    }
+    return older;
+}
+
+TEST_F(TestDataCorruptionTest, DamagedSetKeepsTheChosenLayoutAndAddsNoPhantomCurves)
+{
+    using TestDataFiles::SetLayout;
+    const QByteArray good = bytesOf(setPath);
+    const QByteArray older = asOlderLayout(good, curves);
+    const qsizetype c2 = setBlockStart(2);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        SetLayout chosen;
+        int whole;  // curves equal to the ones written
+    };
+    const Case cases[] = {
+        // Read as the current layout it would give two curves; the user chose the older one.
+        {"current layout cut in its third curve, older chosen", good.left(c2 + 500),
+         SetLayout::Older, 1},
+        {"current layout cut in its third curve", good.left(c2 + 500), SetLayout::Current, 2},
+        {"older layout cut in its third curve", older.left(older.size() - 100), SetLayout::Older, 2},
+        {"older layout cut in its third curve, current chosen", older.left(older.size() - 100),
+         SetLayout::Current, 1},
+        // Cut where the current layout would end after a block of no points and no name.
+        {"older layout cut where the current layout fits, older chosen",
+         withInt32(asOlderLayout(good, curves, '\0'), 4, 2).left(setBlockStart(1) + 1305),
+         SetLayout::Older, 1},
+        // Zeros where a fourth curve should be: a block of no points and no name.
+        {"a count one larger and zeros", withInt32(good, 4, 4) + QByteArray(1305 + 7, '\0'),
+         SetLayout::Current, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("layout.set"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        const LoadResult r = c.chosen == SetLayout::Older ? TestDataFiles::LoadSetFile17(path)
+                                                          : TestDataFiles::LoadSetFile(path);
+        EXPECT_EQ(r.Status, Outcome::Damaged);
+        EXPECT_EQ(r.Layout, c.chosen);
+        EXPECT_TRUE(r.ErrorMessage.contains(path));
+        ASSERT_EQ(r.Curves.size(), std::size_t(c.whole)) << r.ErrorMessage.toStdString();
+        for (int i = 0; i < c.whole; ++i) {
+            EXPECT_EQ(r.Curves[i]->SeriesName(), curves[i]->SeriesName());
+            EXPECT_FALSE(r.Curves[i]->Saved()) << i;
+            expectSamePoints(*curves[i], *r.Curves[i]);
+        }
+    }
+}
+
+TEST_F(TestDataCorruptionTest, BytesAfterTheCurveOfABinAreDamage)
+{
+    const QByteArray olderBin = QByteArray("\x03ZP4", 4) + le32(2) + QByteArray(32, '\0') +
+                                shortString("PN", 20) + QByteArray(354 - 21 + 344, '\0');
+    for (const QByteArray& whole : {bytesOf(binPath), olderBin}) {
+        const QString path = dir.filePath(QStringLiteral("tail.bin"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(whole);
+        f.close();
+        LoadResult r = TestDataFiles::LoadBinFile(path);
+        ASSERT_TRUE(r.ok()) << r.ErrorMessage.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("tail");
+        f.close();
+        r = TestDataFiles::LoadBinFile(path);
+        EXPECT_EQ(r.Status, Outcome::Damaged);
+        EXPECT_TRUE(r.ErrorMessage.contains(QStringLiteral("4 bytes follow")))
+            << r.ErrorMessage.toStdString();
+        ASSERT_EQ(r.Curves.size(), 1u);
+        EXPECT_FALSE(r.Curves[0]->Saved());
+    }
+}
+
+TEST_F(TestDataCorruptionTest, OnlyRegularFilesAreOpened)
+{
+    const QString fifo = dir.filePath(QStringLiteral("pipe.set"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = dir.filePath(QStringLiteral("endless.bin"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString folder = dir.filePath(QStringLiteral("folder.setx"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path : {fifo, device, folder}) {
+        SCOPED_TRACE(path.toStdString());
+        auto loading = std::async(std::launch::async, [path] {
+            return TestDataFiles::LoadFromFile(path);
+        });
+        if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Let a reader blocked on the FIFO go, so that the test ends and reports.
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            ADD_FAILURE() << "the load blocks";
+        }
+        const LoadResult r = loading.get();
+        EXPECT_EQ(r.Status, Outcome::Unreadable);
+        EXPECT_TRUE(r.ErrorMessage.contains(path));
+        EXPECT_TRUE(r.ErrorMessage.contains(QStringLiteral("not a regular file")));
+        EXPECT_TRUE(r.Curves.empty());
+    }
 }
 
 TEST_F(TestDataCorruptionTest, MissingFilesNameTheFile)

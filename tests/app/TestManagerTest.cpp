@@ -1,4 +1,5 @@
 #include "app/TTestManager.h"
+#include "testtypes/TestTypes.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TSeriesManagerExt.h"
 #include "platform/widgets/PlotChartView.h"
@@ -33,12 +34,14 @@ struct ManagerFixture : ::testing::Test {
     QWidget dockSite;
     FakeTestWindow::Log log = std::make_shared<QStringList>();
     std::vector<FakeTestWindow*> windows;  // every window made, in order (not owned)
+    TestTypeTable testTypes = BuildTestTypeTable();
     std::unique_ptr<TTestManager> manager;
     int changes = 0;
 
     void SetUp() override
     {
         manager = std::make_unique<TTestManager>(prompts, folder.path());
+        manager->setTestTypes(&testTypes);
         manager->setFactory([this](TTestType type) -> ITest* {
             auto* w = new FakeTestWindow(log, QStringLiteral("Type%1").arg(int(type)));
             windows.push_back(w);
@@ -287,4 +290,18 @@ TEST_F(ManagerFixture, SettingsFilesThroughDialogsRememberTheFolder)
     manager->SaveTestSettings();
     const QStringList expected = {"GetTestType", "SaveSettings:" + existing.fileName()};
     EXPECT_EQ(joined(*log), joined(expected));
+}
+
+// The statistics take their standard from the live type's row, not from a curve.
+TEST_F(ManagerFixture, StatisticsFollowTheStandardOfTheLiveType)
+{
+    const std::pair<TTestType, TStatsStandard> rows[] = {{kEN826, TStatsStandard::EN826},
+                                                         {kTensileTest, TStatsStandard::ISO6892},
+                                                         {kCompressionTest, TStatsStandard::None},
+                                                         {kTAPPIT494, TStatsStandard::None},
+                                                         {TTestType(13), TStatsStandard::None}};
+    for (const auto& [type, standard] : rows) {
+        manager->setTestType(type);
+        EXPECT_EQ(manager->StatsStandard(), standard) << int(type);
+    }
 }

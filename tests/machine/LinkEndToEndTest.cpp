@@ -217,7 +217,8 @@ TEST_F(LinkEndToEnd, ADroppedLineLeavesTheLinkOfflineWithThePointsKept)
     spinFor(300);  // the timers keep running against the dead line
 
     EXPECT_EQ(commErrors, 1);
-    EXPECT_EQ(testsEnded, 0);
+    EXPECT_EQ(testsEnded, 1);  // the cut test ended once, as a test end
+    EXPECT_TRUE(link.IsTestFinished());
     EXPECT_EQ(link.MachineStatus(), -1);
     EXPECT_FALSE(link.USBActive());
     EXPECT_FALSE(link.LastCommError().isEmpty());

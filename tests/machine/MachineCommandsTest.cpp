@@ -75,14 +75,30 @@ TEST_F(MachineTest, CommandsQueueTheirExactBytes)
              m.TimerStart();
              return true;
          },
-         {"@1$"}, {"@1$"}},
+         // The mode commands keep their order with the start and stop commands.
+         {"@1$", "@1$"}, {}},
         {"TimerStop with HW",
          [](TZPM_Machine& m) {
              m.SetHWTimeStampActive(true);
              m.TimerStop();
              return true;
          },
-         {"@1$"}, {"@0$"}},
+         {"@1$", "@0$"}, {}},
+        {"start with HW: the mode goes ahead of the start command",
+         [](TZPM_Machine& m) {
+             m.SetHWTimeStampActive(true);
+             m.TimerStop();  // the end of the previous test
+             return m.start();
+         },
+         {"@1$", "@0$", "@1$", "R$", "R$"}, {}},
+        {"StartHysteresisTest with HW",
+         [](TZPM_Machine& m) {
+             m.SetHWTimeStampActive(true);
+             m.setHysteresisPause(5);
+             m.setHysteresisRepTimes(10);
+             return m.StartHysteresisTest();
+         },
+         {"@1$", "@1$", "RH5 10$"}, {}},
         {"TimerReset with HW",
          [](TZPM_Machine& m) {
              m.SetHWTimeStampActive(true);

@@ -308,12 +308,13 @@ TEST_F(MachineTest, LinesArrivingDuringAModalQuestionFollowInOrder)
         EXPECT_TRUE(forces.empty());  // nothing decoded inside the question
         prompts.whileOpen = [&] { port->push("R5;0\n\r"); };
     };
+    ASSERT_TRUE(link.start());
     port->push("\x1a" "A1;0\n\r");  // the end of test, then more of the same line
     EXPECT_EQ(prompts.asked, 2);
     EXPECT_EQ(forces, (std::vector<double>{1, 2, 3, 4, 5}));
     port->push("R9;0\n\r");
     EXPECT_EQ(forces.back(), 9);
-    EXPECT_EQ(prio(), QByteArrayList({"J300$", "E$", "J300$", "E$"}));
+    EXPECT_EQ(prio(), QByteArrayList({"R$", "R$", "J300$", "E$", "J300$", "E$"}));
 }
 
 TEST_F(MachineTest, HandlerMayReplaceItsOwnEvent)
@@ -337,7 +338,7 @@ TEST_F(MachineTest, RepliesNeverLiftTheOfflineStatus)
     link.ReceiveText("R1;2\n\rH\n\rE\n\rOK\n\r\x1a\r");
     EXPECT_EQ(points, 1);
     EXPECT_EQ(link.MachineStatus(), TZPM_Machine::StatusOffline);
-    EXPECT_TRUE(link.IsTestFinished());
+    EXPECT_FALSE(link.IsTestFinished());  // no test was started: the end-of-test byte is noise
 
     link.setMachineStatus(TZPM_Machine::StatusIdle);
     link.decode("R3;4\n");
@@ -358,4 +359,37 @@ TEST_F(MachineTest, NewTransportStartsWithAnEmptyLine)
     EXPECT_EQ(forces, std::vector<double>{2});
     EXPECT_NE(link.takeTransport(), nullptr);
     EXPECT_EQ(link.transport(), nullptr);
+}
+
+// Each started test ends once: an end-of-test byte outside a test (a noisy line, a repeated
+// byte) neither returns the cross-head nor saves again.
+TEST_F(MachineTest, EndOfTestRunsOncePerStartedTest)
+{
+    link.setEOT_MainFlag(true);
+    link.setAutoreturn(true);
+    int ends = 0;
+    link.OnEOT_Main = [&](TZPM_Machine* m) {
+        ++ends;
+        m->returnTo0();
+    };
+    const auto returns = [&] { return prio().count("E$"); };
+
+    port->push("\x1a\r\x1a\r");
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(returns(), 0);
+    EXPECT_FALSE(link.IsTestFinished());
+    EXPECT_FALSE(link.InPosition());
+
+    ASSERT_TRUE(link.start());
+    EXPECT_TRUE(link.TestInProgress());
+    port->push("R1;2\n\r\x1a\r\x1a\r");
+    port->push("\x1a\r");
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(returns(), 1);
+    EXPECT_FALSE(link.TestInProgress());
+
+    // A test the machine started on its own (its records come without our start) ends once too.
+    port->push("R3;4\n\r\x1a\r\x1a\r");
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(returns(), 2);
 }

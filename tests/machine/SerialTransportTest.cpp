@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 template <class Done> bool spinUntil(Done done, int timeoutMs = 10000)
@@ -182,4 +184,23 @@ TEST(SerialTransport, ListsSerialPortNames)
     const QStringList names = SerialTransport::availablePortNames();
     for (const QString& name : names)
         EXPECT_FALSE(name.isEmpty());
+}
+
+// What was written last leaves before the port closes, whether it is closed or destroyed at
+// once: the stop at shutdown is written with no event loop turn left to send it.
+TEST(SerialTransport, ClosingOrDestroyingLetsTheLastWriteLeave)
+{
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "closed");
+        MachineSimulator sim;
+        ASSERT_TRUE(sim.start()) << qPrintable(sim.errorString());
+        auto port = std::make_unique<SerialTransport>();
+        ASSERT_TRUE(port->open(sim.slavePath(), 1562500)) << qPrintable(port->errorString());
+        ASSERT_TRUE(port->write("H$"));
+        if (destroy)
+            port.reset();
+        else
+            port->close();
+        EXPECT_TRUE(spinUntil([&] { return sim.commandsReceived().contains(QStringLiteral("H")); }, 5000));
+    }
 }

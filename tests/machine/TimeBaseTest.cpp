@@ -83,6 +83,36 @@ TEST_F(MachineTest, TimerReadsTheMachineStampWithHardwareTimeStamps)
     link.TimerStart();
     link.TimerReset();
     EXPECT_FALSE(link.StopWatch().IsRunning());  // untouched by the hardware time base
-    EXPECT_EQ(prio(), QByteArrayList({"@1$", "O3$"}));
-    EXPECT_EQ(normal(), QByteArrayList({"@1$"}));
+    EXPECT_EQ(prio(), QByteArrayList({"@1$", "@1$", "O3$"}));
+    EXPECT_TRUE(normal().isEmpty());
+}
+
+// With machine time stamps every test starts from its own time: the mode goes out before the
+// start command (even with the previous test's "@0$" still queued), and a test record without
+// a stamp takes the last stamp of its own test, never one of an earlier test or an idle record.
+TEST_F(MachineTest, EveryTestStartsFromItsOwnStamps)
+{
+    link.SetHWTimeStampActive(true);
+    std::vector<double> times;
+    link.OnTestDataReady = [&](TZPM_Machine* m) { times.push_back(m->Timer()); };
+
+    ASSERT_TRUE(link.start());
+    port->push("R1;2@1294220\n\r\x1a\r");
+    link.TimerStop();  // the window's end of test
+    EXPECT_DOUBLE_EQ(times.back(), 129.422);
+
+    ASSERT_TRUE(link.start());  // the next test, with the end's "@0$" still waiting
+    while (!link.PriorityQueue().empty() || !link.NormalQueue().empty())
+        link.sync();
+    const QByteArrayList& sent = port->written;
+    const qsizetype end = sent.lastIndexOf("@0$");
+    ASSERT_GE(end, 0);
+    const qsizetype mode = sent.indexOf("@1$", end);
+    ASSERT_GE(mode, 0) << "the second test runs without stamps";
+    EXPECT_LT(mode, sent.indexOf("R$", end));
+
+    times.clear();
+    port->push("A5;6@99990000\n\r");  // an idle record's stamp is no test time
+    port->push("R1;2\n\rR1;3\n\rR1;4@4000\n\rR1;5\n\r");
+    EXPECT_EQ(times, (std::vector<double>{0, 0, 0.4, 0.4}));
 }

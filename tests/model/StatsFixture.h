@@ -17,6 +17,12 @@
 class FakeTestTypeSource : public ITestTypeSource {
 public:
     TTestType TestType() const override { return Type; }
+    // As the program's test-type table answers for these types.
+    TStatsStandard StatsStandard() const override
+    {
+        return Type == kTensileTest ? TStatsStandard::ISO6892
+                                    : Type == kEN826 ? TStatsStandard::EN826 : TStatsStandard::None;
+    }
     TTestType Type = kCompressionTest;
 };
 

@@ -1,5 +1,6 @@
 // The axis-caption editor: its validity rule, the copy it works on, and how a test window's
 // axis lists open it.
+#include "testtypes/TestTypes.h"
 #include "testtypes/dialogs/TfrmUnitsSetter.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 
@@ -136,7 +137,9 @@ TEST(AxisCaptionEditor, OkWritesBackAndCancelLeavesTheListAsBefore)
 // and is consumed.
 TEST(AxisCaptionEditor, OnlyEnterInAnAxisListOpensTheEditor)
 {
-    TTensileTestForm window;
+    TestWindowContext context;
+    context.Row = *BuildTestTypeTable().Find(kTensileTest);
+    TTensileTestForm window(context);
     int key = 'a';
     EXPECT_FALSE(TfrmUnitsSetter::editList(window.CBLeft, key));
     EXPECT_EQ(key, 'a');

@@ -1,4 +1,4 @@
-// The program's own objects as the program entry builds them: the main window, its test
+// The program as the program set-up builds it for the entry: the main window, its test
 // manager and the tensile window it makes, against the simulated machine on a pseudo-terminal
 // streaming a measured S355 curve with its extensometer channel. The test is started with the
 // main window's Start command; its end runs the main window's end-of-test handler, which
@@ -16,8 +16,6 @@
 #include "model/calculators/TISO6892_2016.h"
 #include "platform/widgets/NumberEdit.h"
 #include "support/S355CurveFile.h"
-#include "testtypes/TestWindowFactory.h"
-#include "testtypes/common/TestWindowContext.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "ui_Tmain.h"
 
@@ -36,29 +34,6 @@
 namespace {
 
 constexpr double kS0 = 120.5;
-
-// A port that cannot be opened is a failure of this test, not a question for a user.
-class RefusingPortChooser : public IPortChooser {
-public:
-    int asked = 0;
-    bool choose(QString&, qint32&) override
-    {
-        ++asked;
-        return false;
-    }
-};
-
-// As the program entry makes its test windows: on the main window's objects.
-ITest* programTestWindow(TTestType type, Tmain& window)
-{
-    TestWindowContext context;
-    context.Series = window.SeriesManager();
-    context.Options = window.SoftwareOptions();
-    context.Messages = &window.prompts();
-    TTestManager* manager = window.TestManager();
-    context.Lang = [manager] { return manager ? manager->Lang() : QStringLiteral("EN"); };
-    return CreateTestWindow(type, context);
-}
 
 struct Results {
     double E = 0, Rm = 0, R02 = 0;
@@ -82,7 +57,7 @@ protected:
     // The window (and its link) goes before the machine it talks to.
     void finish()
     {
-        window.reset();
+        program.reset();
         if (sim)
             sim->stop();
         sim.reset();
@@ -91,33 +66,24 @@ protected:
 
     void writeOptions(const QString& port)
     {
-        QJsonObject keys;
-        const std::pair<const char*, QString> values[] = {
+        const std::map<QString, QString> keys = {
             {"COM", port},
-            {"BAUD", QStringLiteral("1562500")},
-            {"TESTTYPE", QStringLiteral("0")},
-            {"AUTOSAVE", QStringLiteral("True")},
+            {"BAUD", "1562500"},
+            {"TESTTYPE", "0"},
+            {"AUTOSAVE", "True"},
             {"AUTOSAVE_FOLDER", autosaveFolder->path()},
-            {"SAVE_MODE", QStringLiteral("0")},
-            {"SHRTXLS", QStringLiteral("0")},
-            {"PROMPT", QStringLiteral("False")},
-            {"StopDia", QStringLiteral("False")},
-            {"AHWRETURN", QStringLiteral("False")},  // the return is asked: answered Yes below
-            {"ASOFTRETURN", QStringLiteral("False")},
-            {"MaxCurvesCount", QStringLiteral("0")},
-            {"BlockStartIfNotInStartPos", QStringLiteral("False")},
+            {"SAVE_MODE", "0"},
+            {"SHRTXLS", "0"},
+            {"PROMPT", "False"},
+            {"StopDia", "False"},
+            {"AHWRETURN", "False"},  // the return is asked: answered Yes below
+            {"ASOFTRETURN", "False"},
+            {"MaxCurvesCount", "0"},
+            {"BlockStartIfNotInStartPos", "False"},
             {"PathSeries", folder->path()},
             {"PathINI", folder->path()},
         };
-        for (const auto& [key, value] : values)
-            keys.insert(QString::fromLatin1(key), value);
-        const QString options = folder->path() + QStringLiteral("/options");
-        QDir().mkpath(options);
-        QFile file(options + QStringLiteral("/options.json"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        QJsonObject root;
-        root.insert(QStringLiteral("Options"), QJsonArray{keys});
-        file.write(QJsonDocument(root).toJson());
+        ASSERT_TRUE(writeProgramOptions(folder->path(), keys));
     }
 
     // One test through the main window; answers the tensile window's results for its curve.
@@ -147,10 +113,10 @@ protected:
         deps.programFolder = folder->path();
         deps.prompts = &prompts;
         deps.portChooser = &chooser;
-        deps.testWindowFactoryWithWindow = programTestWindow;
         localizer = std::make_unique<Localizer>(folder->path() + QStringLiteral("/lang"));
         deps.localizer = localizer.get();
-        window = std::make_unique<Tmain>(std::move(deps));
+        program = std::make_unique<ProgramSetup>(std::move(deps));
+        Tmain* window = &program->MainWindow();
         TZPM_Machine& link = *window->MachineLink();
         EXPECT_TRUE(link.USBActive());
         EXPECT_EQ(chooser.asked, 0);
@@ -265,7 +231,7 @@ protected:
     RefusingPortChooser chooser;
     std::unique_ptr<Localizer> localizer;
     std::unique_ptr<SimulatorThread> sim;
-    std::unique_ptr<Tmain> window;
+    std::unique_ptr<ProgramSetup> program;
     QString csv;
 };
 

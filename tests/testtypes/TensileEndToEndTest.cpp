@@ -1,7 +1,7 @@
-// The tensile window with the test manager, the curve manager and the machine link on a
-// pseudo-terminal against the simulated machine streaming a measured S355 curve with its
-// extensometer channel. After the end of test the window's results are those of the
-// calculator for the same points, in metric and in imperial units.
+// The tensile window in the program as the program set-up builds it, on a pseudo-terminal
+// against the simulated machine streaming a measured S355 curve with its extensometer channel.
+// After the end of test the window's results are those of the calculator for the same points,
+// in metric and in imperial units.
 #include "TestWindowHarness.h"
 #include "platform/DisplayNumbers.h"
 
@@ -43,32 +43,31 @@ protected:
         options.imperial = imperial;
         options.gaugeLength = kS355GaugeLengthMm;
         EXPECT_TRUE(h.connect(options)) << qPrintable(h.sim ? h.sim->errorString() : QString());
-        // The program's start-up: the stored test type creates and docks the window.
-        EXPECT_TRUE(h.manager.setTestType(kTensileTest));
-        auto* w = dynamic_cast<TTensileTestForm*>(h.manager.Test());
+        // The program's start-up: the stored test type created and docked the window.
+        auto* w = dynamic_cast<TTensileTestForm*>(h.manager().Test());
         EXPECT_NE(w, nullptr);
         if (!w)
             return r;
         setUpS355TensileTest(*w, kS0, QStringLiteral("Zx1"));
         // The 250 ms refresh queries the units; start only once the answer was decoded.
-        EXPECT_TRUE(spinUntil([&] { return h.link.EnglishUnits() == imperial && h.link.MachineStatus() == 0; },
+        EXPECT_TRUE(spinUntil([&] { return h.link().EnglishUnits() == imperial && h.link().MachineStatus() == 0; },
                               TestWindowHarness::LongWait));
         h.refresh();
         if (!screenshotStem.isEmpty())
             shoot(screenshotStem + "_before.png");
 
-        h.manager.StartTest();
-        EXPECT_EQ(h.series.SeriesCount(), 1);
+        h.manager().StartTest();
+        EXPECT_EQ(h.series().SeriesCount(), 1);
         EXPECT_TRUE(w->DataGateOpen());
         EXPECT_TRUE(spinUntil([&] { return h.mainEndOfTest > 0 && !w->DataGateOpen(); },
                               TestWindowHarness::LongWait))
-            << h.series.LastExtSeries()->PointsCount() << " points";
+            << h.series().LastExtSeries()->PointsCount() << " points";
         spinFor(300);  // one more refresh
         EXPECT_EQ(h.mainEndOfTest, 1);
         EXPECT_EQ(h.autoSave.saves, 0);  // the main window's handler is the one that saves
-        EXPECT_EQ(h.series.SeriesCount(), 1);
+        EXPECT_EQ(h.series().SeriesCount(), 1);
 
-        TLineSeriesEXT& curve = *h.series.LastExtSeries();
+        TLineSeriesEXT& curve = *h.series().LastExtSeries();
         EXPECT_EQ(curve.EnglishUnits(), imperial);
         EXPECT_EQ(curve.PointsCount(), int(h.sim->simulator()->curve().size()));
         w->GetProfileName();
@@ -102,14 +101,14 @@ protected:
         return r;
     }
 
-    // The window in its dock site beside the chart and the statistics box, for review.
+    // The main window with the tensile window docked beside the chart, for review.
     void shoot(const QString& name)
     {
         QDir().mkpath(QDir::currentPath() + "/screenshots");
-        h.frame.show();
+        h.window().show();
         QCoreApplication::processEvents();
         const QString path = QDir::currentPath() + "/screenshots/" + name;
-        EXPECT_TRUE(h.frame.grab().save(path)) << qPrintable(path);
+        EXPECT_TRUE(h.window().grab().save(path)) << qPrintable(path);
     }
 
     // The calculator on the measured curve read straight from the file.

@@ -13,7 +13,7 @@
 #include "platform/widgets/NumberEdit.h"
 #include "support/S355CurveFile.h"
 #include "support/ScriptedPrompts.h"
-#include "testtypes/TestWindowFactory.h"
+#include "testtypes/TestTypes.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 
 #include <QCheckBox>
@@ -40,6 +40,7 @@ protected:
     void SetUp() override
     {
         context.Series = &series;
+        context.Row = *BuildTestTypeTable().Find(kTensileTest);
         window = std::make_unique<TTensileTestForm>(context);
         window->SetSettingStoreFolder(dir.path() + "/");
         window->LoadSettings(QString());
@@ -68,7 +69,7 @@ protected:
 
 } // namespace
 
-TEST(TestWindowFactory, AnswersTheTensileWindowAndNoneForTypesNotBuilt)
+TEST(TestTypeTable, MakesTheTensileWindowAndNoneForTypesNotBuilt)
 {
     std::unique_ptr<ITest> tensile(CreateTestWindow(kTensileTest));
     ASSERT_NE(dynamic_cast<TTensileTestForm*>(tensile.get()), nullptr);

@@ -1,40 +1,38 @@
 #pragma once
 
-// The objects around a live test window, as the main window sets them up, without the main
-// window: the machine link on a pseudo-terminal against the simulated machine (on its own
-// thread), the curve manager on a chart, the test manager with the real window factory and
-// a dock site, and the two timers (20 ms: one queued command, then UpdateTestSeq; 250 ms:
-// status poll and units query, profile name, statistics text, chart refresh). The main
-// window's end-of-test handler is stood in for by a counter. Later end-to-end tests through
-// the main window can take the pieces they still need from here.
+// The program as a user gets it (the program set-up: main window, curve manager, options,
+// machine link, test manager, file manager and the window of the stored test type) on a
+// throw-away program folder, connected through a pseudo-terminal to the simulated machine
+// on its own thread. The main window's own timers drive the link and the refresh.
 
 #include "app/TTestManager.h"
+#include "app/Tmain.h"
+#include "machine/IPortChooser.h"
 #include "machine/TZPM_Machine.h"
 #include "model/IAutoSave.h"
+#include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/UnitCaptions.h"
-#include "platform/widgets/PlotChartView.h"
+#include "platform/widgets/NumberEdit.h"
+#include "program/ProgramSetup.h"
+#include "support/S355CurveFile.h"
 #include "support/ScriptedPrompts.h"
-#include "testtypes/TestWindowFactory.h"
 #include "testtypes/common/TTestWindowBase.h"
 #include "testtypes/tensile/TTensileTestForm.h"
-#include "model/TSample.h"
-#include "platform/widgets/NumberEdit.h"
-#include "support/S355CurveFile.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
 #include "tools/simulator/SimulatorThread.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QTabWidget>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 
+#include <map>
 #include <memory>
 
 // Counts the automatic saves the machine link runs after the window's end-of-test handler.
@@ -42,6 +40,17 @@ class CountingAutoSave : public IAutoSave {
 public:
     void Save() override { ++saves; }
     int saves = 0;
+};
+
+// A port that cannot be opened is a failure of the test, not a question for a user.
+class RefusingPortChooser : public IPortChooser {
+public:
+    int asked = 0;
+    bool choose(QString&, qint32&) override
+    {
+        ++asked;
+        return false;
+    }
 };
 
 template <class Done> bool spinUntil(Done done, int timeoutMs)
@@ -61,103 +70,95 @@ inline void spinFor(int ms)
     spinUntil([] { return false; }, ms);
 }
 
+// Writes <programFolder>/options/options.json with these keys (values as the file holds them).
+inline bool writeProgramOptions(const QString& programFolder, const std::map<QString, QString>& keys)
+{
+    QJsonObject values;
+    for (const auto& [key, value] : keys)
+        values.insert(key, value);
+    const QString folder = programFolder + QStringLiteral("/options");
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/options.json"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QJsonObject root;
+    root.insert(QStringLiteral("Options"), QJsonArray{values});
+    return file.write(QJsonDocument(root).toJson()) > 0;
+}
+
 class TestWindowHarness {
 public:
     static constexpr int LongWait = 120000;  // generous: sanitizer builds are slow
 
-    TestWindowHarness()
-        : series(&chart), manager(prompts, folder.path())
-    {
-        frame.resize(1000, 640);
-        auto* row = new QHBoxLayout(&frame);
-        row->addWidget(&dockSite, 0);
-        auto* right = new QWidget;
-        auto* column = new QVBoxLayout(right);
-        column->addWidget(&chart, 1);
-        column->addWidget(&statsBox, 0);
-        row->addWidget(right, 1);
-        dockSite.setMinimumWidth(340);
-        statsBox.setMinimumHeight(90);
-        statsBox.setAlignment(Qt::AlignTop | Qt::AlignLeft);
-
-        link.setAutoSave(&autoSave);
-        link.OnEOT_Main = [this](TZPM_Machine*) { ++mainEndOfTest; };
-        context.Series = &series;
-        context.Messages = &prompts;
-        context.Lang = [this] { return manager.Lang(); };
-        manager.setFactory([this](TTestType type) { return CreateTestWindow(type, context); });
-        manager.setSeriesManager(&series);
-        manager.setZPMmachine(&link);
-        manager.settoDockSite(&dockSite);
-        manager.setParentChart(&chart);
-        manager.setLang(QStringLiteral("EN"));
-    }
-
     ~TestWindowHarness()
     {
-        syncTimer.stop();
-        refreshTimer.stop();
-        // The window goes before the link and the curve manager it points to.
-        manager.setTestType(TTestType(200));
-        link.USBClose();
+        // The program (and its link) goes before the machine it talks to.
+        program.reset();
         if (sim)
             sim->stop();
         ResetUnitCaptions();
     }
 
-    // Starts the simulated machine, opens the link to it and runs the timers; true once the
-    // machine has identified itself.
-    bool connect(const SimulatorOptions& options)
+    // The options the program is started with: the simulated machine's port, the tensile
+    // window, the return made without a question, no automatic save and no dialogs. Tests
+    // change them before connect().
+    std::map<QString, QString> options()
     {
-        sim = std::make_unique<SimulatorThread>(options);
+        return {{"BAUD", "1562500"},        {"TESTTYPE", "0"},          {"AUTOSAVE", "False"},
+                {"SAVE_MODE", "0"},         {"SHRTXLS", "0"},           {"PROMPT", "False"},
+                {"StopDia", "False"},       {"AHWRETURN", "True"},      {"ASOFTRETURN", "False"},
+                {"MaxCurvesCount", "0"},    {"BlockStartIfNotInStartPos", "False"},
+                {"PathSeries", folder.path()}, {"PathINI", folder.path()}};
+    }
+
+    // Starts the simulated machine and the program connected to it; true once the machine
+    // has identified itself.
+    bool connect(const SimulatorOptions& simulator, std::map<QString, QString> keys = {})
+    {
+        sim = std::make_unique<SimulatorThread>(simulator);
         if (!sim->start())
             return false;
-        link.setUSBDeviceName(sim->slavePath());
-        link.setUSBBoud(1562500);
-        if (!link.USBOpen())
+        if (keys.empty())
+            keys = options();
+        keys[QStringLiteral("COM")] = sim->slavePath();
+        if (!writeProgramOptions(folder.path(), keys))
             return false;
-        QObject::connect(&syncTimer, &QTimer::timeout, [this] {
-            if (link.MachineStatus() < 0)
-                return;
-            link.sync();
-            manager.UpdateTestSeq();
-        });
-        syncTimer.start(20);
-        QObject::connect(&refreshTimer, &QTimer::timeout, [this] { refresh(); });
-        refreshTimer.start(250);
-        return spinUntil([this] { return !link.Firmware().isEmpty(); }, LongWait);
+
+        Tmain::Dependencies deps;
+        deps.programFolder = folder.path();
+        deps.prompts = &prompts;
+        deps.portChooser = &chooser;
+        program = std::make_unique<ProgramSetup>(std::move(deps));
+        // Probes on the program's own wiring: the main window's end-of-test handler still
+        // runs; the link's automatic save (run only when a window routes the end of test to
+        // itself) is counted instead.
+        link().setAutoSave(&autoSave);
+        auto mainHandler = link().OnEOT_Main;
+        link().OnEOT_Main = [this, mainHandler](TZPM_Machine* l) {
+            ++mainEndOfTest;
+            if (mainHandler)
+                mainHandler(l);
+        };
+        if (!link().USBActive())
+            return false;
+        return spinUntil([this] { return !link().Firmware().isEmpty(); }, LongWait);
     }
 
-    // What the main window's 250 ms refresh asks of the window.
-    void refresh()
-    {
-        link.SendCommand("S$", 0);
-        link.SendCommand("U$", 0);
-        manager.GetProfileName();
-        QString text;
-        if (series.LastExtSeries())
-            manager.GetStatsString(series.LastExtSeries(), text);
-        statsBox.setText(text.replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        manager.RedrawChart1();
-        chart.replot();
-    }
+    // The main window's 250 ms refresh, now.
+    void refresh() { window().EnvTimerTimer(); }
 
-    TTestWindowBase* window() const { return dynamic_cast<TTestWindowBase*>(manager.Test()); }
+    Tmain& window() const { return program->MainWindow(); }
+    TZPM_Machine& link() const { return *window().MachineLink(); }
+    TSeriesManagerExt& series() const { return *window().SeriesManager(); }
+    TTestManager& manager() const { return *window().TestManager(); }
+    TTestWindowBase* testWindow() const { return dynamic_cast<TTestWindowBase*>(manager().Test()); }
 
     QTemporaryDir folder;
     ScriptedPrompts prompts;
+    RefusingPortChooser chooser;
     CountingAutoSave autoSave;
     std::unique_ptr<SimulatorThread> sim;
-    TZPM_Machine link;
-    QWidget frame;
-    QTabWidget dockSite;
-    PlotChartView chart;
-    QLabel statsBox;
-    TSeriesManagerExt series;
-    TestWindowContext context;
-    TTestManager manager;
-    QTimer syncTimer;
-    QTimer refreshTimer;
+    std::unique_ptr<ProgramSetup> program;
     int mainEndOfTest = 0;
 };
 

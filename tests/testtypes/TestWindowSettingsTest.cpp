@@ -5,6 +5,7 @@
 #include "model/UnitCaptions.h"
 #include "platform/IniFile.h"
 #include "platform/widgets/NumberEdit.h"
+#include "testtypes/TestTypes.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 
 #include <QCheckBox>
@@ -30,6 +31,7 @@ protected:
     std::unique_ptr<TTensileTestForm> makeWindow()
     {
         TestWindowContext context;
+        context.Row = *BuildTestTypeTable().Find(kTensileTest);
         context.Lang = [this] { return lang; };
         auto w = std::make_unique<TTensileTestForm>(context);
         w->SetSettingStoreFolder(dir.path() + "/");

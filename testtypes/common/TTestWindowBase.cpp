@@ -21,6 +21,7 @@
 #include "testtypes/dialogs/TfrmUnitsSetter.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
@@ -68,10 +69,11 @@ QLineEdit* addTextEdit(QGridLayout* grid, int row, const QString& name, const QS
 
 } // namespace
 
-TTestWindowBase::TTestWindowBase(const QString& caption, const TestWindowContext& context, QWidget* parent)
+TTestWindowBase::TTestWindowBase(const TestWindowContext& context, QWidget* parent)
     : QWidget(parent, Qt::Tool), FTestSample(std::make_unique<TSample>(3, 4)), FContext(context)
 {
-    setWindowTitle(caption);
+    // Shown in the user's language; the settings file keeps the untranslated name.
+    setWindowTitle(QCoreApplication::translate("TestTypes", FContext.Row.Caption.toUtf8().constData()));
     buildFrame();
 }
 
@@ -392,7 +394,12 @@ QString TTestWindowBase::DefaultSettingsFile() const
     QString folder = FSettingsFolder;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
-    return folder + windowTitle() + Lang() + QStringLiteral(".ini");
+    return folder + FContext.Row.SettingsName + Lang() + QStringLiteral(".ini");
+}
+
+QString TTestWindowBase::GetTestType()
+{
+    return FContext.Row.Name;
 }
 
 QString TTestWindowBase::DefaultLeftList(const QString& lang) const

@@ -57,6 +57,8 @@ public:
     void SetTestingParameters(const TTestSettings& settings) override;
     void SetProjectParameters(const TProjectSettings& settings) override;
     TProjectSettings GetProjectParameters() override;
+    // The test-type text of the window's row.
+    QString GetTestType() override;
     QString GetProfileName() override;
     QString GetParametersString() override;
     QString getStatsString(TLineSeriesEXT* series, QString& text) override;
@@ -71,7 +73,7 @@ public:
     bool DataGateOpen() const { return FUnLock; }
     QString ProfileName() const { return FProfileName; }
     QString SettingsFolder() const { return FSettingsFolder; }
-    // The default settings file: folder + caption + language + ".ini".
+    // The default settings file: folder + the row's settings-file name + language + ".ini".
     QString DefaultSettingsFile() const;
     const TestWindowContext& Context() const { return FContext; }
 
@@ -114,8 +116,8 @@ public:
     QLabel* Image2 = nullptr;
 
 protected:
-    // caption: the window's caption, which also names its settings file.
-    TTestWindowBase(const QString& caption, const TestWindowContext& context, QWidget* parent = nullptr);
+    // The window's caption and settings-file name come from its row in the context.
+    explicit TTestWindowBase(const TestWindowContext& context, QWidget* parent = nullptr);
 
     // --- hooks of a test type ---------------------------------------------------------------
     // The end-of-test routing the window sets when it gets the machine link: whether the

@@ -28,7 +28,7 @@ QString resultText(double value)
 } // namespace
 
 TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* parent)
-    : TTestWindowBase(tr("Tensile Test"), context, parent), FUi(std::make_unique<Ui::TTensileTestForm>())
+    : TTestWindowBase(context, parent), FUi(std::make_unique<Ui::TTensileTestForm>())
 {
     setObjectName(QStringLiteral("TTensileTestForm"));
     auto* own = new QWidget;
@@ -50,11 +50,6 @@ TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* pa
 
 TTensileTestForm::~TTensileTestForm() = default;
 
-QString TTensileTestForm::GetTestType()
-{
-    return QStringLiteral("Tensile test");
-}
-
 void TTensileTestForm::MachineAttached()
 {
     FMachine->TimerReset();
@@ -74,7 +69,7 @@ void TTensileTestForm::StartTest()
 void TTensileTestForm::PrintReport()
 {
     if (Series() && Series()->SeriesCount() > 0 && Context().ShowReport)
-        Context().ShowReport(QStringLiteral("Tensile"));
+        Context().ShowReport(Context().Row.ReportStyle);
 }
 
 int TTensileTestForm::getProgressBarValue()

@@ -21,12 +21,12 @@ class TTensileTestForm;
 class TTensileTestForm : public TTestWindowBase {
     Q_OBJECT
 public:
-    explicit TTensileTestForm(const TestWindowContext& context = {}, QWidget* parent = nullptr);
+    // Made through the test-type table, which hands in the window's row.
+    explicit TTensileTestForm(const TestWindowContext& context, QWidget* parent = nullptr);
     ~TTensileTestForm() override;
 
     void StartTest() override;
     void PrintReport() override;
-    QString GetTestType() override;
     int getProgressBarValue() override;
     // The profile name; every curve is then put on the window's limits and evaluated.
     QString GetProfileName() override;

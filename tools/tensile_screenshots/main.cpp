@@ -1,20 +1,22 @@
-// tensile-screenshots: pictures of the program's main window with the tensile window, before and
+// tensile-screenshots: pictures of the program's main window with a test window, before and
 // after one test, for review.
 //
-//   tensile-screenshots <out-folder> [curve.csv]
+//   tensile-screenshots <out-folder> [--type <type>] [curve.csv]
 //
-// The main window is built as the program entry builds it, with the real tensile window, on a
-// throw-away program folder (its own options, automatic save off), and connects through a
-// pseudo-terminal to the simulated machine streaming a measured S355 curve (default Zx1 of the
-// shared data). The test is started with the window's Start command and runs to its end; the
-// return question is answered Yes. Writes tensile_before.png (tensile window's tab) and
-// tensile_after.png (chart tab with the curve, statistics with E, Rm and Rp0.2) into the
-// folder. Exit code 0 on success; 1 with a message on any failure or after 120 s.
+// <type> names a test type by its session prefix in lower case without the "_" ("tensile",
+// the default; "compression", "en826", ...); types whose window is not built yet are refused.
+// The program is built by the program set-up, as the entry builds it, on a throw-away program
+// folder (its own options, automatic save off), and connects through a pseudo-terminal to the
+// simulated machine streaming a measured S355 curve (default Zx1 of the project's data). The
+// test is started with the window's Start command and runs to its end; the return question is
+// answered Yes. Writes <type>_before.png (the test window's tab) and <type>_after.png (chart
+// tab with the curve and the statistics) into the folder. Exit code 0 on success; 1 with a
+// message on any failure or after 120 s; 2 for a wrong command line.
 //
 // It needs a display: tools/tensile_screenshots/run.sh runs it under Xvfb with a lock of its
 // own.
 #include "app/SingleInstance.h"
-#include "app/TFrmOptions.h"
+#include "app/TTestManager.h"
 #include "app/Tmain.h"
 #include "machine/IPortChooser.h"
 #include "machine/TZPM_Machine.h"
@@ -23,8 +25,9 @@
 #include "model/TSeriesManagerExt.h"
 #include "platform/widgets/NumberEdit.h"
 #include "platform/Prompts.h"
-#include "testtypes/TestWindowFactory.h"
-#include "testtypes/common/TestWindowContext.h"
+#include "program/ProgramSetup.h"
+#include "testtypes/TestTypes.h"
+#include "testtypes/common/TTestWindowBase.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "tools/simulator/SimulatorThread.h"
 #include "ui_Tmain.h"
@@ -80,24 +83,22 @@ public:
     bool choose(QString&, qint32&) override { return false; }
 };
 
-ITest* createTestWindow(TTestType type, Tmain& window)
+// The command-line name of a test type: its session prefix in lower case without the "_".
+QString typeArgument(const TestTypeRow& row)
 {
-    TestWindowContext context;
-    context.Series = window.SeriesManager();
-    context.Options = window.SoftwareOptions();
-    context.Messages = &window.prompts();
-    TTestManager* manager = window.TestManager();
-    context.Lang = [manager] { return manager ? manager->Lang() : QStringLiteral("EN"); };
-    return CreateTestWindow(type, context);
+    QString name = row.SessionPrefix.toLower();
+    if (name.endsWith(QLatin1Char('_')))
+        name.chop(1);
+    return name;
 }
 
-bool writeOptions(const QString& programFolder, const QString& port, QString& error)
+bool writeOptions(const QString& programFolder, const QString& port, TTestType type, QString& error)
 {
     QJsonObject keys;
     const std::pair<const char*, QString> values[] = {
         {"COM", port},
         {"BAUD", QStringLiteral("1562500")},
-        {"TESTTYPE", QStringLiteral("0")},
+        {"TESTTYPE", QString::number(int(type))},
         {"AUTOSAVE", QStringLiteral("False")},
         {"SAVE_MODE", QStringLiteral("0")},
         {"PROMPT", QStringLiteral("False")},
@@ -125,7 +126,8 @@ bool writeOptions(const QString& programFolder, const QString& port, QString& er
 
 class Run {
 public:
-    explicit Run(const QString& outFolder, const QString& csv) : FOut(outFolder), FCsv(csv)
+    Run(const QString& outFolder, const QString& csv, const TestTypeRow& type)
+        : FOut(outFolder), FCsv(csv), FType(type), FName(typeArgument(type))
     {
         FClock.start();
     }
@@ -133,7 +135,7 @@ public:
     ~Run()
     {
         // The window and its link go before the machine they talk to.
-        FWindow.reset();
+        FProgram.reset();
         if (FSim)
             FSim->stop();
     }
@@ -210,23 +212,21 @@ private:
         if (!FSim->start())
             return fail(QStringLiteral("the simulated machine did not start: ") + FSim->errorString());
         QString error;
-        if (!writeOptions(FFolder.path(), FSim->slavePath(), error))
+        if (!writeOptions(FFolder.path(), FSim->slavePath(), FType.Type, error))
             return fail(error);
 
         Tmain::Dependencies deps;
         deps.programFolder = FFolder.path();
         deps.prompts = &FPrompts;
         deps.portChooser = &FChooser;
-        deps.testWindowFactoryWithWindow = createTestWindow;
-        FWindow = std::make_unique<Tmain>(std::move(deps));
-        // As the program entry does, so the commands look as the user sees them.
-        FWindow->setOptionsDialog(new TFrmOptions(FWindow->SoftwareOptions(), FWindow->MachineLink(), FWindow.get()));
+        FProgram = std::make_unique<ProgramSetup>(std::move(deps));
+        FWindow = &FProgram->MainWindow();
         TZPM_Machine& link = *FWindow->MachineLink();
         if (!link.USBActive())
             return fail(QStringLiteral("the port ") + FSim->slavePath() + QStringLiteral(" did not open"));
-        auto* w = dynamic_cast<TTensileTestForm*>(FWindow->TestManager()->Test());
+        auto* w = dynamic_cast<TTestWindowBase*>(FWindow->TestManager()->Test());
         if (!w)
-            return fail(QStringLiteral("the main window made no tensile window"));
+            return fail(QStringLiteral("the main window made no window for ") + FName);
 
         FWindow->resize(1380, 860);
         FWindow->move(0, 0);
@@ -239,10 +239,12 @@ private:
         sample.setLength(kGaugeLengthMm);
         w->FIFl->setText(QStringLiteral("200000"));
         w->FIWay->setText(QStringLiteral("1000"));
-        w->fiScanX1->setText(QStringLiteral("0.02"));
-        w->fiScanX2->setText(QStringLiteral("0.08"));
-        w->cbUseExt->setChecked(true);
         w->EPartNo->setText(QFileInfo(FCsv).completeBaseName());
+        if (auto* tensile = dynamic_cast<TTensileTestForm*>(w)) {
+            tensile->fiScanX1->setText(QStringLiteral("0.02"));
+            tensile->fiScanX2->setText(QStringLiteral("0.08"));
+            tensile->cbUseExt->setChecked(true);
+        }
 
         // The 250 ms refresh asks for the firmware and units: start once they were decoded.
         if (!spinUntil(
@@ -253,7 +255,7 @@ private:
                 "the machine's first replies"))
             return false;
         FWindow->ui()->PCChart->setCurrentWidget(w);
-        if (!spinFor(600) || !noMessages() || !shoot(QStringLiteral("tensile_before.png")))
+        if (!spinFor(600) || !noMessages() || !shoot(FName + QStringLiteral("_before.png")))
             return false;
 
         if (!FWindow->ui()->actionStart->isEnabled())
@@ -270,41 +272,71 @@ private:
         if (!curve || curve->PointsCount() == 0)
             return fail(QStringLiteral("the test left no curve"));
         const QString stats = FWindow->ui()->VLE1->toPlainText();
-        if (!stats.contains(QStringLiteral("Rm")))
+        if (!stats.contains(QStringLiteral("Max. = ")))
             return fail(QStringLiteral("no results in the statistics box: ") + stats);
         std::printf("%d points; statistics:\n%s\n", curve->PointsCount(), qPrintable(stats));
 
         // The chart shows the curve over the whole width; the statistics stay on the left.
         FWindow->ui()->PCChart->setCurrentWidget(FWindow->ui()->tabChart);
-        return spinFor(400) && shoot(QStringLiteral("tensile_after.png"));
+        return spinFor(400) && shoot(FName + QStringLiteral("_after.png"));
     }
 
     QString FOut;
     QString FCsv;
+    TestTypeRow FType;
+    QString FName;
     QString FError;
     QElapsedTimer FClock;
     QTemporaryDir FFolder;
     AnsweringPrompts FPrompts;
     RefusingPortChooser FChooser;
     std::unique_ptr<SimulatorThread> FSim;
-    std::unique_ptr<Tmain> FWindow;
+    std::unique_ptr<ProgramSetup> FProgram;
+    Tmain* FWindow = nullptr;
 };
 
 }  // namespace
 
+int usage(const char* program, const TestTypeTable& types)
+{
+    QStringList names;
+    for (const TestTypeRow& row : types.Rows())
+        if (row.HasWindow())
+            names << typeArgument(row);
+    std::fprintf(stderr, "usage: %s <out-folder> [--type <type>] [curve.csv]\n  types with a window: %s\n", program,
+                 qPrintable(names.join(QStringLiteral(", "))));
+    return 2;
+}
+
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s <out-folder> [curve.csv]\n", argv[0]);
-        return 2;
-    }
     QApplication app(argc, argv);
     // Qt has set the C library's number format from the environment; the readers need "C".
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("utmlab"));
-    const QString out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const QString csv = argc == 3 ? QString::fromLocal8Bit(argv[2])
-                                  : QStringLiteral(UTM_TEST_DATA_DIR "/tensile-s355/Zx1.csv");
+
+    const TestTypeTable types = BuildTestTypeTable();
+    QStringList args = QCoreApplication::arguments().mid(1);
+    QString typeName = QStringLiteral("tensile");
+    const int typeAt = args.indexOf(QStringLiteral("--type"));
+    if (typeAt >= 0) {
+        if (typeAt + 1 >= args.size())
+            return usage(argv[0], types);
+        typeName = args.at(typeAt + 1).toLower();
+        args.remove(typeAt, 2);
+    }
+    if (args.isEmpty() || args.size() > 2)
+        return usage(argv[0], types);
+    const TestTypeRow* type = nullptr;
+    for (const TestTypeRow& row : types.Rows())
+        if (typeArgument(row) == typeName)
+            type = &row;
+    if (!type || !type->HasWindow()) {
+        std::fprintf(stderr, "tensile-screenshots: no test window for \"%s\"\n", qPrintable(typeName));
+        return usage(argv[0], types);
+    }
+    const QString out = QFileInfo(args.at(0)).absoluteFilePath();
+    const QString csv = args.size() == 2 ? args.at(1) : QStringLiteral(UTM_TEST_DATA_DIR "/tensile-s355/Zx1.csv");
 
     // The program's one-copy lock, so that this run and a program started meanwhile never
     // share a port; run.sh gives it a lock folder of its own.
@@ -314,6 +346,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tensile-screenshots: %s\n", qPrintable(lockPrompts.messages.join(u' ')));
         return 1;
     }
-    Run run(out, csv);
+    Run run(out, csv, *type);
     return run.exec();
 }

@@ -1,0 +1,24 @@
+#include "program/ProgramSetup.h"
+
+#include "app/TFrmOptions.h"
+#include "testtypes/TestTypes.h"
+
+ProgramSetup::ProgramSetup(Tmain::Dependencies deps, const std::function<void(const QString&)>& onStep)
+{
+    const auto step = [&onStep](const char* text) {
+        if (onStep)
+            onStep(QString::fromLatin1(text));
+    };
+    if (deps.testTypes.Rows().empty())
+        deps.testTypes = BuildTestTypeTable();
+    FMainWindow = std::make_unique<Tmain>(std::move(deps));
+    step("main form created...");
+
+    FOptionsDialog = new TFrmOptions(FMainWindow->SoftwareOptions(), FMainWindow->MachineLink(), FMainWindow.get());
+    FMainWindow->setOptionsDialog(FOptionsDialog);
+    step("options created...");
+    // The sample editor is made by each test window on its own sample when asked for.
+}
+
+// The main window frees the options dialog with its children.
+ProgramSetup::~ProgramSetup() = default;

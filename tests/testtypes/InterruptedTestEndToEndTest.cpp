@@ -1,0 +1,231 @@
+// The program's objects (main window, tensile window, real serial port) against the simulated
+// machine on a pseudo-terminal, when a test does not simply run to its end: the line drops, the
+// window is closed, the program is told to end by a signal; and two tests in a row with the
+// machine's time stamps.
+#include "TestWindowHarness.h"
+
+#include "app/Localizer.h"
+#include "app/QuitSignals.h"
+#include "app/Tmain.h"
+#include "machine/IPortChooser.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TTestPoint.h"
+#include "model/UnitCaptions.h"
+#include "program/ProgramSetup.h"
+#include "testtypes/tensile/TTensileTestForm.h"
+#include "ui_Tmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+class NoPortChooser : public IPortChooser {
+public:
+    bool choose(QString&, qint32&) override { return false; }
+};
+
+class InterruptedTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        window = nullptr;
+        program.reset();  // the window (and its port) goes before the machine it talks to
+        if (sim)
+            sim->stop();
+        ResetUnitCaptions();
+    }
+
+    // The machine playing a measured curve, the options, the main window with the tensile
+    // window set up for it; answers once the machine has been heard.
+    bool begin(SimulatorOptions options, bool hwTimer = false)
+    {
+        options.csvPath = testDataPath(QStringLiteral("tensile-s355/Zx1.csv"));
+        if (options.csvPath.isEmpty()) {
+            ADD_FAILURE() << "measured curves missing from tests/data";
+            return false;
+        }
+        sim = std::make_unique<SimulatorThread>(options);
+        if (!sim->start()) {
+            ADD_FAILURE() << sim->errorString().toStdString();
+            return false;
+        }
+        QJsonObject keys;
+        const std::pair<const char*, QString> values[] = {
+            {"COM", sim->slavePath()},
+            {"BAUD", QStringLiteral("1562500")},
+            {"TESTTYPE", QStringLiteral("0")},
+            {"AUTOSAVE", QStringLiteral("True")},
+            {"AUTOSAVE_FOLDER", saves.path()},
+            {"SAVE_MODE", QStringLiteral("0")},
+            {"SHRTXLS", QStringLiteral("0")},
+            {"PROMPT", QStringLiteral("False")},
+            {"StopDia", QStringLiteral("False")},
+            {"AHWRETURN", QStringLiteral("True")},
+            {"MaxCurvesCount", QStringLiteral("0")},
+            {"HWTIMER", hwTimer ? QStringLiteral("True") : QStringLiteral("False")},
+            {"PathSeries", folder.path()},
+            {"PathINI", folder.path()},
+        };
+        for (const auto& [key, value] : values)
+            keys.insert(QString::fromLatin1(key), value);
+        QDir().mkpath(folder.path() + QStringLiteral("/options"));
+        QFile file(folder.path() + QStringLiteral("/options/options.json"));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        QJsonObject root;
+        root.insert(QStringLiteral("Options"), QJsonArray{keys});
+        file.write(QJsonDocument(root).toJson());
+        file.close();
+
+        Tmain::Dependencies deps;
+        deps.programFolder = folder.path();
+        deps.prompts = &prompts;
+        deps.portChooser = &chooser;
+        localizer = std::make_unique<Localizer>(folder.path() + QStringLiteral("/lang"));
+        deps.localizer = localizer.get();
+        program = std::make_unique<ProgramSetup>(std::move(deps));
+        window = &program->MainWindow();
+        tensile = dynamic_cast<TTensileTestForm*>(window->TestManager()->Test());
+        if (!tensile || !link().USBActive()) {
+            ADD_FAILURE() << "no tensile window or no port";
+            return false;
+        }
+        setUpS355TensileTest(*tensile, 120.5, QStringLiteral("Zx1"));
+        window->show();
+        return spinUntil([&] { return !link().Firmware().isEmpty() && link().MachineStatus() == 0; },
+                         TestWindowHarness::LongWait);
+    }
+
+    TZPM_Machine& link() { return *window->MachineLink(); }
+    TLineSeriesEXT* newest() { return window->SeriesManager()->LastExtSeries(); }
+    QStringList saved() const { return QDir(saves.path()).entryList(QDir::Files); }
+    bool machineGot(const QString& command)
+    {
+        QStringList received;
+        sim->runOnSimulatorThread([&](MachineSimulator& m) { received = m.commandsReceived(); });
+        return received.contains(command);
+    }
+    // Starts a test with the window's Start and waits until some points have arrived.
+    bool startAndWaitForPoints(int points)
+    {
+        window->ui()->actionStart->trigger();
+        return spinUntil([&] { return newest() && newest()->PointsCount() >= points; }, TestWindowHarness::LongWait);
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir saves;
+    ScriptedPrompts prompts;
+    NoPortChooser chooser;
+    std::unique_ptr<Localizer> localizer;
+    std::unique_ptr<SimulatorThread> sim;
+    std::unique_ptr<ProgramSetup> program;
+    Tmain* window = nullptr;
+    TTensileTestForm* tensile = nullptr;
+};
+
+TEST_F(InterruptedTest, ALostLineEndsTheTestAndKeepsAndSavesItsPoints)
+{
+    SimulatorOptions options;
+    options.rate = 2000;
+    options.dropAfter = 600;
+    ASSERT_TRUE(begin(options));
+    const QString port = sim->slavePath();
+    ASSERT_TRUE(startAndWaitForPoints(1));
+    ASSERT_TRUE(spinUntil([&] { return !prompts.messages.empty(); }, TestWindowHarness::LongWait));
+
+    // The window takes no more points, the curve is kept and saved as after any test.
+    EXPECT_FALSE(tensile->DataGateOpen());
+    ASSERT_EQ(window->SeriesManager()->SeriesCount(), 1);
+    const int points = newest()->PointsCount();
+    EXPECT_GT(points, 0);
+    EXPECT_LE(points, 600);
+    EXPECT_EQ(saved().size(), 1) << saved().join(QLatin1Char(' ')).toStdString();
+    // Told in words: lost, where, and what is kept.
+    const QString text = prompts.messages.front().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("lost"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(port)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::number(points))) << text.toStdString();
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
+TEST_F(InterruptedTest, ClosingDuringATestStopsTheMachineFirstAndKeepsTheCurve)
+{
+    SimulatorOptions options;
+    options.rate = 100;  // the test outlasts what follows
+    ASSERT_TRUE(begin(options));
+    ASSERT_TRUE(startAndWaitForPoints(10));
+
+    // "No": nothing happens, the test goes on.
+    prompts.script(PromptButton::No);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.questions.size(), 1u);
+    EXPECT_TRUE(link().TestInProgress());
+    EXPECT_FALSE(machineGot(QStringLiteral("H")));
+
+    // "Yes": the machine is stopped and ends its test; then the unsaved curve is asked about.
+    prompts.script(PromptButton::Yes);
+    prompts.script(PromptButton::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(machineGot(QStringLiteral("H")));
+    EXPECT_EQ(sim->testsEnded(), 1);
+    EXPECT_FALSE(tensile->DataGateOpen());
+    ASSERT_EQ(prompts.questions.size(), 3u);
+    EXPECT_TRUE(prompts.questions[2].text.contains(QStringLiteral("1"))) << prompts.questions[2].text.toStdString();
+    ASSERT_EQ(window->SeriesManager()->SeriesCount(), 1);
+    EXPECT_GE(newest()->PointsCount(), 10);
+
+    // Closing again asks only about the unsaved curve.
+    prompts.script(PromptButton::Ok);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.questions.size(), 4u);
+}
+
+TEST_F(InterruptedTest, ATerminationSignalStopsTheTestAndSavesTheCurveWithoutQuestions)
+{
+    SimulatorOptions options;
+    options.rate = 100;
+    ASSERT_TRUE(begin(options));
+    link().setAutoreturn(false);  // the return would be asked after a test's end
+    QuitSignals quitSignals([this](int) { window->QuitWithoutQuestions(); });
+    ASSERT_TRUE(quitSignals.isActive());
+    ASSERT_TRUE(startAndWaitForPoints(10));
+
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    ASSERT_TRUE(spinUntil([&] { return !window->isVisible(); }, TestWindowHarness::LongWait));
+    EXPECT_FALSE(tensile->DataGateOpen());
+    EXPECT_EQ(saved().size(), 1) << saved().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(spinUntil([&] { return machineGot(QStringLiteral("H")); }, TestWindowHarness::LongWait));
+    // The machine's answer to the stop, arriving while the program ends, asks nothing either.
+    EXPECT_TRUE(spinUntil([&] { return sim->testsEnded() == 1; }, TestWindowHarness::LongWait));
+    spinFor(200);
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
+TEST_F(InterruptedTest, WithMachineStampsEveryTestStartsFromItsOwnTime)
+{
+    SimulatorOptions options;
+    options.rate = 5000;
+    ASSERT_TRUE(begin(options, true));
+    for (int test = 0; test < 2; ++test) {
+        SCOPED_TRACE(test);
+        ASSERT_TRUE(startAndWaitForPoints(1));
+        ASSERT_TRUE(spinUntil([&] { return !tensile->DataGateOpen() && link().MachineStatus() == 0; },
+                              TestWindowHarness::LongWait));
+        const TLineSeriesEXT& curve = *newest();
+        ASSERT_GT(curve.PointsCount(), 100);
+        EXPECT_LT(curve.getPoint(0).Time, 1.0);
+        EXPECT_GT(curve.getPoint(curve.PointsCount() - 1).Time, 100.0);  // the curve's own 0.1 s steps
+        for (int i = 1; i < curve.PointsCount(); ++i)
+            ASSERT_GE(curve.getPoint(i).Time, curve.getPoint(i - 1).Time) << "point " << i;
+    }
+}
+
+}  // namespace
