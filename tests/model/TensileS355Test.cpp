@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -124,6 +125,29 @@ TEST_P(S355Tensile, AnExtensometerOffsetChangesNoResult)
         EXPECT_NEAR(r.Agt(), m.Agt(), 1e-9);
         EXPECT_NEAR(r.At(), m.At(), 1e-9);
     }
+}
+
+// Drawn against "[%*]", each measured curve (Zx2 starts at -0.042 mm on its 60 mm gauge)
+// shows the strains the evaluation used: the points taken for the limits are the first drawn
+// beyond them, and the break is drawn at At.
+TEST_P(S355Tensile, StrainAxisShowsTheEvaluatedStrains)
+{
+    const std::vector<S355Row> rows = readRows();
+    ASSERT_GT(rows.size(), 100u);
+    const auto curve = evaluated(rows);
+    curve->RedrawXY(QStringLiteral("Strain [%*]"), QStringLiteral("Force [N]"), false, false);
+    const std::vector<double>& strain = curve->DrawnX();
+    ASSERT_EQ(int(strain.size()), curve->PointsCount());
+    const TISO6892_2016& iso = *curve->ISO6892();
+    // The readings have five decimals: a strain can fall on a limit, where the drawn value
+    // and the search may round apart by a last bit.
+    constexpr double kRounding = 1e-9;
+    for (const auto& [limit, p] : {std::pair{kX1, iso.p_1()}, std::pair{kX2, iso.p_2()}}) {
+        ASSERT_GT(p.id, 0);
+        EXPECT_GT(std::fabs(strain[std::size_t(p.id)]), limit - kRounding);
+        EXPECT_LE(std::fabs(strain[std::size_t(p.id - 1)]), limit + kRounding);
+    }
+    EXPECT_NEAR(iso.At(), strain.back(), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Measured, S355Tensile,
