@@ -41,9 +41,18 @@ QString withUnits(QString caption, bool imperial)
     return caption;
 }
 
-using SizeSetter = void (TSample::*)(double);
-constexpr SizeSetter kSizeSetters[] = {&TSample::setLength, &TSample::setWidth, &TSample::setThickness,
-                                       &TSample::setDiameter};
+// A switch, not a table of member pointers: GCC's bounds sanitizer misreads indexes into
+// such tables.
+void setSampleSize(TSample& sample, CurveEditorPresenter::SampleField field, double value)
+{
+    switch (field) {
+    case CurveEditorPresenter::Length: sample.setLength(value); break;
+    case CurveEditorPresenter::Width: sample.setWidth(value); break;
+    case CurveEditorPresenter::Thickness: sample.setThickness(value); break;
+    case CurveEditorPresenter::Diameter: sample.setDiameter(value); break;
+    case CurveEditorPresenter::SampleFieldCount: break;
+    }
+}
 
 }  // namespace
 
@@ -77,7 +86,7 @@ void CurveEditorPresenter::fill()
     const double sizes[SampleFieldCount] = {view.Length(), view.Width(), view.Thickness(), view.Diameter()};
     for (int f = 0; f < SampleFieldCount; ++f)
         FSample[f].Shown = FSample[f].Value = roundHalfEven(sizes[f], FDecimals);
-    FCrossSection = DisplayNumber(roundHalfEven(view.Area(), 4));
+    FCrossSection = DisplayRounded(view.Area(), 4);
 
     if (FCurve->PointsCount() > 0) {
         const double force = FImperial ? kNewtonToPoundForce : 1.0;
@@ -87,7 +96,7 @@ void CurveEditorPresenter::fill()
         const double values[StatisticsFieldCount] = {peak.Force * force, peak.Position * length,
                                                      end.Force * force, end.Position * length};
         for (int f = 0; f < StatisticsFieldCount; ++f)
-            FStatistics[f] = DisplayNumber(roundedResultOrZero(values[f], FDecimals));
+            FStatistics[f] = DisplayRounded(values[f], FDecimals);
     }
 
     FMachine = {settings->PosLimit(), settings->Speed(), settings->PreLoad(), settings->Flimit()};
@@ -127,7 +136,7 @@ QString CurveEditorPresenter::StatisticsLabel(StatisticsField field) const
 
 QString CurveEditorPresenter::MachineText(MachineField field) const
 {
-    return FCurve ? DisplayNumber(roundHalfEven(FMachine[field], 4)) : QString();
+    return FCurve ? DisplayRounded(FMachine[field], 4) : QString();
 }
 
 QString CurveEditorPresenter::SymbolsLeftText(const QString& memoText)
@@ -198,7 +207,7 @@ void CurveEditorPresenter::writeSampleSize(SampleField field, double shownUnits)
     const bool own = sample->EnglishUnits();
     if (own != FImperial)
         sample->setEnglishUnits(FImperial);
-    (sample->*kSizeSetters[field])(shownUnits);
+    setSampleSize(*sample, field, shownUnits);
     if (own != FImperial)
         sample->setEnglishUnits(own);
 }

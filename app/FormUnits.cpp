@@ -23,6 +23,27 @@ int PrecisionForUnitKey(const QString& unitKey)
     return -1;
 }
 
+double ImperialPerMetric(const QString& unitKey)
+{
+    constexpr double force = 1.0 / kNewtonsPerPoundForce;
+    constexpr double length = 1.0 / kMillimetresPerInch;
+    static const struct {
+        const char* metric;
+        const char* imperial;
+        double factor;
+    } table[] = {
+        {"[N]", "[lbs]", force},
+        {"[mm]", "[in.]", length},
+        {"[mm/min]", "[in./min]", length},
+        {"[mm2]", "[in2]", length * length},
+        {"[N/mm2]", "[psi]", force / (length * length)},
+    };
+    for (const auto& row : table)
+        if (unitKey == QLatin1String(row.metric) || unitKey == QLatin1String(row.imperial))
+            return row.factor;
+    return 0.0;
+}
+
 namespace {
 
 void switchLabel(QLabel* label)
@@ -43,7 +64,9 @@ void switchNumberEdit(NumberEdit* edit)
         edit->setPrecision(decimals);
 }
 
-void switchCombo(QComboBox* combo)
+}  // namespace
+
+void ConvertComboUnits(QComboBox* combo)
 {
     // Switching captions is no user choice: no change signals, and the same entry stays selected.
     const QSignalBlocker blocker(combo);
@@ -55,8 +78,6 @@ void switchCombo(QComboBox* combo)
     if (combo->isEditable() && selected < 0)
         combo->setEditText(editText);
 }
-
-}  // namespace
 
 void ConvertFormUnits(QWidget* window)
 {
@@ -70,7 +91,7 @@ void ConvertFormUnits(QWidget* window)
         else if (auto* edit = qobject_cast<NumberEdit*>(w))
             switchNumberEdit(edit);
         else if (auto* combo = qobject_cast<QComboBox*>(w))
-            switchCombo(combo);
+            ConvertComboUnits(combo);
     }
 }
 

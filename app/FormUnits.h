@@ -15,6 +15,14 @@ void ConvertFormUnits(QWidget* window);
 // The decimals for a unit key as above, or -1 when the key sets none.
 int PrecisionForUnitKey(const QString& unitKey);
 
+// Switches the unit captions of one combo box's items and text, the selected entry kept.
+void ConvertComboUnits(QComboBox* combo);
+
+// How many imperial units make one metric unit of the quantity of a unit key, metric or
+// imperial ("[N]" and "[lbs]": 1/4.44822, "[mm]" and "[in.]": 1/25.4, speeds, areas and
+// stresses alike); 0 for any other key.
+double ImperialPerMetric(const QString& unitKey);
+
 // Replaces the combo box's items by the items of a ";"-separated list ("10;20;5;" gives 10,
 // 20 and 5; "ab" gives ab); empty items are skipped. Does nothing without a combo box.
 void ListToCombo(QComboBox* combo, QString list);

@@ -67,4 +67,14 @@ public:
     virtual QString getStatsString(TLineSeriesEXT* series, QString& text) = 0;
     // Reloads the default settings file (after a language switch).
     virtual void Reload() = 0;
+
+    // Beyond the contract: how the window's sample shows the sizes of the project record
+    // (decimals and unit caption, "mm" or "inch"), for the start dialog that edits them.
+    // False when the window has no sample of its own.
+    virtual bool SampleSizeFormat(int& precision, QString& unit)
+    {
+        (void)precision;
+        (void)unit;
+        return false;
+    }
 };

@@ -100,6 +100,8 @@ void TAutoSaveFunction::saveCurves()
 
 void TAutoSaveFunction::saveStatsFile()
 {
+    // Only a file that was written is ever named.
+    FFileName.clear();
     if (!FOptions || FOptions->ShortXLSreport() != 1)
         return;
     if (!FFiles || !FFiles->Series() || FFiles->Series()->SeriesCount() == 0)
@@ -108,22 +110,30 @@ void TAutoSaveFunction::saveStatsFile()
     static const char* const exts[] = {".xlsx", ".txt", ".csv"};
     if (format < 0 || format > 2)
         return;
+    if (!FStatsWriter) {
+        // Asked for but not possible in this build: said once, quietly, and no file named.
+        if (OnStatusMessage)
+            OnStatusMessage(tr("No statistics file was written: this version cannot write "
+                               "statistics files yet."));
+        return;
+    }
     QString folder;
     if (!resolveFolder(folder))
         return;
-    FFileName = QDir(folder).filePath(sessionName() + QStringLiteral("_Stats") +
-                                      QString::fromLatin1(exts[format]));
-    if (!FStatsWriter)
-        return;
+    const QString file = QDir(folder).filePath(sessionName() + QStringLiteral("_Stats") +
+                                               QString::fromLatin1(exts[format]));
     const bool show = FOptions->showShortXLSReport();
     QString error;
     switch (format) {
-    case 0: error = FStatsWriter->ExportStatsToXlsx(FFileName, show); break;
-    case 1: error = FStatsWriter->ExportStatsToTxt(FFileName, show); break;
-    default: error = FStatsWriter->ExportStatsToCsv(FFileName, show); break;
+    case 0: error = FStatsWriter->ExportStatsToXlsx(file, show); break;
+    case 1: error = FStatsWriter->ExportStatsToTxt(file, show); break;
+    default: error = FStatsWriter->ExportStatsToCsv(file, show); break;
     }
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         report(error);
+        return;
+    }
+    FFileName = file;
 }
 
 bool TAutoSaveFunction::resolveFolder(QString& folder)

@@ -39,7 +39,7 @@ public:
     // Kept for the callers; the saves take the folder from "AUTOSAVE_FOLDER".
     QString SavingFolder() const { return FSavingFolder; }
     void setSavingFolder(const QString& v) { FSavingFolder = v; }
-    // The statistics file last named by SaveStats.
+    // The statistics file SaveStats last wrote; empty when its last call wrote none.
     QString FileName() const { return FFileName; }
     void setFileName(const QString& v) { FFileName = v; }
     // The curves file last written by Save; empty before the first one.
@@ -48,8 +48,12 @@ public:
     // The test manager's session identifier, asked at every save. Without one (or with an
     // empty answer) the files are named "Autosave".
     void setSessionIdSource(std::function<QString()> source) { FSessionId = std::move(source); }
-    // The writer of the statistics file (not owned); without one no statistics file is written.
+    // The writer of the statistics file (not owned); without one no statistics file is written,
+    // and SaveStats says so through OnStatusMessage.
     void setStatsWriter(IStatsFileWriter* v) { FStatsWriter = v; }
+    bool HasStatsWriter() const { return FStatsWriter != nullptr; }
+    // A short note for the user that needs no answer (the main window's status line).
+    std::function<void(const QString& text)> OnStatusMessage;
 
     // The clock of the .bin names; the local time by default.
     std::function<QDateTime()> Now;

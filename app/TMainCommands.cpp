@@ -40,6 +40,7 @@ bool TMainCommands::isAvailable(Command command) const
     case Command::CurveProperties: return bool(OpenCurveEditor);
     case Command::ModulusEvaluation: return bool(OpenModulusEvaluation);
     case Command::ReportConfiguration: return bool(OpenReportConfiguration);
+    case Command::Report: return bool(ShowReport);
     case Command::XlsxReport: return bool(OpenXlsxReport);
     case Command::DocxReport: return false;
     case Command::ExportToText: return bool(OpenTextExport);
@@ -77,6 +78,10 @@ void TMainCommands::report(const QString& text) const
 
 void TMainCommands::StartExecute()
 {
+    // A second Start while a test runs is refused before anything is noted: the end of the
+    // running test must still find the curve it made.
+    if (testRunning())
+        return;
     const int maxCurves = FOptions.MaxCurvesCount();
     if (maxCurves > 0 && FSeries.SeriesCount() >= maxCurves) {
         FPrompts.inform(tr("Error"), rsMaxResultsPerFileReached(), PromptIcon::Error);
@@ -266,6 +271,9 @@ void TMainCommands::Lineweight1Click()
 
 void TMainCommands::BReportClick()
 {
+    // Without the report window the windows' reports have nowhere to go.
+    if (!isAvailable(Command::Report))
+        return;
     ChartView* chart = FSeries.Chart();
     if (chart)
         chart->setFrameRateVisible(false);

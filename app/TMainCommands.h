@@ -39,6 +39,7 @@ public:
         CurveProperties,     // curve parameter editor ("Properties", double-click on the list)
         ModulusEvaluation,   // "Elastic/Flexural modulus "
         ReportConfiguration, // report configuration window
+        Report,              // "Report": the live window prints through the report window
         XlsxReport,          // "*.xlsx Report"
         DocxReport,          // "*.docx Report": never offered
         ExportToText,        // "Export to Text"
@@ -111,6 +112,9 @@ public:
     std::function<void(TLineSeriesEXT* curve)> OpenCurveEditor;
     std::function<void(TLineSeriesEXT* curve, TTestType type)> OpenModulusEvaluation;
     std::function<void()> OpenReportConfiguration;
+    // The shared report configuration window, shown modally with a report style; the test
+    // windows print through it. Setting it offers "Report".
+    std::function<void(const QString& reportStyle)> ShowReport;
     std::function<void()> OpenXlsxReport;
     std::function<void()> OpenTextExport;
     std::function<void()> ExportToExcel;

@@ -8,6 +8,7 @@
 #include "app/TfrmScaleCHRT.h"
 #include "app/TfrmStopDia.h"
 #include "machine/TFrmPortSelector.h"
+#include "machine/TZPM_Machine.h"
 #include "model/TSeriesManagerExt.h"
 #include "platform/ChartView.h"
 
@@ -20,7 +21,11 @@
 void TMainCommands::installDefaultHooks()
 {
     ShowStartDialog = [this](TProjectSettings& record) {
-        TStartDialog dialog(FOwner, record, FTests.TestType());
+        // The sizes as the live window's sample shows them: they go back to it unconverted.
+        int precision = FLink.EnglishUnits() ? 4 : 2;
+        QString unit = FLink.EnglishUnits() ? QStringLiteral("inch") : QStringLiteral("mm");
+        FTests.SampleSizeFormat(precision, unit);
+        TStartDialog dialog(FOwner, record, FTests.TestType(), precision, unit);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         record = dialog.localSettings();

@@ -194,6 +194,11 @@ TProjectSettings TTestManager::GetProjectParameters(const TProjectSettings& curr
     return FTest ? FTest->GetProjectParameters() : current;
 }
 
+bool TTestManager::SampleSizeFormat(int& precision, QString& unit)
+{
+    return FTest && FTest->SampleSizeFormat(precision, unit);
+}
+
 QString TTestManager::GetStatsString(TLineSeriesEXT* series, QString& text)
 {
     return FTest ? FTest->getStatsString(series, text) : text;

@@ -104,6 +104,8 @@ public:
     QString getParametersString();          // "---"
     QString GetProfileName();               // "[" + name + "]", or "[----]"
     TProjectSettings GetProjectParameters(const TProjectSettings& current = {});
+    // The live window's SampleSizeFormat; false without a window or sample.
+    bool SampleSizeFormat(int& precision, QString& unit);
     QString GetStatsString(TLineSeriesEXT* series, QString& text);  // text unchanged
     // The next three do nothing until ParentChart is set.
     void RedrawChart1();

@@ -31,8 +31,9 @@ enum class SetLayout { Current, Older };
 struct LoadOptions {
     // The machine link's unit flag, given to the curves of .set and .bin files as they load.
     bool EnglishUnits = false;
-    // The layout to read a ".set" with when neither layout ends exactly at the end of the file
-    // (a damaged file); a whole file is read by the layout it fits.
+    // The layout the user chose to read a ".set" with. It holds, damaged files included; only
+    // a file that ends exactly with the other layout, every curve looking written in it, is
+    // read with that one.
     SetLayout PreferredSetLayout = SetLayout::Current;
 };
 
@@ -50,7 +51,8 @@ struct SeriesExtras {
 struct LoadResult {
     enum class Outcome {
         Loaded,       // the whole file was read
-        Damaged,      // read up to the damage: Curves holds the curves that were whole before it
+        Damaged,      // read up to the damage: Curves holds the curves that were whole before
+                      // it, none of them marked saved
         NotTestData,  // wrong magic or not a test data document: nothing read
         Unreadable,   // missing, locked or unknown extension: nothing read
     };
@@ -83,11 +85,11 @@ QString SaveAsSet(const QString& path, std::span<const TLineSeriesEXT* const> cu
 // empty text.
 QString SaveAsBin(const QString& path, const TLineSeriesEXT* curve);
 
-// A ".set" of either layout, told apart by which one ends exactly at the end of the file.
+// A ".set" of the chosen layout (see LoadOptions::PreferredSetLayout).
 LoadResult LoadSetFile(const QString& path, const LoadOptions& options = {});
-// The same, preferring the older layout for a damaged file.
+// The same with the older layout chosen.
 LoadResult LoadSetFile17(const QString& path, const LoadOptions& options = {});
-// A ".bin" of either layout, told apart by its magic.
+// A ".bin" of either layout, told apart by its magic; bytes after its curve are damage.
 LoadResult LoadBinFile(const QString& path, const LoadOptions& options = {});
 // Any test data file, chosen by its extension (case-insensitive); .setx through SetxFile.
 LoadResult LoadFromFile(const QString& path, const LoadOptions& options = {});

@@ -8,6 +8,7 @@
 #include "app/IFileManager.h"
 #include "app/Localizer.h"
 #include "app/FileDialogs.h"
+#include "app/TAboutBox.h"
 #include "app/TAutoSaveFunction.h"
 #include "app/TFileManager.h"
 #include "app/TFrmOptions.h"
@@ -16,6 +17,7 @@
 #include "app/TfFileSaveDia.h"
 #include "app/TSoftwareOptions.h"
 #include "machine/PortSelectorChooser.h"
+#include "machine/TfrmDiagnose.h"
 #include "machine/TZPM_Machine.h"
 #include "model/IAutoSave.h"
 #include "model/ResourceStrings.h"
@@ -127,6 +129,12 @@ void Tmain::FormCreate(Dependencies& deps)
         FOwnPrompts = std::make_unique<WidgetPrompts>(this);
         FPrompts = FOwnPrompts.get();
     }
+    if (deps.fileDialogs) {
+        FDialogs = deps.fileDialogs;
+    } else {
+        FFileDialogs = std::make_unique<WidgetFileDialogs>(this);
+        FDialogs = FFileDialogs.get();
+    }
     if (deps.localizer) {
         FLocalizer = deps.localizer;
     } else {
@@ -175,12 +183,14 @@ void Tmain::FormCreate(Dependencies& deps)
     services.Messages = FPrompts;
     services.Lang = [this] { return FTestManager ? FTestManager->Lang() : QStringLiteral("EN"); };
     services.ShowReport = deps.showReport;
+    FShowReport = deps.showReport;  // also offers "Report" once the commands exist
     FTestManager->setWindowServices(std::move(services));
     FTestManager->setFactory(deps.testWindowFactory);
     FTestManager->setZPMmachine(FMachineLink.get());
     FTestManager->settoDockSite(FUi->PCChart);
     FTestManager->setParentChart(FUi->mainChart1);
     FTestManager->setSeriesManager(FSeriesManager.get());
+    FTestManager->setFileDialogs(FDialogs);  // "Save testing settings", "LoadTestingSettings"
     FTestManager->setPathINIAccess([this] { return FSoftwareOptions->PathINI(); },
                                    [this](const QString& path) { FSoftwareOptions->setPathINI(path); });
     FTestManager->OnChangeTestType = [this](TTestManager*) { CangeTestType(); };
@@ -200,6 +210,7 @@ void Tmain::FormCreate(Dependencies& deps)
     FTestManager->setFileManager(FFileManagerShell.get());
     auto autoSave = std::make_unique<TAutoSaveFunction>(FSoftwareOptions.get(), FFileManager.get(), FPrompts);
     autoSave->setSessionIdSource([this] { return FTestManager ? FTestManager->SessionId() : QString(); });
+    autoSave->OnStatusMessage = [this](const QString& text) { FUi->StatusBar->showMessage(text, 15000); };
     FSeriesManager->setAutoSave(std::move(autoSave));
     FMachineLink->setAutoSave(FSeriesManager->AutoSave());
 
@@ -308,8 +319,12 @@ void Tmain::buildRibbon()
 
     // Report page.
     for (QAction* a : {ui.actionReport, ui.actionPrintChart, ui.actionXlsxReport, ui.actionDocxReport,
-                       ui.actionExportToText, ui.actionExportToExcell, ui.actionUserLogo})
-        ui.reportLayout->addWidget(ribbonButton(a, ui.tabReport));
+                       ui.actionExportToText, ui.actionExportToExcell, ui.actionUserLogo}) {
+        QToolButton* b = ribbonButton(a, ui.tabReport);
+        if (a == ui.actionDocxReport)
+            FDocxButton = b;
+        ui.reportLayout->addWidget(b);
+    }
     ui.reportLayout->addStretch(1);
 
     // Curve panel: a row of commands above the list, and the list's own menu.
@@ -445,8 +460,10 @@ void Tmain::FormShow()
 {
     FUi->mainChart1->setPalette({QColor(0xFF0000), QColor(0x000080), QColor(0x008080), QColor(0x0000FF),
                                  QColor(0x008000), QColor(0x800000), QColor(0x800080), QColor(0x808000)});
+    // A tool button does not follow its action's visibility: the button is hidden itself.
     FUi->actionDocxReport->setVisible(false);
     FUi->actionDocxReport->setEnabled(false);
+    FDocxButton->setVisible(false);
 }
 
 void Tmain::closeEvent(QCloseEvent* event)
@@ -535,6 +552,8 @@ void Tmain::FormDestroy()
     // 5. The live window saves its settings and closes with the test manager; the commands
     //    that reach them go first.
     FMachineLink->OnEOT_Main = nullptr;
+    if (FDiagnose)
+        FDiagnose->setMachine(nullptr);  // the window outlives the link it shows
     FCommands.reset();
     FSeriesManager->setTestTypeSource(nullptr);
     FMachineLink->setAutoSave(nullptr);
@@ -620,16 +639,16 @@ void Tmain::UpdateIndicators()
         FUi->eCurrentPosition->setText(rsOffline());
         return;
     }
+    // As every other read-out: the system's number format without digit grouping.
     const int decimals = std::clamp(FSoftwareOptions->ForceValuePrecision() + 1, 0, 15);
-    const QLocale locale;
-    FUi->eCurrentForce->setText(locale.toString(FMachineLink->CurrentForce(), 'f', decimals)
-                                + QLatin1Char(' ') + UnitCaptions().ForceUnit);
+    FUi->eCurrentForce->setText(DisplayFixed(FMachineLink->CurrentForce(), decimals) + QLatin1Char(' ')
+                                + UnitCaptions().ForceUnit);
     if (FSoftwareOptions->DiplacementMode() > 0)
-        FUi->eCurrentPosition->setText(locale.toString(FMachineLink->ExtValue(), 'f', 2) + QLatin1Char(' ')
+        FUi->eCurrentPosition->setText(DisplayFixed(FMachineLink->ExtValue(), 2) + QLatin1Char(' ')
                                        + UnitCaptions().LengthUnit);
     else
-        FUi->eCurrentPosition->setText(locale.toString(FMachineLink->CurrentPosition(), 'f', 3)
-                                       + QLatin1Char(' ') + UnitCaptions().LengthUnit);
+        FUi->eCurrentPosition->setText(DisplayFixed(FMachineLink->CurrentPosition(), 3) + QLatin1Char(' ')
+                                       + UnitCaptions().LengthUnit);
 }
 
 QString Tmain::getUnitsFromChart(int axis) const
@@ -786,6 +805,31 @@ void Tmain::JogRelease()
         FCommands->JogRelease();
 }
 
+void Tmain::ShowAboutBox()
+{
+    bool hardwareStatus = false;
+    {
+        TAboutBox box(FMachineLink.get(), this);
+        Localizer* localizer = FLocalizer;
+        box.setLanguages(localizer->Languages(), localizer->CurrentCode(),
+                         [localizer](const QString& code) { localizer->SwitchTo(code); });
+        box.exec();
+        hardwareStatus = box.HardwareStatusRequested();
+    }
+    if (hardwareStatus)
+        ShowDiagnoseWindow();
+}
+
+void Tmain::ShowDiagnoseWindow()
+{
+    // Made once, on the live link, and kept: later requests show the same window again.
+    if (!FDiagnose)
+        FDiagnose = new TfrmDiagnose(FMachineLink.get(), this);
+    FDiagnose->show();
+    FDiagnose->raise();
+    FDiagnose->activateWindow();
+}
+
 void Tmain::setOptionsDialog(TFrmOptions* dialog)
 {
     FOptionsDialog = dialog;
@@ -799,10 +843,9 @@ void Tmain::createCommands()
     FCommands->setOwnerWidget(this);
     FCommands->setAutoSave(dynamic_cast<TAutoSaveFunction*>(FSeriesManager->AutoSave()));
     FCommands->setPortConfigFolder(FProgramFolder);
-    FFileDialogs = std::make_unique<WidgetFileDialogs>(this);
     FCommands->ShowSaveRequest = [this] {
         TfFileSaveDia::ShowOverflowDia(*FFileManagerShell, FSeriesManager->SeriesCount(), *FPrompts,
-                                       FFileDialogs.get(), FSoftwareOptions->PathSeries(), this);
+                                       FDialogs, FSoftwareOptions->PathSeries(), this);
     };
     FCommands->SetSyncTimerEnabled = [this](bool enabled) {
         FSysTimerWanted = enabled;
@@ -813,6 +856,8 @@ void Tmain::createCommands()
     };
     FCommands->CommErrorHandler = [this](TZPM_Machine*) { CommError(); };
     FCommands->ClearFileStatusLine = [this] { FUi->Label1->clear(); };
+    FCommands->ShowAbout = [this] { ShowAboutBox(); };
+    FCommands->ShowReport = FShowReport;
     FCommands->ShowOptionsDialog = [this] {
         if (FOptionsDialog)
             FOptionsDialog->exec();
@@ -923,6 +968,7 @@ void Tmain::UpdateCommandAvailability()
     }
     const std::pair<QAction*, Cmd> windows[] = {
         {ui.actionOptions, Cmd::Options},           {ui.actionProperties, Cmd::CurveProperties},
+        {ui.actionReport, Cmd::Report},
         {ui.actionXlsxReport, Cmd::XlsxReport},     {ui.actionDocxReport, Cmd::DocxReport},
         {ui.actionExportToText, Cmd::ExportToText}, {ui.actionExportToExcell, Cmd::ExportToExcel}};
     for (const auto& [action, command] : windows)

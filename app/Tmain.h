@@ -10,6 +10,7 @@
 #include <memory>
 
 class IPortChooser;
+class FileDialogs;
 class Localizer;
 class Prompts;
 class QAction;
@@ -22,6 +23,7 @@ class TSeriesManagerExt;
 class TSoftwareOptions;
 class TFileManager;
 class TFrmOptions;
+class TfrmDiagnose;
 class TMainCommands;
 class TZPM_Machine;
 class WidgetFileDialogs;
@@ -63,6 +65,8 @@ public:
         TestTypeTable testTypes;
         // Makes the windows in place of the table's factories (tests).
         TTestManager::TestWindowFactory testWindowFactory;
+        // Every file chooser of the window (settings files, the save request); none: Qt's.
+        FileDialogs* fileDialogs = nullptr;
         // The shared report configuration window with a report style, for the test windows
         // that print through it; none: they print nothing.
         std::function<void(const QString& reportStyle)> showReport;
@@ -150,6 +154,12 @@ public:
     void JogRelease();
     // Enables every command whose window exists; the others stay shown but disabled.
     void UpdateCommandAvailability();
+    // The About box: its "Language" menu from the localiser; "Hardware status" closes it and
+    // shows the diagnose window.
+    void ShowAboutBox();
+    // The diagnose window on the live link, made on the first request and kept (not modal).
+    void ShowDiagnoseWindow();
+    TfrmDiagnose* DiagnoseWindow() const { return FDiagnose; }
 
     // The window's version texts.
     static QString ProductName() { return QStringLiteral("QUMBO-2024 "); }
@@ -199,10 +209,13 @@ private:
     std::unique_ptr<TTestManager> FTestManager;
     std::unique_ptr<TFileManager> FFileManager;
     std::unique_ptr<IFileManager> FFileManagerShell;  // what the test manager sees of it
-    std::unique_ptr<WidgetFileDialogs> FFileDialogs;  // behind the save request's "..."
+    std::unique_ptr<WidgetFileDialogs> FFileDialogs;  // the own choosers, when none came in
+    FileDialogs* FDialogs = nullptr;
     std::unique_ptr<TMainCommands> FCommands;
 
     TFrmOptions* FOptionsDialog = nullptr;
+    TfrmDiagnose* FDiagnose = nullptr;  // owned by this window as a child
+    std::function<void(const QString&)> FShowReport;  // the report window, when handed in
 
     QTimer* FSysTimer = nullptr;
     QTimer* FEnvTimer = nullptr;
@@ -227,4 +240,5 @@ private:
     std::vector<std::pair<TTestType, QAction*>> FTestTypeEntries;
     QToolButton* FJogDown = nullptr;
     QToolButton* FJogUp = nullptr;
+    QToolButton* FDocxButton = nullptr;
 };

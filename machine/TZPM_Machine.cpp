@@ -2,6 +2,7 @@
 
 #include "machine/ProtocolNumbers.h"
 #include "machine/SerialTransport.h"
+#include "model/ResourceStrings.h"
 #include "platform/Prompts.h"
 
 #include <QCoreApplication>
@@ -427,10 +428,9 @@ bool TZPM_Machine::returnTo0()
             return true;
         if (!FPrompts)
             return false;
-        return FPrompts->askYesNo(
-            QCoreApplication::translate("TZPM_Machine", "Confirm"),
-            QCoreApplication::translate("TZPM_Machine",
-                                        "Return machine cross-head to the start position?"));
+        // The question is the resource string, so a language file translates it.
+        return FPrompts->askYesNo(QCoreApplication::translate("TZPM_Machine", "Confirm"),
+                                  rsReturnToStartPosition());
     };
 
     if (!FSoftwareReturn) {

@@ -17,3 +17,17 @@ inline double roundedResultOrZero(double v, int decimals)
 {
     return std::isfinite(v) ? roundHalfEven(v, decimals) : 0.0;
 }
+
+// A value rounded to a whole number (halves to even) as an int: beyond the int range it
+// stops at the nearest end, and NaN gives 0. Converting such a double directly is undefined.
+inline int roundToIntClamped(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    const double r = std::nearbyint(v);
+    if (r >= 2147483647.0)
+        return 2147483647;
+    if (r <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int>(r);
+}

@@ -1,26 +1,8 @@
 #include "model/TStatValue.h"
 
-#include <QLocale>
-#include <QRegularExpression>
+#include "platform/PrintfNumber.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <string>
-
-namespace {
-
-const QString kDefaultFormat = QStringLiteral("%8.3f");
-
-// One floating conversion and nothing else; groups: flags, width, precision, conversion.
-const QRegularExpression& conversionPattern()
-{
-    static const QRegularExpression re(
-        QStringLiteral(R"(\A%([-+ 0#]*)(\d{0,3})(?:\.(\d{0,3}))?([fFeEgG])\z)"));
-    return re;
-}
-
-} // namespace
 
 QString statFormatForDecimals(int decimals)
 {
@@ -29,35 +11,7 @@ QString statFormatForDecimals(int decimals)
 
 QString formatStatNumber(double v, const QString& format)
 {
-    QRegularExpressionMatch m = conversionPattern().match(format);
-    if (!m.hasMatch())
-        m = conversionPattern().match(kDefaultFormat);
-
-    const QChar conversion = m.captured(4).at(0);
-    if (conversion == QLatin1Char('f') || conversion == QLatin1Char('F')) {
-        // printf keeps the sign of a value that rounds to zero ("-0.000"); a report should not.
-        const int precision =
-            m.captured(0).contains(QLatin1Char('.')) ? m.captured(3).toInt() : 6;
-        if (std::fabs(v) < 0.5 * std::pow(10.0, -precision))
-            v = 0.0;
-    } else if (v == 0.0) {
-        v = 0.0; // drops the sign of -0.0
-    }
-
-    const std::string fmt = m.captured(0).toStdString();
-    const int size = std::snprintf(nullptr, 0, fmt.c_str(), v);
-    if (size <= 0)
-        return QString();
-    std::string text(std::size_t(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), fmt.c_str(), v);
-    text.resize(std::size_t(size));
-
-    // The C numeric locale is set program-wide, so printf wrote "."; show the system's mark.
-    QString out = QString::fromLatin1(text);
-    const QString point = QLocale().decimalPoint();
-    if (point != QLatin1String("."))
-        out.replace(QLatin1Char('.'), point);
-    return out;
+    return formatPrintfNumber(v, format, QStringLiteral("%8.3f"));
 }
 
 QString TStatValue::getValue() const

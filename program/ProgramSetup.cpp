@@ -1,6 +1,8 @@
 #include "program/ProgramSetup.h"
 
 #include "app/TFrmOptions.h"
+#include "reports/ReportWindowSetup.h"
+#include "reports/TfrmReport.h"
 #include "testtypes/TestTypes.h"
 
 ProgramSetup::ProgramSetup(Tmain::Dependencies deps, const std::function<void(const QString&)>& onStep)
@@ -11,14 +13,26 @@ ProgramSetup::ProgramSetup(Tmain::Dependencies deps, const std::function<void(co
     };
     if (deps.testTypes.Rows().empty())
         deps.testTypes = BuildTestTypeTable();
+    // The test windows of the stored test type are made while the main window is built,
+    // before the report window exists; they print through it once it does.
+    if (!deps.showReport)
+        deps.showReport = [this](const QString& style) {
+            if (FReportWindow)
+                FReportWindow->showForStyle(style);
+        };
     FMainWindow = std::make_unique<Tmain>(std::move(deps));
     step("main form created...");
 
     FOptionsDialog = new TFrmOptions(FMainWindow->SoftwareOptions(), FMainWindow->MachineLink(), FMainWindow.get());
     FMainWindow->setOptionsDialog(FOptionsDialog);
     step("options created...");
+    FReportWindow = createReportWindow(*FMainWindow);
+    step("report created...");
     // The sample editor is made by each test window on its own sample when asked for.
 }
 
-// The main window frees the options dialog with its children.
-ProgramSetup::~ProgramSetup() = default;
+// The main window frees the options dialog with its children; the report window goes first.
+ProgramSetup::~ProgramSetup()
+{
+    FReportWindow.reset();
+}

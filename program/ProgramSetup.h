@@ -6,11 +6,13 @@
 #include <memory>
 
 class TFrmOptions;
+class TfrmReport;
 
 // The program's objects wired as a user gets them, in one place for the entry, the end-to-end
 // tests and the tools: the test-type table, the main window (which builds the curve manager,
 // options, machine link, test manager and file manager, loads the options and so makes the
-// first test window, and opens the port) and the options dialog.
+// first test window, and opens the port), the options dialog and the report configuration
+// window.
 //
 // What comes from outside stays in Tmain::Dependencies: the program folder, prompts,
 // transport, port chooser, localiser. Left empty, testTypes is the program's own table.
@@ -30,8 +32,12 @@ public:
     Tmain& MainWindow() const { return *FMainWindow; }
     // Owned by the main window.
     TFrmOptions& OptionsDialog() const { return *FOptionsDialog; }
+    // The one report configuration window, made right after the main window.
+    TfrmReport& ReportWindow() const { return *FReportWindow; }
 
 private:
     std::unique_ptr<Tmain> FMainWindow;
     TFrmOptions* FOptionsDialog = nullptr;
+    // Freed before the main window, whose curves and chart it reports on.
+    std::unique_ptr<TfrmReport> FReportWindow;
 };

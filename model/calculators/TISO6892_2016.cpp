@@ -41,6 +41,7 @@ void TISO6892_2016::CalcBetween(double x1, double x2)
     if (FHaveResults && key == FKey)
         return;
     evaluate(x1, x2);
+    ++FEvaluations;
     FKey = key;
     FHaveResults = true;
 }

@@ -50,6 +50,9 @@ public:
     double Agt() const { return FAgt; }
     double At() const { return FAt; }
 
+    // How often the curve was really evaluated (not answered from the cache).
+    quint64 Evaluations() const { return FEvaluations; }
+
 private:
     // Everything an evaluation depends on; equal keys give equal results.
     struct InputKey {
@@ -90,4 +93,5 @@ private:
 
     InputKey FKey;
     bool FHaveResults = false;
+    quint64 FEvaluations = 0;
 };

@@ -267,13 +267,36 @@ TEST_F(AutoSaveTest, StatisticsFileByFormat)
     autoSave.SaveStats();
     EXPECT_TRUE(stats.calls.isEmpty());
 
-    // A writer's failure reaches the user.
+    // A writer's failure reaches the user, and the file it could not write is not named.
     options.setShortXLSreport(1);
     options.setStatsFileFmt(1);
     stats.answer = QStringLiteral("cannot write ") + base + QStringLiteral(".txt");
     autoSave.SaveStats();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, stats.answer);
+    EXPECT_TRUE(autoSave.FileName().isEmpty());
+}
+
+// Without a writer the statistics file cannot be written: each end of a test says so once in
+// the status line, names no file and asks nothing.
+TEST_F(AutoSaveTest, StatisticsFileWithoutAWriterIsSaidAndNeverNamed)
+{
+    TAutoSaveFunction plain(&options, &files, &prompts);
+    plain.setSessionIdSource([this] { return session; });
+    QStringList notes;
+    plain.OnStatusMessage = [&](const QString& text) { notes << text; };
+    options.setShortXLSreport(1);
+    addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+    plain.SaveStats();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("statistics"))) << notes[0].toStdString();
+    EXPECT_TRUE(plain.FileName().isEmpty());
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(folder));  // nothing made on disk for it
+
+    options.setShortXLSreport(0);  // not asked for: nothing said
+    plain.SaveStats();
+    EXPECT_EQ(notes.size(), 1);
 }
 
 }  // namespace

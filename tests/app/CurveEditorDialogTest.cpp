@@ -279,7 +279,7 @@ TEST_F(CurveEditorDialog, UseForNextTestSetsTheLiveTensileWindowsEditsAndLeavesI
     EXPECT_DOUBLE_EQ(tensile->FIF0->text().toDouble(), 3.0);
     EXPECT_DOUBLE_EQ(tensile->FIFl->text().toDouble(), 2500.0);
     EXPECT_EQ(tensile->FIDelta->text(), delta);
-    // The window goes before the context it was made with.
+    // The window goes before the services it was made with.
     factory = [](TTestType) -> ITest* { return nullptr; };
     tests.setTestType(kTensileTest);
 }

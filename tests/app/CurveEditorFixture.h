@@ -18,6 +18,7 @@
 #include "platform/widgets/PlotChartView.h"
 #include "support/FakeTestWindow.h"
 #include "support/ScriptedPrompts.h"
+#include "testtypes/TestTypes.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -54,6 +55,7 @@ struct CurveEditorFixture : ::testing::Test {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         series.setExtList(&list);
         series.setTestTypeSource(&tests);
+        tests.setTestTypes(&testTypes);
         tests.setSeriesManager(&series);
         tests.setParentChart(&chart);
         tests.setZPMmachine(&link);

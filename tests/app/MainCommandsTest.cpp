@@ -415,7 +415,7 @@ TEST_F(MainCommands, LaterWindowsAreNotOfferedUntilTheyExist)
 {
     using C = TMainCommands::Command;
     for (C c : {C::Options, C::CurveProperties, C::ModulusEvaluation, C::ReportConfiguration,
-                C::XlsxReport, C::DocxReport, C::ExportToText, C::ExportToExcel})
+                C::Report, C::XlsxReport, C::DocxReport, C::ExportToText, C::ExportToExcel})
         EXPECT_FALSE(commands->isAvailable(c)) << int(c);
 
     addCurve("A", 10);
@@ -433,6 +433,10 @@ TEST_F(MainCommands, LaterWindowsAreNotOfferedUntilTheyExist)
 TEST_F(MainCommands, StopReportLanguageAndHelpReachTheirTargets)
 {
     commands->StopExecute();
+    commands->BReportClick();  // no report window yet: not offered, nothing printed
+    EXPECT_FALSE(log->contains("PrintReport"));
+    commands->ShowReport = [](const QString&) {};
+    EXPECT_TRUE(commands->isAvailable(TMainCommands::Command::Report));
     commands->BReportClick();
     commands->swLang("de");
     EXPECT_TRUE(log->contains("StopTest"));
@@ -493,6 +497,31 @@ TEST_F(MainCommands, EndOfTestRemovesOnlyThisSessionsShortCurves)
     EXPECT_EQ(notesOf(0), "");
     EXPECT_TRUE(commands->isSessionCurve(series.getExtSeries(1)));
     EXPECT_FALSE(commands->isSessionCurve(series.getExtSeries(0)));
+}
+
+// A second Start while the test runs starts nothing and changes nothing its end relies on:
+// the comments go to the running test's curve, and a short one is still removed.
+TEST_F(MainCommands, SecondStartKeepsTheRunningTest)
+{
+    options.setShowStopDia(true);
+    startTest();
+    stream(3);
+    commands->StartExecute();
+    EXPECT_EQ(log->count("StartTest"), 1);
+    EXPECT_TRUE(link.PriorityQueue().empty());
+    stream(6);
+    prompts.script(PromptButton::No);
+    endTest();
+    ASSERT_EQ(series.SeriesCount(), 1);
+    EXPECT_EQ(dialogs, QStringList{"comments"});
+    EXPECT_EQ(notesOf(0), "cracked at the grip");
+
+    startTest();
+    stream(2);
+    commands->StartExecute();
+    prompts.script(PromptButton::No);
+    endTest();
+    EXPECT_EQ(series.SeriesCount(), 1);  // the short curve of the second test went
 }
 
 TEST_F(MainCommands, CommentsNeverGoToAnOlderCurve)

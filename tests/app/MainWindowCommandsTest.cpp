@@ -2,10 +2,16 @@
 // the test-type buttons and menus, the status-bar panel and the end of a test.
 #include "MainWindowFixture.h"
 
+#include "app/TAboutBox.h"
 #include "app/TFrmOptions.h"
 #include "app/TMainCommands.h"
 #include "app/TTestManager.h"
+#include "machine/TfrmDiagnose.h"
+#include "platform/widgets/LedIndicator.h"
 #include "ui_Tmain.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 #include <QMenu>
 #include <QTest>
@@ -39,7 +45,7 @@ TEST_F(MainWindowCommands, EveryCommandIsOfferedExceptThoseWhoseWindowIsMissing)
     build();
     Ui::Tmain& ui = *window->ui();
     const std::set<QAction*> missing = {ui.actionXlsxReport, ui.actionDocxReport, ui.actionExportToText,
-                                        ui.actionExportToExcell, ui.actionOptions};
+                                        ui.actionExportToExcell, ui.actionOptions, ui.actionReport};
     for (QAction* a : window->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
         if (a == ui.actionElasticModulus || !a->isVisible())
             continue;  // follows the test type and its window; hidden variants cannot be chosen
@@ -57,8 +63,81 @@ TEST_F(MainWindowCommands, EveryCommandIsOfferedExceptThoseWhoseWindowIsMissing)
 
     // A window that appears later is offered once its hook is there.
     window->Commands()->OpenTextExport = [] {};
+    window->Commands()->ShowReport = [](const QString&) {};
     window->UpdateCommandAvailability();
     EXPECT_TRUE(ui.actionExportToText->isEnabled());
+    EXPECT_TRUE(ui.actionReport->isEnabled());
+
+    // "*.docx Report" is hidden and disabled from the first showing on: its button too.
+    window->show();
+    QToolButton* docx = nullptr;
+    for (QToolButton* b : window->findChildren<QToolButton*>())
+        if (b->defaultAction() == ui.actionDocxReport)
+            docx = b;
+    ASSERT_NE(docx, nullptr);
+    EXPECT_TRUE(docx->isHidden());
+    EXPECT_FALSE(docx->isEnabled());
+    EXPECT_FALSE(ui.actionDocxReport->isEnabled());
+}
+
+// The About box lists the localiser's languages and switches through it; "Hardware status"
+// closes it and shows the diagnose window on the live link, made once and kept.
+TEST_F(MainWindowCommands, AboutBoxReachesTheLanguagesAndTheDiagnoseWindow)
+{
+    // A language file: a translation file with no entries is enough to be listed and loaded.
+    QDir().mkpath(folder.path() + QStringLiteral("/lang"));
+    {
+        QFile qm(folder.path() + QStringLiteral("/lang/utmlab_deu.qm"));
+        ASSERT_TRUE(qm.open(QIODevice::WriteOnly));
+        const unsigned char magic[] = {0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95,
+                                       0xCD, 0x21, 0x1C, 0xBF, 0x60, 0xA1, 0xBD, 0xDD};
+        qm.write(reinterpret_cast<const char*>(magic), sizeof magic);
+    }
+    build();
+    window->Commands()->Pause = [](int) {};
+    drain(link());
+
+    // Runs `act` on the About box once it is shown modally.
+    const auto onAbout = [](std::function<void(TAboutBox&)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            act(*box);
+            if (box->isVisible())
+                box->reject();
+        });
+    };
+
+    QStringList listed;
+    onAbout([&](TAboutBox& box) {
+        for (QAction* a : box.LanguageMenu()->actions()) {
+            listed << a->text();
+            if (a->text() == QStringLiteral("DEU"))
+                a->trigger();
+        }
+    });
+    window->ui()->actionHelp->trigger();
+    EXPECT_EQ(listed, (QStringList{"EN", "DEU"}));
+    EXPECT_EQ(localizer->CurrentCode(), QStringLiteral("DEU"));
+    EXPECT_EQ(window->TestManager()->Lang(), QStringLiteral("DEU"));  // the window reloads for it
+    EXPECT_EQ(window->DiagnoseWindow(), nullptr);
+
+    onAbout([](TAboutBox& box) { box.findChild<QPushButton*>(QStringLiteral("bHardwareStatus"))->click(); });
+    window->ui()->actionHelp->trigger();
+    TfrmDiagnose* diagnose = window->DiagnoseWindow();
+    ASSERT_NE(diagnose, nullptr);
+    EXPECT_TRUE(diagnose->isVisible());
+    EXPECT_FALSE(diagnose->isModal());
+    transports.back()->push("S64\n\r");  // the upper limit switch, from the live link
+    EXPECT_TRUE(diagnose->LED_SW1->isLit());
+    diagnose->AdvGlowButton1->click();
+    EXPECT_EQ(link().NormalQueue().back(), QByteArray("RESET0$"));
+
+    diagnose->hide();
+    onAbout([](TAboutBox& box) { box.findChild<QPushButton*>(QStringLiteral("bHardwareStatus"))->click(); });
+    window->ui()->actionHelp->trigger();
+    EXPECT_EQ(window->DiagnoseWindow(), diagnose);
+    EXPECT_TRUE(diagnose->isVisible());
 }
 
 TEST_F(MainWindowCommands, AJogMovesWhileItsButtonIsHeldAndStopsWhenTheWindowGoesAway)

@@ -152,11 +152,20 @@ TEST_F(MainWindow, TheRefreshFillsIndicatorsPanelsMemoAndPolls)
     link().setCurrentPosition(-12.34567);
     link().setExtValue(0.5);
 
+    // A grouping locale: the indicators write numbers as every other read-out, ungrouped.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    window->EnvTimerTimer();
+    EXPECT_EQ(window->ui()->eCurrentForce->text(), QStringLiteral("1234.568 N"));
+    EXPECT_EQ(window->ui()->eCurrentPosition->text(), QStringLiteral("-12.346 mm"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    window->EnvTimerTimer();
+    EXPECT_EQ(window->ui()->eCurrentForce->text(), QStringLiteral("1234,568 N"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    while (!link().PriorityQueue().empty() || !link().NormalQueue().empty())
+        window->SysTimerTimer();
     window->EnvTimerTimer();
 
-    const QLocale ui;
-    EXPECT_EQ(window->ui()->eCurrentForce->text(), ui.toString(1234.568, 'f', 3) + QStringLiteral(" N"));
-    EXPECT_EQ(window->ui()->eCurrentPosition->text(), ui.toString(-12.346, 'f', 3) + QStringLiteral(" mm"));
     EXPECT_EQ(window->StatusPanelText(1), QStringLiteral("ONLINE (/dev/ttyS3)"));
     EXPECT_EQ(window->StatusPanelText(6), QStringLiteral("42"));  // the window's progress
     EXPECT_EQ(window->StatusPanelText(11), QStringLiteral("[0:1]"));
@@ -175,8 +184,9 @@ TEST_F(MainWindow, TheRefreshFillsIndicatorsPanelsMemoAndPolls)
     options().setDiplacementMode(1);
     window->EnvTimerTimer();
     EXPECT_EQ(options().ForceValuePrecision(), 0);
-    EXPECT_EQ(window->ui()->eCurrentForce->text(), ui.toString(1234.6, 'f', 1) + QStringLiteral(" N"));
-    EXPECT_EQ(window->ui()->eCurrentPosition->text(), ui.toString(0.5, 'f', 2) + QStringLiteral(" mm"));
+    EXPECT_EQ(window->ui()->eCurrentForce->text(), QStringLiteral("1234.6 N"));
+    EXPECT_EQ(window->ui()->eCurrentPosition->text(), QStringLiteral("0.50 mm"));
+    QLocale::setDefault(previous);
 
     // Running and busy.
     link().setMachineStatus(TZPM_Machine::StatusRunning);

@@ -2,7 +2,9 @@
 #include "support/ScriptedPrompts.h"
 #include "machine/ProtocolNumbers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
 #include <climits>
 #include <clocale>
 #include <cmath>
@@ -376,6 +378,30 @@ TEST_F(MachineTest, ReturnToStartPosition)
             EXPECT_EQ(prompts.questions[0].text, "Return machine cross-head to the start position?");
         }
     }
+}
+
+// The return question is the program's resource string: a language file translates it.
+TEST_F(MachineTest, ReturnQuestionComesFromTheResourceStrings)
+{
+    class ResourceTranslator : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (QByteArray(context) == "ResourceStrings"
+                && QByteArray(source) == "Return machine cross-head to the start position?")
+                return QStringLiteral("Traverse in die Startposition fahren?");
+            return QString();
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    ScriptedPrompts prompts;
+    prompts.script(PromptButton::Yes);
+    link.setPrompts(&prompts);
+    link.returnTo0();
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0].text, "Traverse in die Startposition fahren?");
 }
 
 TEST_F(MachineTest, ReturnUsesTheOptionV0AndAsksNobodyWithoutPrompts)

@@ -133,6 +133,41 @@ TEST(AxisCaptionEditor, OkWritesBackAndCancelLeavesTheListAsBefore)
     EXPECT_EQ(key, 13);
 }
 
+// An axis always keeps a caption: OK is refused while the list is empty, and a list left
+// without a selection selects its first caption.
+TEST(AxisCaptionEditor, NoAxisIsLeftWithoutACaption)
+{
+    QComboBox combo;
+    combo.addItems({"Load [N]", "Stress [N/mm2]"});
+    combo.setCurrentIndex(1);
+
+    bool stayedOpen = false;
+    bool okOffered = true;
+    onEditor([&](TfrmUnitsSetter& e) {
+        for (int i = 0; i < 2; ++i) {
+            e.ui()->eList->setCurrentRow(0);
+            e.Cut1Click();
+        }
+        okOffered = e.ui()->bOK->isEnabled();
+        e.accept();  // even when asked directly
+        stayedOpen = e.isVisible();
+    }, false);
+    EXPECT_FALSE(TfrmUnitsSetter::editListbySender(&combo));
+    EXPECT_FALSE(okOffered);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(itemsOf(combo), QStringList({"Load [N]", "Stress [N/mm2]"}));
+
+    onEditor([](TfrmUnitsSetter& e) {
+        e.ui()->eUnits->setText("Force [kN]");
+        e.ui()->bAdd->click();
+        e.ui()->eList->setCurrentRow(-1);
+        EXPECT_TRUE(e.ui()->bOK->isEnabled());
+    }, true);
+    EXPECT_TRUE(TfrmUnitsSetter::editListbySender(&combo));
+    EXPECT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.currentText(), "Load [N]");
+}
+
 // In a test window's axis list a letter goes to the list as usual; Enter opens the editor
 // and is consumed.
 TEST(AxisCaptionEditor, OnlyEnterInAnAxisListOpensTheEditor)

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -268,11 +269,28 @@ TEST_F(TensileWindow, LimitsReachEveryCurveAndTheStatisticsLinesFollow)
                           + " MPa\rRp0.2 = " + oneDecimal(ref.ISO6892()->R02()) + " MPa");
     EXPECT_EQ(text, "Fmax = 1" + answer);
 
+    // The caption refresh asks for the profile name four times a second: unchanged curves
+    // answer from their cached results; a curve that grew is evaluated again, alone.
+    const auto evaluations = [&](int i) { return series.getExtSeries(i)->ISO6892()->Evaluations(); };
+    const quint64 first = evaluations(0), second = evaluations(1);
+    for (int tick = 0; tick < 3; ++tick) {
+        window->GetProfileName();
+        window->getStatsString(series.getExtSeries(1), text);
+    }
+    EXPECT_EQ(evaluations(0), first);
+    EXPECT_EQ(evaluations(1), second);
+    series.getExtSeries(1)->Add_FPT(1.0, 500.0, 1000.0, 0, 0);
+    window->GetProfileName();
+    window->getStatsString(series.getExtSeries(1), text);
+    EXPECT_EQ(evaluations(0), first);
+    EXPECT_EQ(evaluations(1), second + 1);
+
     // Changing a limit changes E at the next refresh without the button.
     const double before = series.getExtSeries(0)->ISO6892()->E();
     window->fiScanX2->setText("0.05");
     window->GetProfileName();
     EXPECT_NE(series.getExtSeries(0)->ISO6892()->E(), before);
+    EXPECT_EQ(evaluations(0), first + 1);
     EXPECT_EQ(window->getStatsString(nullptr, text), "");
 }
 
@@ -300,6 +318,20 @@ TEST_F(TensileWindow, ProgressByWayAndReportOnlyWithCurves)
     window->FIWay->setText("20");
     link.decode("A10;5\n");
     EXPECT_EQ(window->getProgressBarValue(), 25);
+    // Readings far beyond any way stop at the ends of the integer range, never overflow it.
+    const struct {
+        const char* record;
+        int progress;
+    } cases[] = {
+        {"A1;-3\n", -15},
+        {"A1;100000000000000000000\n", INT_MAX},
+        {"A1;-100000000000000000000\n", INT_MIN},
+        {"A1;429496730\n", INT_MAX},
+    };
+    for (const auto& c : cases) {
+        link.decode(c.record);
+        EXPECT_EQ(window->getProgressBarValue(), c.progress) << c.record;
+    }
     window->FIWay->setText("0");
     EXPECT_EQ(window->getProgressBarValue(), 0);
 

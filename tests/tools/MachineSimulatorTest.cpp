@@ -64,6 +64,7 @@ TEST(MachineSimulator, AnswersEveryQuery)
         {true, "N$", "N22480.89431\n\r"},
         {false, "US-1$", "US2\n\r"},
         {false, "US3$US-1$", "US3\n\rUS3\n\r"},
+        {false, "US100000000000000000000$", "US2\n\r"},  // beyond any int: ignored
         {false, "DA$", "DA0.5\n\r"},
         {false, "@?$", "@0\r"},
         {false, "@1$@?$", "@1\r"},

@@ -270,9 +270,61 @@ void TTestWindowBase::UpdateTestSeq()
 void TTestWindowBase::ChangeUnits(TZPM_Machine*)
 {
     ConvertFormUnits(this);
+    // The set-points are limits the machine obeys in its own units: their values switch with
+    // their captions.
+    setSetPointUnits(UnitsEnglish());
     if (FMachine)
         FTestSample->setEnglishUnits(FMachine->EnglishUnits());
     FillSampleList();
+}
+
+bool TTestWindowBase::UnitsEnglish() const
+{
+    // Before the link is handed over the program-wide captions tell what it reported.
+    if (FMachine)
+        return FMachine->EnglishUnits();
+    return UnitCaptions().ForceUnit == QLatin1String("lbs");
+}
+
+namespace {
+
+// A converted set-point: 15 significant digits (the conversion's own noise dropped), written
+// without exponent so the tolerant reading takes it back whole.
+QString setPointText(double value)
+{
+    return DisplayShortest(QString::number(value, 'g', 15).toDouble());
+}
+
+// The factor from metric to imperial of an edit's quantity, by its caption; 0 for none.
+double setPointFactor(const NumberEdit* edit)
+{
+    const QLabel* label = edit->Label();
+    return label ? ImperialPerMetric(CaptionUnitKey(label->text())) : 0.0;
+}
+
+}  // namespace
+
+void TTestWindowBase::setSetPointUnits(bool english)
+{
+    if (english == FSetPointsEnglish)
+        return;  // converted once per switch, never twice
+    for (NumberEdit* edit : findChildren<NumberEdit*>()) {
+        const double factor = setPointFactor(edit);
+        if (factor == 0.0)
+            continue;
+        const double value = TextToFloat(edit->text());
+        // Full precision: a limit is not rounded to the new unit's decimals on the way.
+        edit->setText(setPointText(english ? value * factor : value / factor));
+    }
+    FSetPointsEnglish = english;
+}
+
+QString TTestWindowBase::SetPointTextForFile(const NumberEdit* edit) const
+{
+    const double factor = setPointFactor(edit);
+    if (!FSetPointsEnglish || factor == 0.0)
+        return edit->text();
+    return setPointText(TextToFloat(edit->text()) / factor);
 }
 
 // --- test ------------------------------------------------------------------------------------
@@ -431,6 +483,7 @@ void TTestWindowBase::LoadSettings(const QString& fileName)
     FIF0->setText(ini.ReadString(test, QStringLiteral("F0"), QStringLiteral("0")));
     FIWay->setText(ini.ReadString(test, QStringLiteral("WAY"), QStringLiteral("15")));
     FIDelta->setText(ini.ReadString(test, QStringLiteral("DELTA"), QStringLiteral("10")));
+    FSetPointsEnglish = false;  // the file holds metric set-points
     LoadOwnSettings(ini);
 
     // Sizes are stored in mm and mm² whatever units the sample shows.
@@ -470,9 +523,17 @@ void TTestWindowBase::LoadSettings(const QString& fileName)
     };
     select(CBLeft, ini.ReadInteger(c, QStringLiteral("LEFT"), 0));
     select(CBBottom, ini.ReadInteger(c, QStringLiteral("BOTTOM"), 0));
-    // A reload under imperial units shows the captions in the machine's units.
-    if (FMachine && FMachine->EnglishUnits())
+    // Captions and set-points follow the units the machine works in, whatever units the file
+    // was saved under: a file written in an imperial session gives metric captions once the
+    // machine reports metric again.
+    const bool machineEnglish = UnitsEnglish();
+    if (machineEnglish) {
         ConvertFormUnits(this);
+    } else {
+        ConvertComboUnits(CBLeft);
+        ConvertComboUnits(CBBottom);
+    }
+    setSetPointUnits(machineEnglish);
     FillSampleList();
 }
 
@@ -487,11 +548,13 @@ void TTestWindowBase::SaveSettings(const QString& fileName)
 
     const QString test = QStringLiteral("TEST");
     ini.WriteString(test, QStringLiteral("PROFILE"), FProfileName);
-    ini.WriteString(test, QStringLiteral("SPEED"), FISpeed->text());
-    ini.WriteString(test, QStringLiteral("FORCE"), FIFl->text());
-    ini.WriteString(test, QStringLiteral("F0"), FIF0->text());
-    ini.WriteString(test, QStringLiteral("WAY"), FIWay->text());
-    ini.WriteString(test, QStringLiteral("DELTA"), FIDelta->text());
+    // Set-points are stored metric, as the sample is, so the file means the same under
+    // either unit system.
+    ini.WriteString(test, QStringLiteral("SPEED"), SetPointTextForFile(FISpeed));
+    ini.WriteString(test, QStringLiteral("FORCE"), SetPointTextForFile(FIFl));
+    ini.WriteString(test, QStringLiteral("F0"), SetPointTextForFile(FIF0));
+    ini.WriteString(test, QStringLiteral("WAY"), SetPointTextForFile(FIWay));
+    ini.WriteString(test, QStringLiteral("DELTA"), SetPointTextForFile(FIDelta));
     SaveOwnSettings(ini);
 
     const QString s = QStringLiteral("SAMPLE");
@@ -618,6 +681,13 @@ TProjectSettings TTestWindowBase::GetProjectParameters()
     r.T = FTestSample->Thickness();
     r.d = FTestSample->Diameter();
     return r;
+}
+
+bool TTestWindowBase::SampleSizeFormat(int& precision, QString& unit)
+{
+    precision = FTestSample->Precision();
+    unit = FTestSample->Units();
+    return true;
 }
 
 QString TTestWindowBase::GetProfileName()

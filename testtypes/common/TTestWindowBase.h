@@ -63,6 +63,7 @@ public:
     QString GetParametersString() override;
     QString getStatsString(TLineSeriesEXT* series, QString& text) override;
     void Reload() override;
+    bool SampleSizeFormat(int& precision, QString& unit) override;
 
     // Queues the window's machine parameters (always first the constant-force mode off).
     virtual void SendParameters();
@@ -148,6 +149,11 @@ protected:
     void FillSampleList();
     QString Lang() const;
     TSeriesManagerExt* Series() const { return FContext.Series; }
+    // Whether the machine works in imperial units (the link's report, or before the link is
+    // handed over the program-wide captions).
+    bool UnitsEnglish() const;
+    // The text of a set-point edit as the settings file stores it: metric.
+    QString SetPointTextForFile(const NumberEdit* edit) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -157,11 +163,15 @@ protected:
     bool FUnLock = false;
     std::unique_ptr<TSample> FTestSample;
     QString FProfileName = QStringLiteral("Default");
+    // The unit system the set-point values are in (they follow the machine's).
+    bool FSetPointsEnglish = false;
 
 private:
     void buildFrame();
     void detachMachine();
     void DrawSeries();
+    // Brings the values of the edits with a unit caption into the given unit system.
+    void setSetPointUnits(bool english);
 
     TestWindowContext FContext;
     QVBoxLayout* FSettingsLayout = nullptr;

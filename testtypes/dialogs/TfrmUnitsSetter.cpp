@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 // The previous text of an item, to restore it when an edit in place is refused.
 constexpr int AcceptedTextRole = Qt::UserRole + 1;
@@ -31,11 +33,29 @@ TfrmUnitsSetter::TfrmUnitsSetter(QWidget* parent)
     connect(FUi->Undo1, &QAction::triggered, this, &TfrmUnitsSetter::Undo1Click);
     connect(FUi->Cut1, &QAction::triggered, this, &TfrmUnitsSetter::Cut1Click);
     connect(FUi->eList, &QListWidget::itemChanged, this, &TfrmUnitsSetter::OnEditDone);
-    connect(FUi->bOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FUi->bOK, &QPushButton::clicked, this, &TfrmUnitsSetter::accept);
+    // An axis without a caption would have neither title nor conversion: OK needs at least
+    // one caption in the list.
+    connect(FUi->eList->model(), &QAbstractItemModel::rowsInserted, this, &TfrmUnitsSetter::updateOk);
+    connect(FUi->eList->model(), &QAbstractItemModel::rowsRemoved, this, &TfrmUnitsSetter::updateOk);
+    connect(FUi->eList->model(), &QAbstractItemModel::modelReset, this, &TfrmUnitsSetter::updateOk);
+    updateOk();
     connect(FUi->bCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TfrmUnitsSetter::~TfrmUnitsSetter() = default;
+
+void TfrmUnitsSetter::updateOk()
+{
+    FUi->bOK->setEnabled(FUi->eList->count() > 0);
+}
+
+void TfrmUnitsSetter::accept()
+{
+    if (FUi->eList->count() == 0)
+        return;
+    QDialog::accept();
+}
 
 bool TfrmUnitsSetter::IsValidCaption(const QString& caption)
 {
@@ -81,7 +101,8 @@ bool TfrmUnitsSetter::runEditor(QComboBox* combo)
         const QSignalBlocker block(combo);
         combo->clear();
         combo->addItems(result);
-        combo->setCurrentIndex(dialog.SelectedIndex());
+        // Nothing selected: the first caption, so the axis keeps one.
+        combo->setCurrentIndex(std::max(dialog.SelectedIndex(), 0));
         combo->setUpdatesEnabled(true);
     }
     emit combo->currentIndexChanged(combo->currentIndex());

@@ -47,10 +47,15 @@ public:
 
     Ui::TfrmUnitsSetter* ui() const { return FUi.get(); }
 
+public slots:
+    // OK: refused while the list is empty.
+    void accept() override;
+
 private:
     static bool runEditor(QComboBox* combo);
     void OnEditDone(QListWidgetItem* item);
     void appendItem(const QString& text);
+    void updateOk();
 
     std::unique_ptr<Ui::TfrmUnitsSetter> FUi;
     bool FFilling = false;

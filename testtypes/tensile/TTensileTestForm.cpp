@@ -4,6 +4,7 @@
 #include "machine/TZPM_Machine.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
+#include "model/Rounding.h"
 #include "model/TextUtils.h"
 #include "model/calculators/TISO6892_2016.h"
 #include "platform/IniFile.h"
@@ -77,7 +78,8 @@ int TTensileTestForm::getProgressBarValue()
     const double way = TextToFloat(FIWay->text());
     if (!FMachine || way == 0)
         return 0;
-    return static_cast<int>(std::nearbyint(FMachine->CurrentPosition() / way * 100.0));
+    // A wild position reading must not overflow the integer.
+    return roundToIntClamped(FMachine->CurrentPosition() / way * 100.0);
 }
 
 QString TTensileTestForm::GetProfileName()

@@ -447,9 +447,10 @@ void MachineSimulator::handleCommand(const QByteArray& command)
         FImperial = command == "UI";
         unitsLine();
     } else if (command.startsWith("US")) {
-        const int index = static_cast<int>(numberAfter(command, 2));
+        // Range-checked before the conversion: a huge number must not overflow the integer.
+        const double index = numberAfter(command, 2);
         if (index >= 0 && index <= 3)
-            FConverterSpeed = index;
+            FConverterSpeed = static_cast<int>(index);
         numberLine("US", FConverterSpeed);
     } else if (command == "T") {
         sendLine("T" + FOptions.firmware + "\n\r");

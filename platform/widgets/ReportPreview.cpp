@@ -1,0 +1,65 @@
+#include "platform/widgets/ReportPreview.h"
+
+#include "platform/report/ReportRenderer.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QToolBar>
+#include <QUrl>
+
+#include <algorithm>
+
+void printReport(const ReportDocument& doc, QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double pxPerMm =
+        std::min(paper.width() / doc.pageSizeMm.width(), paper.height() / doc.pageSizeMm.height());
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        if (p > 0)
+            printer.newPage();
+        ReportRenderer::paintPage(painter, doc, p, pxPerMm);
+    }
+    painter.end();
+}
+
+void showReportPreview(const ReportDocument& doc, const std::vector<ReportExportFilter>& exports,
+                       QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(doc.pageSizeMm, QPageSize::Millimeter));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QObject::tr("Report"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&doc](QPrinter* p) { printReport(doc, *p); });
+    if (QToolBar* bar = dialog.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        for (const ReportExportFilter& filter : exports) {
+            QAction* action = bar->addAction(filter.caption);
+            QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &doc, filter] {
+                // Like the printed report's exports always did: no question before overwriting.
+                QString path = QFileDialog::getSaveFileName(&dialog, filter.caption, QString(),
+                                                            filter.fileFilter, nullptr,
+                                                            QFileDialog::DontConfirmOverwrite);
+                if (path.isEmpty())
+                    return;
+                if (QFileInfo(path).suffix().isEmpty())
+                    path += QLatin1Char('.') + filter.suffix;
+                const QString error = filter.write(doc, path);
+                if (!error.isEmpty())
+                    QMessageBox::warning(&dialog, filter.caption, error);
+                else if (filter.openAfterExport)
+                    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+            });
+        }
+    }
+    dialog.exec();
+}

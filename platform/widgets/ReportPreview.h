@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/report/ReportDocument.h"
+
+#include <functional>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+// An export the preview offers beside printing: a caption, a file-chooser filter and a writer
+// that answers an error text (empty on success).
+struct ReportExportFilter {
+    QString caption;     // "PDF file"
+    QString fileFilter;  // "PDF file (*.pdf)"
+    QString suffix;      // "pdf"
+    std::function<QString(const ReportDocument& doc, const QString& path)> write;
+    bool openAfterExport = false;
+};
+
+// Paints every page on a printer, each page fitted to the printer's paper.
+void printReport(const ReportDocument& doc, QPrinter& printer);
+
+// The preview window (Qt's print preview) with the exports in its tool bar; modal.
+void showReportPreview(const ReportDocument& doc, const std::vector<ReportExportFilter>& exports,
+                       QWidget* parent = nullptr);

@@ -1,0 +1,510 @@
+#include "reports/TfrmReport.h"
+
+#include "ui_TfrmReport.h"
+
+#include "model/TLineSeriesEXT.h"
+#include "model/TSTats.h"
+#include "model/TSeriesManagerExt.h"
+#include "platform/ChartView.h"
+#include "platform/DisplayNumbers.h"
+#include "platform/IniFile.h"
+#include "platform/PrintfNumber.h"
+#include "platform/Prompts.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportPicture.h"
+#include "platform/report/ReportRenderer.h"
+#include "reports/PrintedReportLayout.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+const QString kNone = QStringLiteral("None");
+const char* const kStatWords[] = {"Max", "Min", "Mean", "StdDev"};
+
+QStringList listItemsForStyle(const QString& style)
+{
+    const QStringList common = {QStringLiteral("None"),    QStringLiteral("Name"),
+                                QStringLiteral("Y-max"),   QStringLiteral("X-max"),
+                                QStringLiteral("Y-break"), QStringLiteral("X-break")};
+    const QStringList sizes = {QStringLiteral("A-rup"), QStringLiteral("LEN"),
+                               QStringLiteral("WDTH"),  QStringLiteral("THK"),
+                               QStringLiteral("DIA"),   QStringLiteral("CS")};
+    if (style == QLatin1String("Tensile"))
+        return common
+               + QStringList{QStringLiteral("E-MOD"), QStringLiteral("E-MOD_GPA"),
+                             QStringLiteral("E-MOD_KSI"), QStringLiteral("Rm"), QStringLiteral("R02")}
+               + sizes;
+    if (style == QLatin1String("Compression") || style == QLatin1String("EN826"))
+        return common + sizes;
+    if (style == QLatin1String("FroceReg"))
+        return common + QStringList{QStringLiteral("Time")};
+    return {};
+}
+
+// The sample's own unit names: its sizes are entered and kept in them, whatever units the
+// machine reports now.
+QString sampleLengthUnit(const TSample& sample)
+{
+    return sample.EnglishUnits() ? QStringLiteral("in.") : QStringLiteral("mm");
+}
+
+}  // namespace
+
+TfrmReport::TfrmReport(Context context, QWidget* parent)
+    : QDialog(parent), FUi(std::make_unique<Ui::TfrmReport>()), FContext(std::move(context))
+{
+    FUi->setupUi(this);
+    // The initial items, kept by styles that have no list of their own until one is shown.
+    const QStringList initial = {QStringLiteral("None"),  QStringLiteral("Name"),
+                                 QStringLiteral("F-max"), QStringLiteral("X-max"),
+                                 QStringLiteral("F-break"), QStringLiteral("X-break")};
+    for (int c = 1; c <= 6; ++c) {
+        columnList(c)->addItems(initial);
+        columnList(c)->setCurrentText(c == 1 ? QStringLiteral("Name") : kNone);
+    }
+    for (QCheckBox* box : {FUi->StatMax, FUi->StatMin, FUi->StatMean, FUi->StatStdDev})
+        box->setChecked(true);
+    FUi->SampleInfo1->setChecked(true);
+    FUi->eRepNumber->setText(QStringLiteral("1/1"));
+    connect(FUi->show1, &QPushButton::clicked, this, [this] { show1Execute(); });
+
+    buildPrintedReportLayout(FLayout);
+    // Shown in place of the logo until a logo file has been loaded once.
+    QImage placeholder(280, 190, QImage::Format_RGB32);
+    placeholder.fill(Qt::white);
+    {
+        QPainter p(&placeholder);
+        p.setPen(Qt::lightGray);
+        QFont f = p.font();
+        f.setPixelSize(28);
+        p.setFont(f);
+        p.drawText(placeholder.rect(), Qt::AlignCenter, QStringLiteral("user logo"));
+    }
+    FLayout.setPicture(QStringLiteral("ULogo"), placeholder);
+    setDataSets();
+
+    ShowPreview = [this](const ReportDocument& doc) { showReportPreview(doc, exportFilters(), this); };
+}
+
+TfrmReport::~TfrmReport() = default;
+
+std::unique_ptr<TfrmReport> TfrmReport::createSelf(Context context)
+{
+    return std::make_unique<TfrmReport>(std::move(context));
+}
+
+void TfrmReport::showForStyle(const QString& style)
+{
+    setReportStyle(style);
+    exec();
+}
+
+QComboBox* TfrmReport::columnList(int column) const
+{
+    QComboBox* lists[] = {FUi->CB1, FUi->CB2, FUi->CB3, FUi->CB4, FUi->CB5, FUi->CB6};
+    return column >= 1 && column <= 6 ? lists[column - 1] : nullptr;
+}
+
+QStringList TfrmReport::columnKeys() const
+{
+    QStringList keys;
+    for (int c = 1; c <= 6; ++c)
+        keys << columnList(c)->currentText();
+    return keys;
+}
+
+void TfrmReport::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmReport::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous() && !FormClose() && FContext.Messages)
+        FContext.Messages->inform(windowTitle(), FLastError, PromptIcon::Warning);
+    QDialog::hideEvent(event);
+}
+
+QString TfrmReport::settingsFilePath() const
+{
+    const QString folder = FContext.SettingsFolder ? FContext.SettingsFolder() : QString();
+    return QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+        .filePath(QStringLiteral("r") + FReportStyle + QStringLiteral(".ini"));
+}
+
+void TfrmReport::FormShow()
+{
+    fillLists();
+    loadSettings();
+    if (TLineSeriesEXT* first = tickedCurve(0)) {
+        const TZTestingSettings* s = first->InfoCenter()->TestingSettings();
+        FUi->EPartNo->setText(s->PartNo());
+        FUi->EOrderNo->setText(s->OrderNo());
+        FUi->ETester->setText(s->Tester());
+        FUi->EMethod->setText(s->Method());
+        FUi->ECustomer->setText(s->Customer());
+    }
+}
+
+void TfrmReport::fillLists()
+{
+    const QStringList items = listItemsForStyle(FReportStyle);
+    if (items.isEmpty())
+        return;  // the lists keep what they hold
+    for (int c = 1; c <= 6; ++c) {
+        QComboBox* list = columnList(c);
+        const QString text = list->currentText();
+        list->clear();
+        list->addItems(items);
+        list->setCurrentText(text);
+    }
+}
+
+void TfrmReport::loadSettings()
+{
+    // A missing or unreadable file gives the defaults.
+    IniFile ini(settingsFilePath());
+    FUi->eRepNumber->setText(ini.ReadString(QStringLiteral("REPORT"), QStringLiteral("NO"), QStringLiteral("1/1")));
+    FUi->SampleInfo1->setChecked(ini.ReadBool(QStringLiteral("SAMPLE"), QStringLiteral("USE"), true));
+    for (int c = 1; c <= 6; ++c)
+        columnList(c)->setCurrentText(ini.ReadString(QStringLiteral("COLUMNS"), QString::number(c),
+                                                     c == 1 ? QStringLiteral("Name") : kNone));
+    // MIN holds the "Maximum" box and MAX the "Minumum" box: files already written rely on it.
+    const QString stats = QStringLiteral("STATS");
+    FUi->StatMax->setChecked(ini.ReadBool(stats, QStringLiteral("MIN"), true));
+    FUi->StatMin->setChecked(ini.ReadBool(stats, QStringLiteral("MAX"), true));
+    FUi->StatMean->setChecked(ini.ReadBool(stats, QStringLiteral("MEAN"), true));
+    FUi->StatStdDev->setChecked(ini.ReadBool(stats, QStringLiteral("STDDEV"), true));
+}
+
+bool TfrmReport::FormClose()
+{
+    IniFile ini(settingsFilePath());
+    ini.WriteString(QStringLiteral("REPORT"), QStringLiteral("NO"), FUi->eRepNumber->text());
+    ini.WriteBool(QStringLiteral("SAMPLE"), QStringLiteral("USE"), FUi->SampleInfo1->isChecked());
+    for (int c = 1; c <= 6; ++c)
+        ini.WriteString(QStringLiteral("COLUMNS"), QString::number(c), columnList(c)->currentText());
+    const QString stats = QStringLiteral("STATS");
+    ini.WriteBool(stats, QStringLiteral("MIN"), FUi->StatMax->isChecked());
+    ini.WriteBool(stats, QStringLiteral("MAX"), FUi->StatMin->isChecked());
+    ini.WriteBool(stats, QStringLiteral("MEAN"), FUi->StatMean->isChecked());
+    ini.WriteBool(stats, QStringLiteral("STDDEV"), FUi->StatStdDev->isChecked());
+    if (!ini.UpdateFile()) {
+        FLastError = ini.LastError();
+        return false;
+    }
+    FLastError.clear();
+    return true;
+}
+
+TLineSeriesEXT* TfrmReport::tickedCurve(int n) const
+{
+    TSeriesManagerExt* series = FContext.Series;
+    if (!series || n < 0 || n >= series->ActiveSeriesCount())
+        return nullptr;
+    return series->getExtSeriesAct(n);
+}
+
+TSTats* TfrmReport::stats() const
+{
+    return FContext.Series ? dynamic_cast<TSTats*>(FContext.Series->Stats()) : nullptr;
+}
+
+QString TfrmReport::columnHeader(const QString& key) const
+{
+    ChartView* chart = FContext.Series ? FContext.Series->Chart() : nullptr;
+    const QString left = chart ? chart->leftAxisTitle() : QString();
+    const QString bottom = chart ? chart->bottomAxisTitle() : QString();
+    if (key == kNone)
+        return QStringLiteral(" ");
+    if (key == QLatin1String("Name"))
+        return FUi->Label6->text();
+    if (key == QLatin1String("Y-max"))
+        return left + FUi->Label1->text();
+    if (key == QLatin1String("X-max"))
+        return bottom + FUi->Label1->text();
+    if (key == QLatin1String("Y-break"))
+        return left + FUi->Label2->text();
+    if (key == QLatin1String("X-break"))
+        return bottom + FUi->Label2->text();
+    if (key == QLatin1String("Time"))
+        return FUi->Label3->text();
+    if (key == QLatin1String("A-rup"))
+        return FUi->Label8->text();
+    if (key == QLatin1String("E-MOD"))
+        return FUi->Label7->text();
+    if (key == QLatin1String("E-MOD_GPA"))
+        return FUi->Label5->text();
+    if (key == QLatin1String("E-MOD_KSI"))
+        return FUi->Label4->text();
+    if (key == QLatin1String("Rm"))
+        return QStringLiteral("Rm ,N/mm\u00b2");
+    if (key == QLatin1String("R02"))
+        return QStringLiteral("R0.2 ,N/mm\u00b2");
+    if (key == QLatin1String("LEN"))
+        return QStringLiteral("L, mm");
+    if (key == QLatin1String("WDTH"))
+        return QStringLiteral("W, mm");
+    if (key == QLatin1String("THK"))
+        return QStringLiteral("T, mm");
+    if (key == QLatin1String("DIA"))
+        return QStringLiteral("d, mm");
+    return QString();
+}
+
+QVariant TfrmReport::cellValue(int column, int record) const
+{
+    const QString key = columnList(column)->currentText();
+    if (key == kNone)
+        return QStringLiteral(" ");
+    if (key == QLatin1String("Time")) {
+        const TLineSeriesEXT* curve = tickedCurve(record);
+        if (!curve || curve->PointsCount() == 0)
+            return QString();
+        return formatPrintfNumber(curve->GetTimeValue(curve->PointsCount() - 1), QStringLiteral("%4.0f"));
+    }
+    TSTats* s = stats();
+    return s ? s->EncodeStatsQRY(key, QString::number(record)).toString() : QString();
+}
+
+QColor TfrmReport::cellColor(int column, int record) const
+{
+    const QString key = columnList(column)->currentText();
+    TSTats* s = stats();
+    if (!s || key == kNone || key == QLatin1String("Time"))
+        return QColor();
+    const TStatValue* v = s->GetParamValueByName(key.toUpper(), record);
+    return v ? v->Color : QColor();
+}
+
+QString TfrmReport::timeStatistic(const QString& stat) const
+{
+    // The statistics of the times the column shows; none shown, nothing to summarise.
+    std::vector<double> times;
+    for (int n = 0; TLineSeriesEXT* curve = tickedCurve(n); ++n)
+        if (curve->PointsCount() > 0)
+            times.push_back(curve->GetTimeValue(curve->PointsCount() - 1));
+    if (times.empty())
+        return QString();
+    double value = 0.0;
+    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
+    if (stat == QLatin1String("MAX"))
+        value = *std::max_element(times.begin(), times.end());
+    else if (stat == QLatin1String("MIN"))
+        value = *std::min_element(times.begin(), times.end());
+    else if (stat == QLatin1String("MEAN"))
+        value = mean;
+    else if (times.size() > 1) {
+        double sum = 0.0;
+        for (double t : times)
+            sum += (t - mean) * (t - mean);
+        value = std::sqrt(sum / double(times.size() - 1));
+    }
+    return formatPrintfNumber(value, QStringLiteral("%4.0f"));
+}
+
+QVariant TfrmReport::summaryValue(int column, int record) const
+{
+    const QString key = columnList(column)->currentText();
+    if (key == kNone)
+        return 0;
+    if (record < 0 || record >= FStatArry.size())
+        return QString();
+    const QString stat = FStatArry.at(record).toUpper();
+    if (key == QLatin1String("Time"))
+        return timeStatistic(stat);
+    TSTats* s = stats();
+    return s ? s->EncodeStatsQRY(key, stat).toString() : QString();
+}
+
+QString TfrmReport::sampleSize(double value, bool withUnit) const
+{
+    const TLineSeriesEXT* first = tickedCurve(0);
+    if (!first)
+        return QString();
+    const TSample& sample = *first->InfoCenter()->Sample();
+    // At most 8 significant digits, as many decimals as the sample's precision.
+    const int intDigits = std::abs(value) >= 1.0 ? int(std::floor(std::log10(std::abs(value)))) + 1 : 1;
+    const int decimals = std::clamp(std::min(sample.Precision(), 8 - intDigits), 0, 15);
+    QString text = DisplayFixed(value, decimals);
+    if (withUnit)
+        text += QLatin1Char(' ') + sampleLengthUnit(sample);
+    return text;
+}
+
+void TfrmReport::setDataSets()
+{
+    auto ticked = [this] { return FContext.Series ? FContext.Series->ActiveSeriesCount() : 0; };
+
+    FLayout.setDataSet(QStringLiteral("GeneralData"),
+                       {[] { return 1; }, [this](const QString& field, int) -> QVariant {
+                            if (field == QLatin1String("REPORTNUMBER"))
+                                return FUi->eRepNumber->text();
+                            if (field == QLatin1String("CUSTOMER"))
+                                return FUi->ECustomer->text();
+                            if (field == QLatin1String("PART"))
+                                return FUi->EPartNo->text();
+                            if (field == QLatin1String("ORDER"))
+                                return FUi->EOrderNo->text();
+                            if (field == QLatin1String("TESTER"))
+                                return FUi->ETester->text();
+                            if (field == QLatin1String("METHOD"))
+                                return FUi->EMethod->text();
+                            const TLineSeriesEXT* first = tickedCurve(0);
+                            if (!first)
+                                return QVariant();
+                            if (field == QLatin1String("MATERIAL"))
+                                return first->InfoCenter()->Sample()->Material();
+                            if (field == QLatin1String("DATE"))
+                                return first->InfoCenter()->TestingSettings()->StartTime();
+                            return QVariant();
+                        }});
+
+    FLayout.setDataSet(QStringLiteral("SheetTitles"),
+                       {[] { return 1; }, [this](const QString& field, int) -> QVariant {
+                            if (!field.startsWith(QLatin1String("Col")))
+                                return QVariant();
+                            const int c = field.mid(3).toInt();
+                            return c >= 1 && c <= 6 ? columnHeader(columnList(c)->currentText()) : QString();
+                        }});
+
+    FLayout.setDataSet(QStringLiteral("SSeriesData"),
+                       {ticked, [this](const QString& field, int record) -> QVariant {
+                            const int c = field.startsWith(QLatin1String("SCol")) ? field.mid(4).toInt() : 0;
+                            return c >= 1 && c <= 6 ? cellValue(c, record) : QVariant();
+                        }});
+
+    FLayout.setDataSet(QStringLiteral("ZSummary"),
+                       {[this] { return int(FStatArry.size()); },
+                        [this](const QString& field, int record) -> QVariant {
+                            const int c = field.startsWith(QLatin1String("Col")) ? field.mid(3).toInt() : 0;
+                            return c >= 1 && c <= 6 ? summaryValue(c, record) : QVariant();
+                        }});
+
+    FLayout.setDataSet(QStringLiteral("ZSample"),
+                       {[] { return 1; }, [this](const QString& field, int) -> QVariant {
+                            const TLineSeriesEXT* first = tickedCurve(0);
+                            if (!first)
+                                return QVariant();
+                            const TSample& s = *first->InfoCenter()->Sample();
+                            if (field == QLatin1String("SLength"))
+                                return sampleSize(s.Length(), true);
+                            if (field == QLatin1String("SWidth"))
+                                return sampleSize(s.Width(), true);
+                            if (field == QLatin1String("SThickness"))
+                                return sampleSize(s.Thickness(), true);
+                            if (field == QLatin1String("SDiameter"))
+                                return sampleSize(s.Diameter(), true);
+                            if (field == QLatin1String("SCrossSection"))
+                                return sampleSize(s.Area(), false);
+                            if (field == QLatin1String("SMaterial"))
+                                return s.Material();
+                            return QVariant();
+                        }});
+
+    FLayout.setDataSet(QStringLiteral("ZSettings"),
+                       {[] { return 1; }, [this](const QString& field, int) -> QVariant {
+                            const TLineSeriesEXT* first = tickedCurve(0);
+                            if (!first)
+                                return QVariant();
+                            const TZTestingSettings& s = *first->InfoCenter()->TestingSettings();
+                            if (field == QLatin1String("Speed"))
+                                return s.Speed();
+                            if (field == QLatin1String("Distance"))
+                                return s.PosLimit();
+                            if (field == QLatin1String("PreLoad"))
+                                return s.PreLoad();
+                            if (field == QLatin1String("MaxLoad"))
+                                return s.Flimit();
+                            if (field == QLatin1String("Delta"))
+                                return s.Delta();
+                            return QVariant();
+                        }});
+
+    // The curve's colour for its own values.
+    for (int c = 1; c <= 6; ++c)
+        if (ReportObject* cell = FLayout.object(QStringLiteral("SCol%1").arg(c)))
+            cell->colorFor = [this, c](int record) { return cellColor(c, record); };
+}
+
+void TfrmReport::applyVisibility()
+{
+    const QStringList keys = columnKeys();
+    const bool anyColumn = std::any_of(keys.begin(), keys.end(), [](const QString& k) { return k != kNone; });
+    FLayout.band(QStringLiteral("MasterData1"))->visible = anyColumn;
+    FLayout.band(QStringLiteral("Header1"))->visible = anyColumn;
+    for (int c = 1; c <= 6; ++c) {
+        const bool shown = keys.at(c - 1) != kNone;
+        for (const QString& prefix : {QStringLiteral("Col"), QStringLiteral("SCol"), QStringLiteral("ZCol")})
+            FLayout.object(prefix + QString::number(c))->visible = shown;
+    }
+    FLayout.band(QStringLiteral("MasterData2"))->visible = FUi->SampleInfo1->isChecked();
+}
+
+void TfrmReport::loadLogo()
+{
+    const QString path = FContext.LogoFile ? FContext.LogoFile() : QString();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;  // a missing logo is not reported; the picture keeps what it holds
+    const QImage logo = readReportPicture(path, 2000);
+    if (!logo.isNull())
+        FLayout.setPicture(QStringLiteral("ULogo"), logo);
+}
+
+bool TfrmReport::prepareReport(ReportDocument& doc, const QDateTime& now)
+{
+    TSeriesManagerExt* series = FContext.Series;
+    ChartView* chart = series ? series->Chart() : nullptr;
+    if (!chart || series->SeriesCount() == 0)
+        return false;
+    if (TSTats* s = stats())
+        s->update();
+    loadLogo();
+    FLayout.setPicture(QStringLiteral("ZPic"), chart->renderImage(kChartPictureWidth, kChartPictureHeight));
+    FStatArry.clear();
+    const QCheckBox* boxes[] = {FUi->StatMax, FUi->StatMin, FUi->StatMean, FUi->StatStdDev};
+    for (int i = 0; i < 4; ++i)
+        if (boxes[i]->isChecked())
+            FStatArry << QString::fromLatin1(kStatWords[i]);
+    applyVisibility();
+    doc = ReportEngine::prepare(FLayout, now);
+    // The chart picture is only needed while the report is prepared.
+    FLayout.setPicture(QStringLiteral("ZPic"), QImage());
+    return true;
+}
+
+void TfrmReport::show1Execute()
+{
+    ReportDocument doc;
+    if (!prepareReport(doc))
+        return;
+    if (ShowPreview)
+        ShowPreview(doc);
+}
+
+std::vector<ReportExportFilter> TfrmReport::exportFilters()
+{
+    return {
+        {tr("PDF file"), tr("PDF file (*.pdf)"), QStringLiteral("pdf"),
+         [](const ReportDocument& doc, const QString& path) { return ReportRenderer::writePdf(doc, path); },
+         false},
+        {tr("JPEG image"), tr("JPEG image (*.jpg)"), QStringLiteral("jpg"),
+         [](const ReportDocument& doc, const QString& path) {
+             return ReportRenderer::writeImages(doc, path, "JPEG");
+         },
+         false},
+        {tr("HTML file"), tr("HTML file (*.html)"), QStringLiteral("html"),
+         [](const ReportDocument& doc, const QString& path) { return ReportRenderer::writeHtml(doc, path); },
+         true},
+    };
+}

@@ -1,0 +1,242 @@
+// The report engine: page flow, references and formats, visibility, colours per record, and
+// the writers, read back from their files.
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportPicture.h"
+#include "platform/report/ReportRenderer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+ReportObject textObject(const QString& name, const QRectF& rect, const QString& text,
+                        const QString& format = QString())
+{
+    ReportObject o;
+    o.name = name;
+    o.rect = rect;
+    o.text = text;
+    o.format = format;
+    return o;
+}
+
+// A list of `rows` records: a page header, a header over the data band, a summary.
+struct ListLayout {
+    ReportLayout layout;
+    QStringList names;
+
+    explicit ListLayout(int rows)
+    {
+        for (int i = 0; i < rows; ++i)
+            names << QStringLiteral("row%1").arg(i);
+        ReportBand& page = layout.addBand(QStringLiteral("Top"), ReportBandKind::PageHeader, 10);
+        page.add(textObject(QStringLiteral("PageNo"), QRectF(0, 0, 50, 8),
+                  QStringLiteral("Page [Page#]")));
+        ReportBand& header = layout.addBand(QStringLiteral("Head"), ReportBandKind::Header, 8);
+        header.headerOf = QStringLiteral("Rows");
+        header.add(textObject(QStringLiteral("HeadText"), QRectF(0, 0, 50, 8),
+                    QStringLiteral("Name")));
+        ReportBand& data = layout.addBand(QStringLiteral("Rows"), ReportBandKind::MasterData, 10);
+        data.dataSet = QStringLiteral("List");
+        data.stretch = true;
+        ReportObject cell = textObject(QStringLiteral("Cell"), QRectF(0, 0, 30, 10), QStringLiteral("[Name]"));
+        cell.framed = true;
+        cell.colorFor = [](int record) { return record % 2 ? QColor(Qt::red) : QColor(); };
+        data.add(cell);
+        data.add(textObject(QStringLiteral("Value"), QRectF(30, 0, 30, 10),
+                  QStringLiteral("[Value]"), QStringLiteral("%8.4f")));
+        layout.addBand(QStringLiteral("Sum"), ReportBandKind::Summary, 10)
+            .add(textObject(QStringLiteral("Total"), QRectF(0, 0, 60, 10),
+                  QStringLiteral("[List.Name] [Date] [Nothing.There] [Unknown]")));
+        layout.setDataSet(QStringLiteral("List"),
+                          {[this] { return int(names.size()); },
+                           [this](const QString& field, int r) -> QVariant {
+                               if (field == QLatin1String("Name"))
+                                   return names.at(r);
+                               if (field == QLatin1String("Value"))
+                                   return 1.0 / (r + 1);
+                               return QVariant();
+                           }});
+    }
+};
+
+QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST(ReportEngine, DataRowsFlowOverPagesWithTheHeaderRepeatedAndPageNumbers)
+{
+    ListLayout l(60);  // 60 rows of 10 mm cannot fit one A4 page
+    const ReportDocument doc = ReportEngine::prepare(l.layout, QDateTime(QDate(2024, 3, 1), QTime(9, 5)));
+    ASSERT_GE(doc.pageCount(), 3);
+    EXPECT_EQ(doc.textsOf(QStringLiteral("Cell")), l.names);
+    EXPECT_EQ(doc.bandCount(QStringLiteral("Head")), doc.pageCount());
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        // Every page starts with its header, then the column header, and keeps rows above the
+        // bottom margin.
+        const auto& items = doc.pages[std::size_t(p)].items;
+        ASSERT_GE(items.size(), 2u);
+        EXPECT_EQ(items[0].text, QStringLiteral("Page %1").arg(p + 1));
+        EXPECT_EQ(items[1].objectName, QStringLiteral("HeadText"));
+        for (const ReportItem& item : items)
+            EXPECT_LE(item.rect.bottom(), 297.0 - 10.0 + 1e-6) << item.objectName.toStdString();
+    }
+    const QStringList totals = doc.textsOf(QStringLiteral("Total"));
+    ASSERT_EQ(totals.size(), 1);
+    EXPECT_EQ(totals[0], QStringLiteral("row0 %1  ").arg(QLocale().toString(QDate(2024, 3, 1), QLocale::ShortFormat)));
+}
+
+TEST(ReportEngine, StretchingBandGrowsToItsTallestCellAndFramesFollow)
+{
+    ListLayout l(3);
+    l.names[1] = QString(300, QLatin1Char('W'));  // one word far wider than its cell
+    const ReportDocument doc = ReportEngine::prepare(l.layout);
+    const auto cells = doc.itemsOf(QStringLiteral("Cell"));
+    const auto values = doc.itemsOf(QStringLiteral("Value"));
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_DOUBLE_EQ(cells[0]->rect.height(), 10.0);
+    EXPECT_GT(cells[1]->rect.height(), 30.0);
+    EXPECT_DOUBLE_EQ(values[1]->rect.height(), cells[1]->rect.height());
+    EXPECT_NEAR(cells[2]->rect.top(), cells[1]->rect.bottom(), 1e-6);
+}
+
+TEST(ReportEngine, NumbersFollowTheFormatAndTheSystemDecimalSeparator)
+{
+    struct Case {
+        QLocale locale;
+        QString first, second;
+    } cases[] = {{QLocale::c(), QStringLiteral("  1.0000"), QStringLiteral("  0.5000")},
+                 {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("  1,0000"),
+                  QStringLiteral("  0,5000")}};
+    const QLocale saved;
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.locale);
+        ListLayout l(2);
+        const QStringList values = ReportEngine::prepare(l.layout).textsOf(QStringLiteral("Value"));
+        EXPECT_EQ(values, (QStringList{c.first, c.second})) << c.locale.name().toStdString();
+    }
+    QLocale::setDefault(saved);
+    // Formats that are not one number conversion never reach printf.
+    EXPECT_EQ(ReportEngine::valueText(2.5, QStringLiteral("%s%n")), QStringLiteral("2.5"));
+    EXPECT_EQ(ReportEngine::valueText(QStringLiteral("%8.4f"), QStringLiteral("%8.4f")),
+              QStringLiteral("%8.4f"));
+}
+
+TEST(ReportEngine, HiddenObjectsAndBandsAreLeftOutAndColoursFollowTheRecord)
+{
+    ListLayout l(4);
+    l.layout.object(QStringLiteral("Value"))->visible = false;
+    l.layout.band(QStringLiteral("Sum"))->visible = false;
+    ReportDocument doc = ReportEngine::prepare(l.layout);
+    EXPECT_TRUE(doc.itemsOf(QStringLiteral("Value")).empty());
+    EXPECT_EQ(doc.bandCount(QStringLiteral("Sum")), 0);
+    const auto cells = doc.itemsOf(QStringLiteral("Cell"));
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0]->color, QColor(Qt::black));
+    EXPECT_EQ(cells[1]->color, QColor(Qt::red));
+
+    // A data set that is empty or missing prints no rows, but the run goes on.
+    l.names.clear();
+    l.layout.band(QStringLiteral("Sum"))->visible = true;
+    doc = ReportEngine::prepare(l.layout);
+    EXPECT_EQ(doc.pageCount(), 1);
+    EXPECT_TRUE(doc.itemsOf(QStringLiteral("Cell")).empty());
+    EXPECT_EQ(doc.textsOf(QStringLiteral("Total")), QStringList{QStringLiteral(" %1  ").arg(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))});
+}
+
+TEST(ReportEngine, WritersProduceReadableFilesAndReportAPlaceThatCannotBeWritten)
+{
+    QTemporaryDir dir;
+    ListLayout l(60);
+    l.names[0] = QStringLiteral("<b>&\"odd\"</b> [x]");
+    ReportObject picture;
+    picture.name = QStringLiteral("Logo");
+    picture.kind = ReportObjectKind::Picture;
+    picture.rect = QRectF(0, 0, 20, 20);
+    picture.picture = QStringLiteral("Logo");
+    l.layout.addBand(QStringLiteral("Pic"), ReportBandKind::ReportTitle, 20).add(picture);
+    QImage logo(40, 40, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    l.layout.setPicture(QStringLiteral("Logo"), logo);
+    const ReportDocument doc = ReportEngine::prepare(l.layout);
+    const int pages = doc.pageCount();
+
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    ASSERT_EQ(ReportRenderer::writePdf(doc, pdf), QString());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(8).startsWith("%PDF-1.6"));
+    f.close();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("<b>&\"odd\"</b> [x]"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("row59")));
+    EXPECT_EQ(text.count(QLatin1Char('\f')), pages);
+
+    QStringList written;
+    ASSERT_EQ(ReportRenderer::writeImages(doc, dir.filePath(QStringLiteral("r.png")), "PNG", 50, &written), QString());
+    ASSERT_EQ(written.size(), pages);
+    EXPECT_EQ(written[1], dir.filePath(QStringLiteral("r_2.png")));
+    EXPECT_EQ(QImageReader(written[0]).size(), QSize(413, 585));
+    ASSERT_EQ(ReportRenderer::writeImages(doc, dir.filePath(QStringLiteral("r.jpg")), "JPEG", 50), QString());
+    EXPECT_EQ(QImageReader(dir.filePath(QStringLiteral("r_2.jpg"))).format(), "jpeg");
+
+    const QString html = dir.filePath(QStringLiteral("r.html"));
+    ASSERT_EQ(ReportRenderer::writeHtml(doc, html), QString());
+    QFile h(html);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(h.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral("&lt;b&gt;&amp;&quot;odd&quot;&lt;/b&gt; [x]")));
+    EXPECT_TRUE(page.contains(QStringLiteral("src=\"data:image/png;base64,")));
+    EXPECT_EQ(page.count(QStringLiteral("class=\"page\"")), pages);
+
+    // A place that cannot be written (below a plain file): an error naming the file, and
+    // the file already there is not touched.
+    const QString blocked = pdf + QStringLiteral("/r");
+    ListLayout small(1);
+    const ReportDocument other = ReportEngine::prepare(small.layout);
+    for (const QString& error :
+         {ReportRenderer::writePdf(other, blocked + QStringLiteral(".pdf")),
+          ReportRenderer::writeHtml(other, blocked + QStringLiteral(".html")),
+          ReportRenderer::writeImages(other, blocked + QStringLiteral(".png"), "PNG", 50)})
+        EXPECT_TRUE(error.contains(QStringLiteral("r.pdf/r."))) << error.toStdString();
+    EXPECT_EQ(pdfText(pdf), text);
+}
+
+TEST(ReportPicture, HugeCorruptAndMissingPicturesAreReadSafely)
+{
+    QTemporaryDir dir;
+    const QString corrupt = dir.filePath(QStringLiteral("corrupt.png"));
+    {
+        QFile f(corrupt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x89PNG\r\n\x1a\n garbage that is no picture");
+    }
+    const QString huge = dir.filePath(QStringLiteral("huge.png"));
+    {
+        QImage big(20000, 20000, QImage::Format_Mono);
+        big.fill(1);
+        ASSERT_TRUE(big.save(huge, "PNG"));
+    }
+    QString error;
+    EXPECT_TRUE(readReportPicture(dir.filePath(QStringLiteral("none.png")), 2000, &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_TRUE(readReportPicture(corrupt, 2000, &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+    const QImage scaled = readReportPicture(huge, 2000);
+    if (!scaled.isNull()) {
+        EXPECT_LE(std::max(scaled.width(), scaled.height()), 2000);
+    }
+}

@@ -1,0 +1,284 @@
+// The report configuration window's printed report: each case sets up curves, style,
+// settings file and controls, then checks the page model and the PDF's text.
+#include "ReportBench.h"
+
+#include "model/UnitCaptions.h"
+#include "ui_TfrmReport.h"
+
+#include <QComboBox>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QStringList colours(const ReportDocument& doc, const QString& object)
+{
+    QStringList out;
+    for (const ReportItem* item : doc.itemsOf(object))
+        out << item->color.name();
+    return out;
+}
+
+void setColumns(TfrmReport& report, const QStringList& keys)
+{
+    for (int c = 1; c <= 6; ++c)
+        report.columnList(c)->setCurrentText(keys.value(c - 1, QStringLiteral("None")));
+}
+
+struct Case {
+    const char* name;
+    std::function<void(ReportBench&)> setUp;  // curves, style, settings, controls
+    std::function<void(ReportBench&, const ReportDocument&)> check;
+    QStringList pdfHas;
+    QStringList pdfLacks;
+};
+
+const QStringList kStats = {QStringLiteral("MAX"), QStringLiteral("MIN"), QStringLiteral("MEAN"),
+                            QStringLiteral("STDDEV")};
+
+void twoCurves(ReportBench& b)
+{
+    b.addCurve(QStringLiteral("CurveAlpha"), 50.0);
+    b.addCurve(QStringLiteral("CurveHidden"), 70.0, false);
+    b.addCurve(QStringLiteral("CurveBeta"), 60.0);
+}
+
+}  // namespace
+
+TEST(PrintedReport, EdgeCasesOnThePageModelAndInThePdf)
+{
+    const Case cases[] = {
+        {"compression defaults: one Name column in curve colours, then the four statistics",
+         [](ReportBench& b) {
+             twoCurves(b);
+             b.showStyle(QStringLiteral("Compression"));
+         },
+         [](ReportBench& b, const ReportDocument& doc) {
+             EXPECT_EQ(doc.textsOf(QStringLiteral("Col1")), QStringList{QStringLiteral("Nom")});
+             EXPECT_TRUE(doc.itemsOf(QStringLiteral("Col2")).empty());
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SCol1")),
+                       (QStringList{QStringLiteral("CurveAlpha"), QStringLiteral("CurveBeta")}));
+             EXPECT_EQ(colours(doc, QStringLiteral("SCol1")),
+                       (QStringList{b.series.getExtSeries(0)->Color().name(),
+                                    b.series.getExtSeries(2)->Color().name()}));
+             EXPECT_NE(b.series.getExtSeries(0)->Color(), b.series.getExtSeries(2)->Color());
+             EXPECT_EQ(doc.textsOf(QStringLiteral("ZCol1")), kStats);
+             EXPECT_TRUE(doc.itemsOf(QStringLiteral("ZCol2")).empty());
+         },
+         {QStringLiteral("Nom"), QStringLiteral("CurveAlpha"), QStringLiteral("CurveBeta"),
+          QStringLiteral("STDDEV"), QStringLiteral("Page: 1")},
+         {QStringLiteral("CurveHidden")}},
+
+        {"all six columns None: no header band, no rows, summary rows empty",
+         [](ReportBench& b) {
+             twoCurves(b);
+             b.showStyle(QStringLiteral("Compression"));
+             setColumns(*b.report, {});
+         },
+         [](ReportBench&, const ReportDocument& doc) {
+             EXPECT_EQ(doc.bandCount(QStringLiteral("Header1")), 0);
+             EXPECT_EQ(doc.bandCount(QStringLiteral("MasterData1")), 0);
+             EXPECT_EQ(doc.bandCount(QStringLiteral("MasterData3")), 4);
+             for (int c = 1; c <= 6; ++c)
+                 EXPECT_TRUE(doc.itemsOf(QStringLiteral("ZCol%1").arg(c)).empty());
+         },
+         {QStringLiteral("Sample:")},
+         {QStringLiteral("Results:"), QStringLiteral("MEAN")}},
+
+        {"Maximum and Minumum unticked: MEAN and STDDEV, stored as MIN=0 and MAX=0",
+         [](ReportBench& b) {
+             twoCurves(b);
+             b.showStyle(QStringLiteral("Compression"));
+             setColumns(*b.report, {QStringLiteral("Name"), QStringLiteral("LEN")});
+             b.report->ui()->StatMax->setChecked(false);
+             b.report->ui()->StatMin->setChecked(false);
+         },
+         [](ReportBench& b, const ReportDocument& doc) {
+             EXPECT_EQ(doc.textsOf(QStringLiteral("ZCol1")),
+                       (QStringList{QStringLiteral("MEAN"), QStringLiteral("STDDEV")}));
+             EXPECT_EQ(doc.textsOf(QStringLiteral("ZCol2")),
+                       (QStringList{QStringLiteral("  55.000"), QStringLiteral("   7.071")}));
+             ASSERT_TRUE(b.report->FormClose());
+             const QByteArray ini = b.settings(QStringLiteral("Compression"));
+             EXPECT_TRUE(ini.contains("MIN=0")) << ini.constData();
+             EXPECT_TRUE(ini.contains("MAX=0")) << ini.constData();
+             EXPECT_TRUE(ini.contains("MEAN=1")) << ini.constData();
+         },
+         {QStringLiteral("55.000"), QStringLiteral("7.071")},
+         {QStringLiteral("MAX")}},
+
+        {"a column None and then Rm prints the Rm header and values",
+         [](ReportBench& b) {
+             b.type = kTensileTest;
+             twoCurves(b);
+             b.showStyle(QStringLiteral("Tensile"));
+             setColumns(*b.report, {QStringLiteral("Name")});
+             const ReportDocument* first = b.showReport();
+             ASSERT_TRUE(first);
+             EXPECT_TRUE(first->itemsOf(QStringLiteral("SCol2")).empty());
+             b.report->columnList(2)->setCurrentText(QStringLiteral("Rm"));
+         },
+         [](ReportBench&, const ReportDocument& doc) {
+             EXPECT_EQ(doc.textsOf(QStringLiteral("Col2")), QStringList{QStringLiteral("Rm ,N/mm\u00b2")});
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SCol2")).size(), 2);
+             EXPECT_EQ(doc.textsOf(QStringLiteral("ZCol2")).size(), 4);
+         },
+         {QStringLiteral("Rm ,N/mm\u00b2")},
+         {}},
+
+        {"the sample band leaves and comes back with its box",
+         [](ReportBench& b) {
+             twoCurves(b);
+             b.showStyle(QStringLiteral("Compression"));
+             b.report->ui()->SampleInfo1->setChecked(false);
+             const ReportDocument* without = b.showReport();
+             ASSERT_TRUE(without);
+             EXPECT_EQ(without->bandCount(QStringLiteral("MasterData2")), 0);
+             b.report->ui()->SampleInfo1->setChecked(true);
+         },
+         [](ReportBench&, const ReportDocument& doc) {
+             EXPECT_EQ(doc.bandCount(QStringLiteral("MasterData2")), 1);
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SLength")), QStringList{QStringLiteral("50.000 mm")});
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SMaterial")), QStringList{QStringLiteral("S355")});
+         },
+         {QStringLiteral("Sample:"), QStringLiteral("50.000 mm")},
+         {}},
+
+        {"a stored key the list does not offer is restored and filled from the statistics",
+         [](ReportBench& b) {
+             twoCurves(b);
+             b.writeSettings(QStringLiteral("Compression"), "[COLUMNS]\n1=Name\n3=E-MOD\n");
+             b.showStyle(QStringLiteral("Compression"));
+             EXPECT_EQ(b.report->columnList(3)->currentText(), QStringLiteral("E-MOD"));
+             EXPECT_EQ(b.report->columnList(3)->findText(QStringLiteral("E-MOD")), -1);
+         },
+         [](ReportBench&, const ReportDocument& doc) {
+             EXPECT_EQ(doc.textsOf(QStringLiteral("Col3")), QStringList{QStringLiteral("E modulus |MPa|")});
+             // Not the tensile test: the modulus keys are 0 on every curve.
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SCol3")),
+                       (QStringList{QStringLiteral("   0.000"), QStringLiteral("   0.000")}));
+         },
+         {QStringLiteral("E modulus |MPa|")},
+         {}},
+
+        {"Time prints the last point's time; its summary is the statistics of those times",
+         [](ReportBench& b) {
+             b.type = kConstantForceTest;
+             b.addCurve(QStringLiteral("Long"), 50.0, true, 10, 1234.6);
+             b.addCurve(QStringLiteral("Empty"), 50.0, true, 0);
+             b.addCurve(QStringLiteral("Short"), 50.0, true, 10, 20.0);
+             b.showStyle(QStringLiteral("FroceReg"));
+             setColumns(*b.report, {QStringLiteral("Name"), QStringLiteral("Time")});
+         },
+         [](ReportBench&, const ReportDocument& doc) {
+             EXPECT_EQ(doc.textsOf(QStringLiteral("Col2")), QStringList{QStringLiteral("Time, |sec|")});
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SCol2")),
+                       (QStringList{QStringLiteral("1235"), QString(), QStringLiteral("  20")}));
+             EXPECT_EQ(doc.textsOf(QStringLiteral("ZCol2")),
+                       (QStringList{QStringLiteral("1235"), QStringLiteral("  20"), QStringLiteral(" 627"),
+                                    QStringLiteral(" 859")}));
+         },
+         {QStringLiteral("1235"), QStringLiteral("627"), QStringLiteral("859")},
+         {}},
+
+        {"no curve ticked: no rows, the first curve's fields empty, the edits kept",
+         [](ReportBench& b) {
+             b.addCurve(QStringLiteral("CurveHidden"), 50.0, false);
+             b.report->ui()->ETester->setText(QStringLiteral("Kept"));
+             b.showStyle(QStringLiteral("Compression"));
+         },
+         [](ReportBench& b, const ReportDocument& doc) {
+             EXPECT_EQ(b.report->ui()->ETester->text(), QStringLiteral("Kept"));
+             EXPECT_TRUE(doc.itemsOf(QStringLiteral("SCol1")).empty());
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SMaterial")), QStringList{QString()});
+             EXPECT_EQ(doc.textsOf(QStringLiteral("DATE")), QStringList{QString()});
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SLength")), QStringList{QString()});
+             EXPECT_EQ(doc.textsOf(QStringLiteral("TESTER")), QStringList{QStringLiteral("Kept")});
+         },
+         {QStringLiteral("Kept")},
+         {QStringLiteral("CurveHidden"), QStringLiteral("S355")}},
+
+        {"garbage Booleans give the defaults; unknown and odd keys print empty headers",
+         [](ReportBench& b) {
+             twoCurves(b);
+             b.writeSettings(QStringLiteral("Compression"),
+                             "[REPORT]\nNO=R-7 [x]\n[SAMPLE]\nUSE=maybe\n[COLUMNS]\n1=Name\n2=Bogus].[\n"
+                             "4=\xff\xfe\n9=LEN\n[STATS]\nMIN=yes\nMAX=\nMEAN=0x1\nSTDDEV=-\n");
+             b.showStyle(QStringLiteral("Compression"));
+         },
+         [](ReportBench& b, const ReportDocument& doc) {
+             EXPECT_TRUE(b.report->ui()->SampleInfo1->isChecked());
+             EXPECT_EQ(doc.textsOf(QStringLiteral("ZCol1")), kStats);
+             EXPECT_EQ(doc.textsOf(QStringLiteral("Col2")), QStringList{QString()});
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SCol2")).size(), 2);
+             EXPECT_EQ(doc.textsOf(QStringLiteral("REPORTNUMBER")), QStringList{QStringLiteral("R-7 [x]")});
+         },
+         {QStringLiteral("R-7 [x]"), QStringLiteral("CurveBeta")},
+         {}},
+
+        {"sample sizes carry the sample's own unit, not the machine's",
+         [](ReportBench& b) {
+             SetUnitCaptions(false);
+             b.addCurve(QStringLiteral("Inch"), 2.5, true, 10, 10.0, true);
+             b.addCurve(QStringLiteral("Metric"), 50.0);
+             b.showStyle(QStringLiteral("Compression"));
+         },
+         [](ReportBench&, const ReportDocument& doc) {
+             ResetUnitCaptions();
+             ASSERT_EQ(doc.textsOf(QStringLiteral("SLength")).size(), 1);
+             EXPECT_TRUE(doc.textsOf(QStringLiteral("SLength"))[0].endsWith(QStringLiteral(" in.")))
+                 << doc.textsOf(QStringLiteral("SLength"))[0].toStdString();
+         },
+         {QStringLiteral("in.")},
+         {}},
+
+        {"one ticked curve prints what the statistics answer",
+         [](ReportBench& b) {
+             b.addCurve(QStringLiteral("Single"), 50.0);
+             b.showStyle(QStringLiteral("Compression"));
+             setColumns(*b.report, {QStringLiteral("Name"), QStringLiteral("LEN")});
+         },
+         [](ReportBench& b, const ReportDocument& doc) {
+             auto* stats = dynamic_cast<TSTats*>(b.series.Stats());
+             QStringList expected;
+             for (const QString& s : kStats)
+                 expected << stats->EncodeStatsQRY(QStringLiteral("LEN"), s).toString();
+             EXPECT_EQ(doc.textsOf(QStringLiteral("ZCol2")), expected);
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SCol2")), QStringList{QStringLiteral("  50.000")});
+         },
+         {QStringLiteral("Single")},
+         {}},
+
+        {"a \",\" decimal locale prints \",\" in values and sizes",
+         [](ReportBench& b) {
+             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+             twoCurves(b);
+             b.showStyle(QStringLiteral("Compression"));
+             setColumns(*b.report, {QStringLiteral("Name"), QStringLiteral("LEN")});
+         },
+         [](ReportBench&, const ReportDocument& doc) {
+             QLocale::setDefault(QLocale::c());
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SCol2")),
+                       (QStringList{QStringLiteral("  50,000"), QStringLiteral("  60,000")}));
+             EXPECT_EQ(doc.textsOf(QStringLiteral("SLength")), QStringList{QStringLiteral("50,000 mm")});
+         },
+         {QStringLiteral("50,000 mm"), QStringLiteral("55,000")},
+         {}},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportBench bench;
+        c.setUp(bench);
+        const ReportDocument* doc = bench.showReport();
+        ASSERT_TRUE(doc);
+        c.check(bench, *doc);
+        const QString text = bench.pdfText(*doc);
+        for (const QString& s : c.pdfHas)
+            EXPECT_TRUE(text.contains(s)) << s.toStdString() << " missing from\n" << text.toStdString();
+        for (const QString& s : c.pdfLacks)
+            EXPECT_FALSE(text.contains(s)) << s.toStdString() << " found in\n" << text.toStdString();
+    }
+}
