@@ -2,6 +2,7 @@
 
 #include "model/TextUtils.h"
 #include "model/UnitCaptions.h"
+#include "model/Units.h"
 #include "platform/widgets/NumberEdit.h"
 
 #include <QComboBox>
@@ -25,8 +26,8 @@ int PrecisionForUnitKey(const QString& unitKey)
 
 double ImperialPerMetric(const QString& unitKey)
 {
-    constexpr double force = 1.0 / kNewtonsPerPoundForce;
-    constexpr double length = 1.0 / kMillimetresPerInch;
+    constexpr double force = 1.0 / units::NewtonsPerPoundForce;
+    constexpr double length = 1.0 / units::MillimetresPerInch;
     static const struct {
         const char* metric;
         const char* imperial;

@@ -359,8 +359,7 @@ bool numberOf(pugi::xml_attribute a, double& out, ValueError& error)
 
 bool isKnownProfile(int type)
 {
-    return (type >= TSample::kRectangular && type <= TSample::kWidthByLength) ||
-           type == TSample::kCustomArea;
+    return TSample::IsKnownSampleType(type);
 }
 
 bool readSample(pugi::xml_node node, TSample& sample, ValueError& error)

@@ -1,6 +1,7 @@
 #include "model/TLineSeriesEXT.h"
 
 #include "model/Rounding.h"
+#include "model/Units.h"
 #include "model/calculators/TEModulus.h"
 #include "model/calculators/TEN12089.h"
 #include "model/calculators/TEN826.h"
@@ -19,8 +20,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr double kPoundForceToNewton = 4.44822;
-constexpr double kInchToMillimetre = 25.4;
 // Work is integrated in N·mm and answered in joules.
 constexpr double kNmmToJoule = 0.001;
 
@@ -64,8 +63,8 @@ TLineSeriesEXT::~TLineSeriesEXT() = default;
 int TLineSeriesEXT::Add_FPT(double ForceValue, double PosValue, double TimeValue, double Cycle,
                             double ExtVal)
 {
-    const double forceFactor = FEnglishUnitsActive ? kPoundForceToNewton : 1.0;
-    const double lengthFactor = FEnglishUnitsActive ? kInchToMillimetre : 1.0;
+    const double forceFactor = FEnglishUnitsActive ? units::NewtonsPerPoundForce : 1.0;
+    const double lengthFactor = FEnglishUnitsActive ? units::MillimetresPerInch : 1.0;
     const double force = ForceValue * forceFactor;
     const double position = PosValue * lengthFactor;
     const double extension = ExtVal * lengthFactor;
@@ -613,7 +612,7 @@ double TLineSeriesEXT::Get_sigma(double& _Pos, const QString& _type) const
     // "[%*]" axis takes it), else the sample length; without either the strain is left alone.
     if (FExtActive && PointsCount() > 0) {
         const double le = FTestPoints.front().Extens;
-        const double gauge = le >= TUnitsConvertor::kMinGaugeReading ? le : sizes.Length;
+        const double gauge = TUnitsConvertor::HoldsGaugeLength(le) ? le : sizes.Length;
         if (gauge > 0.0)
             _Pos = (p.Extens - le) / gauge * 100.0;
     } else if (sizes.Length > 0.0) {
@@ -707,7 +706,7 @@ int TLineSeriesEXT::indexAtPos(double X, const QString& Units) const
         // Over the extensometer's first reading when it holds a gauge length, else over the
         // sample length.
         const double le = UC->Le();
-        target = (le < TUnitsConvertor::kMinGaugeReading ? UC->L() : le) * X / 100.0;
+        target = (TUnitsConvertor::HoldsGaugeLength(le) ? le : UC->L()) * X / 100.0;
         units = QStringLiteral("[mm*]");
     }
     if (target == 0.0)

@@ -423,15 +423,18 @@ void TLineSeriesEXT::drawMarks()
     // line's colour.
     std::vector<ChartPoint> characteristic;
     if (drawn > 2) {
-        if (FDrawOptions.FShowFmax)
+        // While the scan range holds no point yet (its start not reached), the queries of the
+        // range answer the all-zero point: no mark for them rather than one on point 0.
+        const bool inRange = !queryRange().empty();
+        if (FDrawOptions.FShowFmax && inRange)
             at(GetFmaxPoint().id, characteristic);
         if (FDrawOptions.FShowFmaxAbs)
             at(GetFmaxAbsPoint().id, characteristic);
-        if (FDrawOptions.FShowFmin)
+        if (FDrawOptions.FShowFmin && inRange)
             at(GetFminPoint().id, characteristic);
-        if (FDrawOptions.FShowFminAbs)
+        if (FDrawOptions.FShowFminAbs && inRange)
             at(GetFminAbsPoint().id, characteristic);
-        if (FDrawOptions.FshowFbreak)
+        if (FDrawOptions.FshowFbreak && inRange)
             at(GetBreakPoint().id, characteristic);
     }
     Fseries->setCharacteristicPoints(characteristic,

@@ -123,14 +123,29 @@ void TLineSeriesEXT::genPeaksList(double Sense, int PeaksCountLimit)
         }
     }
 
-    if (PeaksCountLimit > 0 && static_cast<int>(FPosMarker.size()) > 0) {
-        std::stable_sort(FPosMarker.begin(), FPosMarker.end(),
-                         [](const std::unique_ptr<TPosMarker>& a,
-                            const std::unique_ptr<TPosMarker>& b) {
-                             return a->Point.Force > b->Point.Force;
-                         });
-        if (static_cast<int>(FPosMarker.size()) > PeaksCountLimit)
-            FPosMarker.resize(static_cast<std::size_t>(PeaksCountLimit));
+    if (PeaksCountLimit > 0 && !FPosMarker.empty()) {
+        // Peaks and valleys are limited apart: the largest peaks, largest first, then the
+        // deepest valleys, deepest first. A caller asking for the n largest peaks reads the
+        // first n peaks and never gets a valley ranked among them.
+        const auto limit = static_cast<std::size_t>(PeaksCountLimit);
+        std::vector<std::unique_ptr<TPosMarker>> peaks;
+        std::vector<std::unique_ptr<TPosMarker>> valleys;
+        for (auto& m : FPosMarker)
+            (m->Dir == 1 ? peaks : valleys).push_back(std::move(m));
+        using Marker = std::unique_ptr<TPosMarker>;
+        std::stable_sort(peaks.begin(), peaks.end(), [](const Marker& a, const Marker& b) {
+            return a->Point.Force > b->Point.Force;
+        });
+        std::stable_sort(valleys.begin(), valleys.end(), [](const Marker& a, const Marker& b) {
+            return a->Point.Force < b->Point.Force;
+        });
+        if (peaks.size() > limit)
+            peaks.resize(limit);
+        if (valleys.size() > limit)
+            valleys.resize(limit);
+        FPosMarker = std::move(peaks);
+        for (auto& v : valleys)
+            FPosMarker.push_back(std::move(v));
     }
     RedrawSignal();
 }

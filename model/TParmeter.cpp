@@ -3,6 +3,7 @@
 #include "model/ITestTypeSource.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
+#include "model/Units.h"
 #include "model/calculators/TEModulus.h"
 #include "model/calculators/TEN826.h"
 #include "model/calculators/TFrictionClc.h"
@@ -24,10 +25,7 @@ using NumericKey = std::function<double(Curve)>;
 // Flexural strains of the three-point-bending keys.
 constexpr double kStrain1 = 0.0005;
 constexpr double kStrain2 = 0.0025;
-// MPa to ksi.
-constexpr double kKsiPerMPa = 0.1450377;
 
-TSample& sampleOf(Curve c) { return *c.InfoCenter()->Sample(); }
 TZTestingSettings& settingsOf(Curve c) { return *c.InfoCenter()->TestingSettings(); }
 
 // Position in percent of the sample length (mm); 0 without a length. Computed from the point
@@ -63,7 +61,9 @@ double yBreak(Curve c, bool wantX)
     return wantX ? x : y;
 }
 
-// Keys whose value does not depend on the test type.
+// Keys whose value does not depend on the test type. One row of a report is in one unit
+// system, the stored one: forces in N, travel in mm, stresses in MPa, work in J, and the
+// sample's sizes in mm and mm² too, whatever units the sample shows.
 const std::map<QString, NumericKey>& numericKeys()
 {
     using std::fabs;
@@ -88,11 +88,11 @@ const std::map<QString, NumericKey>& numericKeys()
         {"Y-BREAK", [](Curve c) { return yBreak(c, false); }},
         {"X-BREAK", [](Curve c) { return yBreak(c, true); }},
         {"A-RUP", [](Curve c) { return c.GetWork(0); }},
-        {"LEN", [](Curve c) { return sampleOf(c).Length(); }},
-        {"WDTH", [](Curve c) { return sampleOf(c).Width(); }},
-        {"THK", [](Curve c) { return sampleOf(c).Thickness(); }},
-        {"DIA", [](Curve c) { return sampleOf(c).Diameter(); }},
-        {"CS", [](Curve c) { return sampleOf(c).Area(); }},
+        {"LEN", [](Curve c) { return c.SampleSizesMetric().Length; }},
+        {"WDTH", [](Curve c) { return c.SampleSizesMetric().Width; }},
+        {"THK", [](Curve c) { return c.SampleSizesMetric().Thickness; }},
+        {"DIA", [](Curve c) { return c.SampleSizesMetric().Diameter; }},
+        {"CS", [](Curve c) { return c.SampleSizesMetric().Area; }},
         {"COFFD", [](Curve c) { return c.FrictionCals()->COFFDynamic(); }},
         {"COFFMIN", [](Curve c) { return c.FrictionCals()->COFFmin(); }},
         {"COFFMAX", [](Curve c) { return c.FrictionCals()->COFFmax(); }},
@@ -126,9 +126,9 @@ const std::map<QString, NumericKey>& numericKeys()
         {"3PB-S2", [](Curve c) { return flexureAt(c, kStrain2).deflection; }},
         {"3PB-E1", [](Curve) { return kStrain1; }},
         {"3PB-E2", [](Curve) { return kStrain2; }},
-        {"3PB-L", [](Curve c) { return sampleOf(c).Length(); }},
-        {"3PB-B", [](Curve c) { return sampleOf(c).Width(); }},
-        {"3PB-H", [](Curve c) { return sampleOf(c).Thickness(); }},
+        {"3PB-L", [](Curve c) { return c.SampleSizesMetric().Length; }},
+        {"3PB-B", [](Curve c) { return c.SampleSizesMetric().Width; }},
+        {"3PB-H", [](Curve c) { return c.SampleSizesMetric().Thickness; }},
     };
     return keys;
 }
@@ -145,7 +145,7 @@ std::optional<double> testTypeValue(const QString& key, Curve c, TStatsStandard 
         if (key == QLatin1String("E-MOD_GPA"))
             return eKPa / 1.0e6;
         if (key == QLatin1String("E-MOD_KSI"))
-            return eKPa / 1000.0 * kKsiPerMPa;
+            return eKPa / units::KilopascalsPerMPa * units::KsiPerMPa;
     } else if (standard == TStatsStandard::ISO6892) {
         TISO6892_2016& iso = *c.ISO6892();
         iso.Calc();
@@ -155,7 +155,7 @@ std::optional<double> testTypeValue(const QString& key, Curve c, TStatsStandard 
         if (key == QLatin1String("E-MOD_GPA"))
             return eMPa / 1000.0;
         if (key == QLatin1String("E-MOD_KSI"))
-            return eMPa * kKsiPerMPa;
+            return eMPa * units::KsiPerMPa;
         if (key == QLatin1String("RM"))
             return iso.Rm();
         if (key == QLatin1String("R02"))

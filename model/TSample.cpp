@@ -2,7 +2,8 @@
 
 #include "platform/DisplayNumbers.h"
 
-#include "model/ResourceStrings.h"
+#include "model/SampleShapes.h"
+#include "model/Units.h"
 #include "platform/BinaryBlock.h"
 
 #include <QLocale>
@@ -10,10 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159;  // the program's areas have always used this value
-constexpr double kMillimetresPerInch = 25.4;
-constexpr double kSquareMillimetresPerSquareInch = 645.16;
-constexpr double kSquareInchesPerSquareMillimetre = 0.0015500031;
 // A stored area counts as given again by a profile within this relative difference (the
 // block keeps the full double, so only the computation's own rounding is allowed for).
 constexpr double kAreaTolerance = 1e-9;
@@ -81,6 +78,11 @@ bool TSampleInfos::fromBytes(const QByteArray& bytes, TSampleInfos& out)
 
 // ---- TSample ----
 
+bool TSample::IsKnownSampleType(int code)
+{
+    return FindSampleShape(code) != nullptr;
+}
+
 TSample::TSample(int pMetr, int pImp) : FprecEnglish(pImp), FprecMetric(pMetr)
 {
     selectPrecision();
@@ -91,82 +93,78 @@ void TSample::selectPrecision()
     FPrecision = FEnglishUnits ? FprecEnglish : FprecMetric;
 }
 
+bool TSample::profileHides(SampleSize size) const
+{
+    const SampleShape* shape = FindSampleShape(FSampleType);
+    return shape && shape->hides(size);
+}
+
 double TSample::MetricWidth() const
 {
-    return FSampleType == kRound ? 0.0 : FWidth;
+    return profileHides(SampleSize::Width) ? 0.0 : FWidth;
 }
 
 double TSample::MetricThickness() const
 {
-    return (FSampleType == kRound || FSampleType == kRoundTube) ? 0.0 : FThickness;
+    return profileHides(SampleSize::Thickness) ? 0.0 : FThickness;
 }
 
 double TSample::MetricDiameter() const
 {
-    return FSampleType == kRectangular ? 0.0 : FDiameter;
+    return profileHides(SampleSize::Diameter) ? 0.0 : FDiameter;
 }
 
 double TSample::Length() const
 {
-    return FEnglishUnits ? FLength / kMillimetresPerInch : FLength;
+    return FEnglishUnits ? FLength / units::MillimetresPerInch : FLength;
 }
 
 void TSample::setLength(double v)
 {
-    FLength = FEnglishUnits ? v * kMillimetresPerInch : v;
+    FLength = FEnglishUnits ? v * units::MillimetresPerInch : v;
 }
 
 double TSample::Width() const
 {
     const double w = MetricWidth();
-    return FEnglishUnits ? w / kMillimetresPerInch : w;
+    return FEnglishUnits ? w / units::MillimetresPerInch : w;
 }
 
 void TSample::setWidth(double v)
 {
-    FWidth = FEnglishUnits ? v * kMillimetresPerInch : v;
+    FWidth = FEnglishUnits ? v * units::MillimetresPerInch : v;
 }
 
 double TSample::Thickness() const
 {
     const double t = MetricThickness();
-    return FEnglishUnits ? t / kMillimetresPerInch : t;
+    return FEnglishUnits ? t / units::MillimetresPerInch : t;
 }
 
 void TSample::setThickness(double v)
 {
-    FThickness = FEnglishUnits ? v * kMillimetresPerInch : v;
+    FThickness = FEnglishUnits ? v * units::MillimetresPerInch : v;
 }
 
 double TSample::Diameter() const
 {
     const double d = MetricDiameter();
-    return FEnglishUnits ? d / kMillimetresPerInch : d;
+    return FEnglishUnits ? d / units::MillimetresPerInch : d;
 }
 
 void TSample::setDiameter(double v)
 {
-    FDiameter = FEnglishUnits ? v * kMillimetresPerInch : v;
+    FDiameter = FEnglishUnits ? v * units::MillimetresPerInch : v;
 }
 
 double TSample::computeArea(int code) const
 {
-    switch (code) {
-    case kRectangular:
-        return FWidth * FThickness;
-    case kRound:
-        return kPi * (FDiameter / 2.0) * (FDiameter / 2.0);
-    case kRoundTube:
-        return kPi * (FDiameter / 2.0) * (FDiameter / 2.0) - kPi * (FWidth / 2.0) * (FWidth / 2.0);
-    case kRectangularTube:
-        return FWidth * FThickness - (FWidth - 2.0 * FDiameter) * (FThickness - 2.0 * FDiameter);
-    case kWidthByLength:
-        return FWidth * FLength;
-    case kCustomArea:
+    // An entered area, and the area stored with a code that no profile defines (a file or
+    // settings of another program version), are kept: never overwritten by 0.
+    const SampleShape* shape = FindSampleShape(code);
+    if (!shape)
         return FCross_Section;
-    default:
-        return 0.0;  // no profile defines an area for other codes
-    }
+    return shape->area(SampleSizeValues{FLength, FWidth, FThickness, FDiameter, FCross_Section});
 }
 
 double TSample::MetricArea() const
@@ -178,12 +176,12 @@ double TSample::MetricArea() const
 double TSample::Area() const
 {
     const double a = MetricArea();
-    return FEnglishUnits ? a * kSquareInchesPerSquareMillimetre : a;
+    return FEnglishUnits ? a * units::SquareInchesPerSquareMillimetre : a;
 }
 
 void TSample::setArea(double v)
 {
-    FCross_Section = FEnglishUnits ? v * kSquareMillimetresPerSquareInch : v;
+    FCross_Section = FEnglishUnits ? v * units::SquareMillimetresPerSquareInch : v;
 }
 
 void TSample::setSampleType(int v)
@@ -255,57 +253,67 @@ void TSample::setSampleInfos(const TSampleInfos& v)
 
 QString TSample::getProfileDescription() const
 {
-    switch (FSampleType) {
-    case kRectangular:
-    case kWidthByLength:
-        return rsRectangularProfile();
-    case kRound:
-        return QStringLiteral("Dia.");
-    case kRoundTube:
-        return rsRoundTube();
-    case kRectangularTube:
-        return rsRectangularTube();
-    case kCustomArea:
-        return QStringLiteral("custom");
-    default:
-        return QString();
+    const SampleShape* shape = FindSampleShape(FSampleType);
+    return shape ? shape->profileText() : QString();
+}
+
+double TSample::Size(SampleSize size) const
+{
+    switch (size) {
+    case SampleSize::Length:
+        return Length();
+    case SampleSize::Width:
+        return Width();
+    case SampleSize::Thickness:
+        return Thickness();
+    case SampleSize::Diameter:
+        return Diameter();
+    case SampleSize::Area:
+        return Area();
+    }
+    return 0.0;
+}
+
+void TSample::setSize(SampleSize size, double v)
+{
+    switch (size) {
+    case SampleSize::Length:
+        setLength(v);
+        break;
+    case SampleSize::Width:
+        setWidth(v);
+        break;
+    case SampleSize::Thickness:
+        setThickness(v);
+        break;
+    case SampleSize::Diameter:
+        setDiameter(v);
+        break;
+    case SampleSize::Area:
+        setArea(v);
+        break;
     }
 }
 
 QString TSample::getSampleDescrition() const
 {
     // All numbers in the unit the sample shows: mm and mm², or inches and square inches.
-    const auto n = [](double v) { return descriptionNumber(v); };
     QString text;
-    switch (FSampleType) {
-    case kRectangular:
-        text = getProfileDescription() + n(Width()) + QLatin1Char('x') + n(Thickness());
-        break;
-    case kRound:
-        text = QStringLiteral("\u00d8") + n(Diameter()) + QLatin1Char('x') + n(Length());
-        break;
-    case kRoundTube:
-        text = getProfileDescription() + n(Diameter()) + QLatin1Char('/') + n(Width());
-        break;
-    case kRectangularTube:
-        text = getProfileDescription() + n(Width()) + QLatin1Char('x') + n(Thickness())
-               + QLatin1Char('x') + n(Diameter());
-        break;
-    case kWidthByLength:
-        text = getProfileDescription() + n(Width()) + QLatin1Char('x') + n(Length());
-        break;
-    case kCustomArea:
-        text = QStringLiteral("custom profile ") + n(Area());
-        break;
-    default:
-        break;
+    if (const SampleShape* shape = FindSampleShape(FSampleType)) {
+        text = shape->descriptionLead();
+        for (std::size_t i = 0; i < shape->descriptionSizes.size(); ++i) {
+            if (i > 0)
+                text += shape->separator;
+            text += descriptionNumber(Size(shape->descriptionSizes[i]));
+        }
     }
     return text + QStringLiteral(", ") + FMaterial;
 }
 
 int TSample::getimageId() const
 {
-    return FSampleType == kCustomArea ? 4 : FSampleType;
+    const SampleShape* shape = FindSampleShape(FSampleType);
+    return shape ? shape->imageId : FSampleType;
 }
 
 void TSample::copyTo(TSample* Dest) const

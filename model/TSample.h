@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SampleShapes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -38,7 +40,7 @@ struct TSampleInfos {
 // inches), the stored values staying metric. Calculators read the Metric* getters.
 class TSample {
 public:
-    // Profile codes of SampleType.
+    // Profile codes of SampleType (the profiles themselves: SampleShapes.h).
     enum : int {
         kRectangular = 0,
         kRound = 1,
@@ -47,6 +49,9 @@ public:
         kWidthByLength = 4,  // EN 826 slabs
         kCustomArea = 9,
     };
+
+    // Whether a profile defines code (a code read from a file or settings may not).
+    static bool IsKnownSampleType(int code);
 
     // Decimals to show sizes with in metric and in imperial mode (a curve's sample: 3 and 4).
     explicit TSample(int pMetr = 3, int pImp = 4);
@@ -89,6 +94,10 @@ public:
     double MetricArea() const;
     // The stored cross-section (mm²) as last computed or entered, without computing.
     double Cross_Section() const { return FCross_Section; }
+
+    // One size by name, in the unit mode of the sample (Area computes as above).
+    double Size(SampleSize size) const;
+    void setSize(SampleSize size, double v);
 
     QString Material() const { return FMaterial; }
     void setMaterial(const QString& v) { FMaterial = v; }
@@ -135,6 +144,7 @@ protected:
 
 private:
     double computeArea(int code) const;  // mm²
+    bool profileHides(SampleSize size) const;
     void selectPrecision();
 
     double FLength = 0.0;

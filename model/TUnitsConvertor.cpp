@@ -1,6 +1,7 @@
 #include "model/TUnitsConvertor.h"
 
 #include "model/TLineSeriesEXT.h"
+#include "model/Units.h"
 
 namespace {
 // A zero divisor counts as 1, so a missing sample size shows the undivided value.
@@ -13,38 +14,38 @@ double orOne(double v)
 TUnitsConvertor::TUnitsConvertor(TLineSeriesEXT* AOwner) : FOwner(AOwner)
 {
     add(QStringLiteral("[N]"), 1, kForce);
-    add(QStringLiteral("[cN]"), 100, kForce);
-    add(QStringLiteral("[kN]"), 0.001, kForce);
-    add(QStringLiteral("[g]"), 101.971621297793, kForce);
-    add(QStringLiteral("[gramm]"), 101.971621297793, kForce);
-    add(QStringLiteral("[kg]"), 0.101971621297793, kForce);
-    add(QStringLiteral("[lbs]"), 0.22480894244319, kForce);
-    add(QStringLiteral("[um]"), 1000, kPosition);
+    add(QStringLiteral("[cN]"), units::CentinewtonsPerNewton, kForce);
+    add(QStringLiteral("[kN]"), units::KilonewtonsPerNewton, kForce);
+    add(QStringLiteral("[g]"), units::GramsForcePerNewton, kForce);
+    add(QStringLiteral("[gramm]"), units::GramsForcePerNewton, kForce);
+    add(QStringLiteral("[kg]"), units::KilogramsForcePerNewton, kForce);
+    add(QStringLiteral("[lbs]"), units::PoundsForcePerNewton, kForce);
+    add(QStringLiteral("[um]"), units::MicrometresPerMillimetre, kPosition);
     add(QStringLiteral("[mm]"), 1, kPosition);
-    add(QStringLiteral("[cm]"), 0.1, kPosition);
-    add(QStringLiteral("[m]"), 0.001, kPosition);
-    add(QStringLiteral("[in.]"), 0.0393701, kPosition);
-    add(QStringLiteral("[inch]"), 0.0393701, kPosition);
+    add(QStringLiteral("[cm]"), units::CentimetresPerMillimetre, kPosition);
+    add(QStringLiteral("[m]"), units::MetresPerMillimetre, kPosition);
+    add(QStringLiteral("[in.]"), units::InchesPerMillimetre, kPosition);
+    add(QStringLiteral("[inch]"), units::InchesPerMillimetre, kPosition);
     add(QStringLiteral("[%]"), 100, kPositionStrain);
-    add(QStringLiteral("[um*]"), 1000, kExtension);
+    add(QStringLiteral("[um*]"), units::MicrometresPerMillimetre, kExtension);
     add(QStringLiteral("[mm*]"), 1, kExtension);
-    add(QStringLiteral("[cm*]"), 0.1, kExtension);
-    add(QStringLiteral("[m*]"), 0.001, kExtension);
-    add(QStringLiteral("[in.*]"), 0.0393701, kExtension);
-    add(QStringLiteral("[inch*]"), 0.0393701, kExtension);
+    add(QStringLiteral("[cm*]"), units::CentimetresPerMillimetre, kExtension);
+    add(QStringLiteral("[m*]"), units::MetresPerMillimetre, kExtension);
+    add(QStringLiteral("[in.*]"), units::InchesPerMillimetre, kExtension);
+    add(QStringLiteral("[inch*]"), units::InchesPerMillimetre, kExtension);
     add(QStringLiteral("[%*]"), 100, kExtensStrain);
     add(QStringLiteral("[%**]"), 100, kExtensLengthStrain);
     add(QStringLiteral("[N/mm2]"), 1, kStress);
     add(QStringLiteral("[MPa]"), 1, kStress);
     add(QStringLiteral("[cN/mm2]"), 100, kStress);
-    add(QStringLiteral("[Bar]"), 10, kStress);
-    add(QStringLiteral("[psi]"), 145.038, kStress);
-    add(QStringLiteral("[kgf/cm2]"), 10.1971621297793, kStress);
-    add(QStringLiteral("[kN/m2]"), 1000, kStress);
-    add(QStringLiteral("[kPa]"), 1000, kStress);
+    add(QStringLiteral("[Bar]"), units::BarPerMPa, kStress);
+    add(QStringLiteral("[psi]"), units::PsiPerMPa, kStress);
+    add(QStringLiteral("[kgf/cm2]"), units::KilogramsForcePerSquareCentimetrePerMPa, kStress);
+    add(QStringLiteral("[kN/m2]"), units::KilopascalsPerMPa, kStress);
+    add(QStringLiteral("[kPa]"), units::KilopascalsPerMPa, kStress);
     add(QStringLiteral("[sec]"), 1, kTime);
-    add(QStringLiteral("[min]"), 0.0166666666666667, kTime);
-    add(QStringLiteral("[h]"), 0.0027777777777778, kTime);
+    add(QStringLiteral("[min]"), units::MinutesPerSecond, kTime);
+    add(QStringLiteral("[h]"), units::HoursPerSecond, kTime);
     add(QStringLiteral("[C]"), 1, kCycle);
     add(QStringLiteral("[F]"), 1, kFahrenheit);
     add(QStringLiteral("[N/mm]"), 1, kForcePerWidth);
@@ -75,9 +76,7 @@ bool TUnitsConvertor::getValue(double& val_, const TTestPoint& Point, const QStr
     if (it == Dictionary.constEnd())
         return false;
     const double r = it->FRatio;
-    int kind = it->Ftype;
-    if (kind == kExtensStrain && FLe < kMinGaugeReading)
-        kind = kExtensLengthStrain;
+    const int kind = it->Ftype;
     switch (kind) {
     case kForce:
         val_ = Point.Force * r;
@@ -101,7 +100,9 @@ bool TUnitsConvertor::getValue(double& val_, const TTestPoint& Point, const QStr
         val_ = Point.Position / orOne(FL) * r;
         break;
     case kExtensStrain:
-        val_ = (Point.Extens - FLe) / FLe * r;
+        // Elongation since the first reading, as every calculator counts it, over the gauge
+        // length: the first reading itself when it is one, else the sample length.
+        val_ = (Point.Extens - FLe) / (HoldsGaugeLength(FLe) ? FLe : orOne(FL)) * r;
         break;
     case kExtensLengthStrain:
         val_ = Point.Extens / orOne(FL) * r;

@@ -32,15 +32,19 @@ public:
         kTime = 4,
         kCycle = 5,
         kPositionStrain = 11,
-        kExtensStrain = 12,  // over the first reading; below 0.1 mm as kExtensLengthStrain
+        kExtensStrain = 12,  // over the first reading; without a gauge reading, over the length
         kExtensLengthStrain = 13,
         kFahrenheit = 14,
         kForcePerWidth = 15,
     };
 
-    // A first extensometer reading (Le, mm) below this holds no gauge length: strains are then
-    // taken over the sample length.
-    static constexpr double kMinGaugeReading = 0.1;
+    // A first extensometer reading (Le, mm) below this cannot be a gauge length: it is the
+    // offset of an extensometer that reads elongations, and strains are then taken over the
+    // sample length. Offsets of real extensometers reach a few tenths of a millimetre, gauge
+    // lengths are tens of millimetres.
+    static constexpr double kMinGaugeReading = 1.0;
+    // Whether a first extensometer reading is an absolute gauge length (else an offset).
+    static bool HoldsGaugeLength(double firstReading) { return firstReading >= kMinGaugeReading; }
 
     explicit TUnitsConvertor(TLineSeriesEXT* AOwner = nullptr);
 

@@ -12,10 +12,6 @@ struct TUnitCaptions {
     QString StressUnit;
 };
 
-// The machine's imperial units in metric ones, as the curves convert its readings.
-constexpr double kNewtonsPerPoundForce = 4.44822;
-constexpr double kMillimetresPerInch = 25.4;
-
 // The one program-wide record.
 TUnitCaptions& UnitCaptions();
 

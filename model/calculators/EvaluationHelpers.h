@@ -41,7 +41,7 @@ inline double gaugeLength(const TLineSeriesEXT& curve)
     if (!curve.ExtEnabled() || curve.PointsCount() == 0)
         return length;
     const double ext0 = curve.GetExtValue(0);
-    return ext0 >= TUnitsConvertor::kMinGaugeReading ? ext0 : length;
+    return TUnitsConvertor::HoldsGaugeLength(ext0) ? ext0 : length;
 }
 
 } // namespace evaluation

@@ -30,18 +30,16 @@ int TEModulus::locate(double X) const
     const int n = pts.size();
     if (n == 0)
         return -1;
-    const double target = X * L0() / 100.0;
-    if (FObj->ExtEnabled()) {
-        // Extensometers start with an offset: elongation since the first point.
-        const double ext0 = pts[0].Extens;
-        for (int i = 0; i < n; ++i)
-            if (pts[i].Extens - ext0 > target)
-                return i;
-    } else {
-        const double t = std::fabs(target);
-        for (int i = 0; i < n; ++i)
-            if (std::fabs(pts[i].Position) > t)
-                return i;
+    // Magnitudes on both channels, so that a compression curve (travel and elongation below
+    // zero) finds its limits as its mirror in tension does.
+    const double target = std::fabs(X * L0() / 100.0);
+    const bool ext = FObj->ExtEnabled();
+    // Extensometers start with an offset: elongation since the first point.
+    const double origin = ext ? pts[0].Extens : 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double travel = ext ? pts[i].Extens - origin : pts[i].Position;
+        if (std::fabs(travel) > target)
+            return i;
     }
     return -1;
 }

@@ -45,13 +45,13 @@ public:
     double Ef() const { return FEF; }
     void setEf(double v) { FEF = v; }
     double K() const { return FK; }
-    // Gauge length: the extensometer's first reading when it holds one (0.1 mm or more) and
+    // Gauge length: the extensometer's first reading when it holds one (1 mm or more) and
     // the curve has the extensometer channel, else the sample length.
     double L0() const;
 
 private:
-    // First index whose elongation (relative to point 0 for the extensometer) exceeds
-    // X percent of L0; -1 when none does.
+    // First index whose elongation in magnitude (relative to point 0 for the extensometer)
+    // exceeds X percent of L0; -1 when none does.
     int locate(double X) const;
     void LocateIndexes();
     // σ(F) = 3·F·L / (2·b·h²); 0 without width or thickness.

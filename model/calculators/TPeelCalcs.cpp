@@ -40,23 +40,12 @@ std::vector<double> TPeelCalcs::peakForces() const
     return forces;
 }
 
-void TPeelCalcs::keepConfirmedPeaks(int limit)
+void TPeelCalcs::keepConfirmedPeaks()
 {
     // The detector lists confirmed peaks and valleys only (an extreme the range ends in is
     // still open and not listed); the valleys go.
     auto& markers = FExtSeries->PosMarkers();
-    std::vector<std::unique_ptr<TPosMarker>> kept;
-    for (auto& m : markers)
-        if (m && isPeak(*m))
-            kept.push_back(std::move(m));
-    if (limit > 0 && static_cast<int>(kept.size()) > limit) {
-        // Highest first; equal forces stay in the order found.
-        std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
-            return a->Point.Force > b->Point.Force;
-        });
-        kept.resize(static_cast<std::size_t>(limit));
-    }
-    markers = std::move(kept);
+    std::erase_if(markers, [](const std::unique_ptr<TPosMarker>& m) { return !m || !isPeak(*m); });
     FExtSeries->RedrawSignal();
 }
 
@@ -82,9 +71,9 @@ void TPeelCalcs::Calc()
 
     curve->DeleteAllMarkers();
     if (byPeaks(FMethod)) {
-        // Every marker first: the detector's own limit ranks valleys among the peaks.
-        curve->genPeaksList(FSense, 0);
-        keepConfirmedPeaks(FMethod == kFiveHighestPeaks ? kHighestPeaksCount : 0);
+        // The detector limits peaks apart from valleys: the highest peaks come first.
+        curve->genPeaksList(FSense, FMethod == kFiveHighestPeaks ? kHighestPeaksCount : 0);
+        keepConfirmedPeaks();
     }
 
     const double startForce = curve->GetStartPoint().Force;

@@ -46,9 +46,8 @@ public:
 private:
     // Forces of the curve's peak markers, in list order.
     std::vector<double> peakForces() const;
-    // Keeps of the detector's markers only the peaks, at most limit of the highest (all when
-    // limit is 0).
-    void keepConfirmedPeaks(int limit);
+    // Keeps of the detector's markers only the peaks.
+    void keepConfirmedPeaks();
     double meanForceOfMethod() const;
     double widthMm() const;
 

@@ -323,6 +323,44 @@ TEST(LineSeriesDisplay, DrawsOnThePlotChart)
     EXPECT_EQ(view.seriesCount(), 1);
 }
 
+// Scan limits set before the curve reaches their start: the range holds no point yet, so the
+// maximum and break marks wait for it rather than standing on point 0. On the recording chart
+// and on the real one.
+TEST(LineSeriesScanLimits, NoRangeMarksUntilTheRangeHasAPoint)
+{
+    FakeChart fake;
+    PlotChartView plot;
+    for (ChartView* chart : {static_cast<ChartView*>(&fake), static_cast<ChartView*>(&plot)}) {
+        TLineSeriesEXT curve(chart);
+        curve.setScanLimits(5, 20, 0, "mm");
+        addPeakThenPlateau(curve, 0, 4);
+        curve.RedrawXY(QStringLiteral("x [mm]"), QStringLiteral("F [N]"), false, false);
+        ASSERT_NE(curve.SeriesView(), nullptr);
+        EXPECT_EQ(curve.SeriesView()->pointCount(), 4u);
+        EXPECT_EQ(curve.SeriesView()->characteristicPointCount(), 0u);
+
+        // The largest absolute force ignores the range: its mark stands.
+        TDrawOptions options = curve.DrawOptions();
+        options.FShowFmaxAbs = true;
+        curve.setDrawOptions(options);
+        curve.RedrawXY(QStringLiteral("x [mm]"), QStringLiteral("F [N]"), false, false);
+        EXPECT_EQ(curve.SeriesView()->characteristicPointCount(), 1u);
+
+        addPeakThenPlateau(curve, 4, 12);
+        curve.RedrawXY(QStringLiteral("x [mm]"), QStringLiteral("F [N]"), false, false);
+        EXPECT_EQ(curve.SeriesView()->characteristicPointCount(), 3u);
+        if (chart != &fake)
+            continue;
+        // Where the marks stand: the range's maximum and its end both at the last point
+        // (11 mm) until the range ends, the peak of the whole curve at 2 mm.
+        const auto& marks = fake.Last->Characteristic;
+        ASSERT_EQ(marks.size(), 3u);
+        EXPECT_DOUBLE_EQ(marks[0].x, 11.0);
+        EXPECT_DOUBLE_EQ(marks[1].x, 2.0);
+        EXPECT_DOUBLE_EQ(marks[2].x, 11.0);
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Display values
 

@@ -58,9 +58,9 @@ TEST(LineSeriesPeaks, ConfirmedPeaksAndValleysOnly)
     EXPECT_DOUBLE_EQ(curve->PosMarkers()[0]->Val, 10);
     EXPECT_TRUE(curve->ALimits()); // the detector switches the scan limits on
 
-    // Limit 1: the largest force only.
+    // Limit 1: the largest peak, and apart from it the deepest valley.
     curve->genPeaksList(2, 1);
-    EXPECT_EQ(markersOf(*curve), (std::vector<Found>{{6, 12, 1}}));
+    EXPECT_EQ(markersOf(*curve), (std::vector<Found>{{6, 12, 1}, {4, 4, 0}}));
 
     // A final rising stretch is not a peak.
     const auto rising = curveOfForces({0, 5, 10, 6, 4, 8, 12});
@@ -114,12 +114,28 @@ TEST(LineSeriesPeaks, TriangleAndSineAtKnownIndexes)
     EXPECT_EQ(indexes, (std::vector<int>{10, 30, 50, 70, 90}));
     EXPECT_EQ(dirs, (std::vector<int>{1, 0, 1, 0, 1}));
 
-    // Keeping the three largest: the three maxima, largest first (equal forces in curve
-    // order).
+    // Keeping the three largest: the three maxima first, largest first (equal forces in
+    // curve order), then the two minima.
     sin->genPeaksList(5, 3);
-    ASSERT_EQ(sin->PosMarkers().size(), 3u);
-    for (const auto& m : sin->PosMarkers())
-        EXPECT_EQ(m->Dir, 1);
+    ASSERT_EQ(sin->PosMarkers().size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(sin->PosMarkers()[i]->Dir, i < 3 ? 1 : 0) << i;
+}
+
+// The count limit ranks peaks among peaks and valleys among valleys: on a curve whose
+// valleys stand higher than its lower peaks, the three largest peaks are the first three
+// markers and no valley is among them; the valleys kept are the three deepest.
+TEST(LineSeriesPeaks, CountLimitKeepsPeaksApartFromValleys)
+{
+    //                                  0    1   2   3   4   5   6   7   8   9  10  11  12
+    const auto curve = curveOfForces({0, 100, 85, 90, 75, 80, 65, 70, 55, 60, 45, 50, 0});
+    curve->genPeaksList(2, 0);
+    ASSERT_EQ(curve->PosMarkers().size(), 11u);
+
+    curve->genPeaksList(2, 3);
+    const std::vector<Found> expected{{1, 100, 1}, {3, 90, 1}, {5, 80, 1},
+                                      {10, 45, 0}, {8, 55, 0}, {6, 65, 0}};
+    EXPECT_EQ(markersOf(*curve), expected);
 }
 
 TEST(LineSeriesPeaks, ScanRangeAndStaleEnds)

@@ -27,7 +27,8 @@ constexpr int kSteps = 1000;
 
 std::unique_ptr<TLineSeriesEXT> makeBending(bool ext = false,
                                             std::function<double(double)> extens = nullptr,
-                                            double forceSign = 1.0, int eType = 0)
+                                            double forceSign = 1.0, int eType = 0,
+                                            double travelSign = 1.0)
 {
     auto curve = std::make_unique<TLineSeriesEXT>(nullptr, eType);
     TSample* sample = curve->InfoCenter()->Sample();
@@ -38,7 +39,8 @@ std::unique_ptr<TLineSeriesEXT> makeBending(bool ext = false,
     curve->setExtEnabled(ext);
     for (int i = 0; i <= kSteps; ++i) {
         const double s = i * kStep;
-        curve->Add_FPT(forceSign * 50.0 * s, s, i * 0.1, 0.0, extens ? extens(s) : 0.0);
+        curve->Add_FPT(forceSign * 50.0 * s, travelSign * s, i * 0.1, 0.0,
+                       extens ? extens(s) : 0.0);
     }
     return curve;
 }
@@ -52,6 +54,7 @@ struct ModulusCase {
     double L0;
     int iX1 = 5; // first points beyond 0.05 % and 0.25 % of L0
     int iX2 = 23;
+    double travelSign = 1.0; // -1: the cross-head travels below zero, as in compression
 };
 
 // Names the case in test listings (the default prints raw bytes, addresses included).
@@ -64,7 +67,7 @@ class ModulusBetweenIndexes : public ::testing::TestWithParam<ModulusCase> {};
 TEST_P(ModulusBetweenIndexes, GivesThePaperValues)
 {
     const ModulusCase& c = GetParam();
-    auto curve = makeBending(c.ext, c.extens, c.forceSign);
+    auto curve = makeBending(c.ext, c.extens, c.forceSign, 0, c.travelSign);
     TEModulus& mod = *curve->EModulus();
     EXPECT_NEAR(mod.L0(), c.L0, 1e-12);
     // 0.05 % and 0.25 % of the span: the first points beyond 0.032 mm and 0.16 mm.
@@ -92,7 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         // here equals the deflection: strain = s / 32, so E = 50 · 32 / 40 = 40 MPa; the
         // limits are 0.016 mm and 0.08 mm beyond the first reading.
         ModulusCase{"extensometerAbsoluteGauge", true, [](double s) { return 32.0 + s; }, 1.0,
-                    40.0, 32.0, 3, 12}),
+                    40.0, 32.0, 3, 12},
+        // Compression: the mirror of each curve above (forces, travel and elongation below
+        // zero) gives the same modulus through both branches.
+        ModulusCase{"compressionCrosshead", false, nullptr, -1.0, 80.0, kSpan, 5, 23, -1.0},
+        ModulusCase{"compressionExtensometerOffset", true, [](double s) { return 0.05 - s; },
+                    -1.0, 80.0, kSpan, 5, 23, -1.0},
+        ModulusCase{"compressionExtensometerAbsoluteGauge", true,
+                    [](double s) { return 32.0 - s; }, -1.0, 40.0, 32.0, 3, 12, -1.0}),
     [](const ::testing::TestParamInfo<ModulusCase>& info) { return std::string(info.param.name); });
 
 TEST(ModulusCalculator, MissingInputsGiveZeroNotTheEarlierResult)

@@ -140,9 +140,9 @@ TEST_P(S355Curves, MaximumForceBreakAndWorkMatchTheMeasurement)
     sample->setLength(kGaugeLengthMm);
     double strain = 0.0;
     EXPECT_DOUBLE_EQ(curve.Get_sigma(strain, QStringLiteral("MAX")), fmax.Force / 120.0);
+    // The extensometer reads elongations: its first reading is an offset, not a gauge length.
     const double firstExtens = curve.GetExtValue(0);
-    const double gauge = firstExtens >= 0.1 ? firstExtens : kGaugeLengthMm;
-    const double expectedStrain = (fmax.Extens - firstExtens) / gauge * 100.0;
+    const double expectedStrain = (fmax.Extens - firstExtens) / kGaugeLengthMm * 100.0;
     EXPECT_NEAR(strain, expectedStrain, 1e-9);
 }
 

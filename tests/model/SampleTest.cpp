@@ -45,7 +45,7 @@ TEST(Sample, AreaOfEveryProfileWithMetricAndImperialEntry)
         {3, {40, 20, 2, 50}, 224.0},
         {4, {100, 50, 0, 200}, 20000.0},
         {9, {10, 4, 0, 50, 55.5}, 55.5},
-        {7, {10, 4, 3, 50}, 0.0},  // no profile of that code
+        {7, {10, 4, 3, 50}, 0.0},  // no profile of that code, no area stored with it
     };
     for (const bool imperial : {false, true}) {
         for (const auto& c : cases) {
@@ -59,6 +59,33 @@ TEST(Sample, AreaOfEveryProfileWithMetricAndImperialEntry)
             EXPECT_NEAR(s.Cross_Section(), c.areaMm2, 1e-9 * std::max(1.0, c.areaMm2));
         }
     }
+}
+
+// A code that no profile defines (5 to 8, or anything from a foreign file) answers the area
+// stored with the sample and writes it back unchanged, rather than 0 over it.
+TEST(Sample, UnknownProfileCodesKeepTheStoredArea)
+{
+    for (const int code : {5, 6, 7, 8, -1, 10, 42}) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        EXPECT_FALSE(TSample::IsKnownSampleType(code));
+        TSample s;
+        TSampleInfos block;
+        block.Width = 10;
+        block.Thickness = 2;
+        block.Length = 50;
+        block.Cross_Section = 40;
+        s.setSampleInfos(block);
+        s.setSampleType(code);
+        EXPECT_DOUBLE_EQ(s.Area(), 40.0);
+        EXPECT_DOUBLE_EQ(s.Cross_Section(), 40.0);
+        TSampleInfos back;
+        ASSERT_TRUE(TSampleInfos::fromBytes(s.SampleInfos().toBytes(), back));
+        EXPECT_DOUBLE_EQ(back.Cross_Section, 40.0);
+        s.setEnglishUnits(true);
+        EXPECT_DOUBLE_EQ(s.Area(), 40.0 * 0.0015500031);
+    }
+    for (const int code : {0, 1, 2, 3, 4, 9})
+        EXPECT_TRUE(TSample::IsKnownSampleType(code)) << code;
 }
 
 TEST(Sample, ImperialModeConvertsOnlyOnTheWayInAndOut)

@@ -4,9 +4,11 @@
 #include "model/calculators/TEN826.h"
 #include "model/calculators/TEModulus.h"
 #include "model/calculators/TISO6892_2016.h"
+#include "model/calculators/TPeelCalcs.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -181,6 +183,154 @@ TEST_F(Statistics, KeysOfAHandWorkedCurve)
     EXPECT_EQ(decode("[SERIES.NAME.0]").toString(), "probe");
     EXPECT_EQ(decode("[SERIES.NOTE.0]").toString(), "first note");
     EXPECT_EQ(stats->GetParamValueByName("NOTE", 0)->PmType, 1);
+}
+
+// Every statistics key on one curve worked out by hand, under the two test types that fill
+// the modulus keys and one that does not, with the sample shown in mm and in inches: a report
+// row is in one unit system, N, mm, mm², MPa (kPa for EN 826) and J, whatever units the
+// sample shows.
+//
+// The curve: -3 N at 0 mm (a load cell's zero offset), then F = 100 N/mm · x every 0.05 mm up
+// to 100 N at 1 mm (points 1 to 20), 80 N at 1.5 mm and 50 N at 2 mm (the break); times 0.1 s
+// apart; the extensometer reads half the travel. Rectangular sample 10 x 2 mm (20 mm²), 50 mm
+// long; normal force 5 N; limits x1 = 0.5, x2 = 1.5.
+//   Sum of forces -3 + 1050 + 80 + 50 = 1177 over 23 points: mean 51.173913 N.
+//   Work: (-3 + 5) / 2 · 0.05 + (50 - 0.125) + 45 + 32.5 = 127.425 N·mm = 0.127425 J.
+//   Drawn as strain [%] against force [kN]: maximum 0.1 kN at 2 %, break 0.05 kN at 4 %.
+//   ISO 6892-1, strains 0.5 % and 1.5 % (0.25 and 0.75 mm): 25 N and 75 N, Δσ = 2.5 MPa over
+//   1 %: E = 250 MPa, m = 2.5, Xo = 1.5 - 3.75 / 2.5 = 0; the offset line (0.2 %) is first
+//   passed at 80 N, 1.5 mm: Rp0.2 = 4 MPa; Rm = 5 MPa, Agt = 2 %, At = 4 %.
+//   EN 826, 0.5 mm and 1.5 mm: line through (0.5, 50) and (1.5, 80) reaches zero at 7/6 mm;
+//   Xe = 1/3 mm, σe = 80 N / 20 mm² = 4000 kPa, E = 4000 · 2 / (1/3) = 24000 kPa.
+//   Peel, all peaks of sensitivity 5 N over 0.5 to 1.5 mm: one peak, 100 N; start 50 N.
+//   Three-point bending, span 50, b 10, h 2: σ(F) = 3·F·50 / (2·10·4) = 1.875·F;
+//   deflections ε·L²/(6·h): 0.0005 → 0.1041667 mm (10.41667 N), 0.0025 → 0.5208333 mm
+//   (52.08333 N); Ef between the first points beyond 0.025 and 0.125 mm (0.05 mm, 5 N and
+//   0.15 mm, 15 N): 50³ / (4·10·2³) · 10 / 0.1 = 39062.5 MPa.
+TEST_F(Statistics, EveryKeyOfAHandWorkedCurve)
+{
+    manager.CreateSeries("probe", 0);
+    TLineSeriesEXT* c = manager.LastExtSeries();
+    c->Add_FPT(-3.0, 0.0, 0.0, 0.0, 0.0);
+    for (int i = 1; i <= 20; ++i)
+        c->Add_FPT(5.0 * i, i / 20.0, 0.1 * i, 0.0, i / 40.0);
+    c->Add_FPT(80.0, 1.5, 2.1, 0.0, 0.75);
+    c->Add_FPT(50.0, 2.0, 2.2, 0.0, 1.0);
+    TSample* s = c->InfoCenter()->Sample();
+    s->setSampleType(TSample::kRectangular);
+    s->setWidth(10.0);
+    s->setThickness(2.0);
+    s->setLength(50.0);
+    s->setDiameter(6.0); // stored, but a rectangular bar has none
+    c->InfoCenter()->TestingSettings()->setHardness(5.0);
+    c->InfoCenter()->TestingSettings()->setNotes("first note");
+    c->setx1(0.5);
+    c->setx2(1.5);
+    // The peel evaluation ran over the scan range; the other results read the whole curve.
+    c->PeelCalcs()->setPeeLMethod(TPeelCalcs::kAllPeaks);
+    c->PeelCalcs()->setPeakSense(5.0);
+    c->PeelCalcs()->Calc();
+    c->setALimits(false);
+    c->RedrawXY(QStringLiteral("Strain [%]"), QStringLiteral("Force [kN]"), false, false);
+
+    const double s1 = 0.0005 * 2500.0 / 12.0;
+    const double s2 = 0.0025 * 2500.0 / 12.0;
+    struct KeyCase {
+        const char* key;
+        double expected;
+        double tensile = std::nan(""); // under kTensileTest, when it differs
+        double en826 = std::nan("");   // under kEN826, when it differs
+    };
+    const KeyCase cases[] = {
+        {"F-MAX", 100.0},
+        {"F-MAX_ABS", 100.0},
+        {"F-MIN", -3.0},
+        {"F-MIN_ABS", 3.0},
+        {"F-BREAK", 50.0},
+        {"W-MAX", 1.0},
+        {"W-MAX_%", 2.0},
+        {"N25", 250.0},
+        {"N15", 150.0},
+        {"W-MAX_E", 0.5},
+        {"W-BREAK", 2.0},
+        {"W-BREAK_%", 4.0},
+        {"W-BREAK_E", 1.0},
+        {"Y-MAX", 0.1},
+        {"X-MAX", 2.0},
+        {"Y-BREAK", 0.05},
+        {"X-BREAK", 4.0},
+        {"A-RUP", 0.127425},
+        {"LEN", 50.0},
+        {"WDTH", 10.0},
+        {"THK", 2.0},
+        {"DIA", 0.0},
+        {"CS", 20.0},
+        {"E-MOD", 0.0, 250.0, 24000.0},
+        {"E-MOD_GPA", 0.0, 0.25, 0.024},
+        {"E-MOD_KSI", 0.0, 250.0 * 0.1450377, 24.0 * 0.1450377},
+        {"RM", 0.0, 5.0},
+        {"R02", 0.0, 4.0},
+        {"AGT", 0.0, 2.0},
+        {"AT", 0.0, 4.0},
+        {"X0", 0.0, 0.0},
+        {"X02", 0.0, 1.5},
+        {"COFFD", 10.2348}, // 51.173913 / 5 to 4 decimals
+        {"COFFMIN", -0.6},
+        {"COFFMAX", 20.0},
+        {"COFFS", 20.0},
+        {"FN", 5.0},
+        {"FD", 51.1739},
+        {"FSMAX", 100.0},
+        {"PEEL-X1", 0.5},
+        {"PEEL-X2", 1.5},
+        {"PEEL-FA", 50.0},
+        {"PEEL-FM", 100.0},
+        {"PEEL-FSMAX", 100.0},
+        {"PEEL-FSMIN", 100.0},
+        {"PEEL-PA", 5.0},
+        {"PEEL-PM", 10.0},
+        {"PEEL-PSMAX", 10.0},
+        {"PEEL-PSMIN", 10.0},
+        {"3PB-EF", 39062.5},
+        {"3PB-SG1", 1.875 * 100.0 * s1},
+        {"3PB-SG2", 1.875 * 100.0 * s2},
+        {"3PB-FMAX", 100.0},
+        {"3PB-F1", 100.0 * s1},
+        {"3PB-F2", 100.0 * s2},
+        {"3PB-S1", s1},
+        {"3PB-S2", s2},
+        {"3PB-E1", 0.0005},
+        {"3PB-E2", 0.0025},
+        {"3PB-L", 50.0},
+        {"3PB-B", 10.0},
+        {"3PB-H", 2.0},
+    };
+    for (const bool imperial : {false, true}) {
+        c->setEnglishUnits(imperial);
+        for (const TTestType type : {kCompressionTest, kTensileTest, kEN826}) {
+            testType.Type = type;
+            for (const KeyCase& k : cases) {
+                if (!stats->hasParameter(k.key))
+                    stats->addParameter(k.key);
+            }
+            stats->update();
+            for (const KeyCase& k : cases) {
+                double expected = k.expected;
+                if (type == kTensileTest && !std::isnan(k.tensile))
+                    expected = k.tensile;
+                if (type == kEN826 && !std::isnan(k.en826))
+                    expected = k.en826;
+                const TStatValue* v = stats->GetParamValueByName(k.key, 0);
+                ASSERT_NE(v, nullptr) << k.key;
+                EXPECT_NEAR(v->PnValue, expected, 1e-9 * std::max(1.0, std::fabs(expected)))
+                    << k.key << " under type " << int(type) << (imperial ? ", imperial" : "");
+                EXPECT_EQ(v->PmType, 0) << k.key;
+            }
+        }
+    }
+    EXPECT_EQ(decode("[SERIES.NAME.0]").toString(), "probe");
+    EXPECT_EQ(decode("[SERIES.NOTE.0]").toString(), "first note");
+    EXPECT_EQ(stats->GetParamValueByName("NAME", 0)->PmType, 1);
 }
 
 // Every key on curves that cannot give results (no points, one point): zeros, never a crash.

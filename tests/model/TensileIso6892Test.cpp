@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,7 +108,8 @@ TEST_P(BilinearTensile, GivesTheResultsWorkedOutOnPaper)
     EXPECT_NEAR(iso.At(), c.expected.At, 1e-9);
     EXPECT_NEAR(iso.p_1().Position, 0.0255, 1e-12);
     EXPECT_NEAR(iso.p_2().Position, 0.0755, 1e-12);
-    EXPECT_NEAR(iso.Lo(), c.curve.extEnabled && c.curve.extens(0.0) >= 0.1 ? c.curve.extens(0.0)
+    // A first reading of 1 mm or more is the gauge length; below, an offset.
+    EXPECT_NEAR(iso.Lo(), c.curve.extEnabled && c.curve.extens(0.0) >= 1.0 ? c.curve.extens(0.0)
                                                                         : kLo,
                 1e-12);
 }
@@ -128,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         BilinearCase{"extensometerNegativeOffset",
                      {1.0, true, [](double d) { return d - 0.042; }},
                      kPaper},
+        // An offset of a few tenths of a millimetre is no gauge length.
+        BilinearCase{"extensometerOffsetOfTenths",
+                     {1.0, true, [](double d) { return d + 0.15; }},
+                     kPaper},
         BilinearCase{"extensometerMirrored",
                      {-1.0, true, [](double d) { return d + 0.03; }},
                      {200000.0, -596.0, 404.04, 10.0, 12.0, -0.0005}},
@@ -138,6 +145,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BilinearCase>& info) {
         return std::string(info.param.name);
     });
+
+// The "[%*]" axis, the strain search and the results read one strain, whatever the
+// extensometer's offset: the point taken for a strain limit is the first drawn beyond it, the
+// break and the maximum are drawn at At and Agt, and Get_sigma's strain is the drawn one.
+TEST(TensileIso6892, ExtensometerAxisAndResultsReadOneStrain)
+{
+    for (const double offset : {-0.042, 0.0, 0.15}) {
+        SCOPED_TRACE(testing::Message() << "offset " << offset << " mm");
+        auto curve = makeBilinear({1.0, true, [offset](double d) { return d + offset; }});
+        curve->RedrawXY(QStringLiteral("Strain [%*]"), QStringLiteral("Force [N]"), false, false);
+        const std::vector<double>& strain = curve->DrawnX();
+        ASSERT_EQ(int(strain.size()), curve->PointsCount());
+        EXPECT_NEAR(strain.front(), 0.0, 1e-12);
+        EXPECT_NEAR(strain.back(), 12.0, 1e-9);
+
+        TISO6892_2016& iso = *curve->ISO6892();
+        iso.CalcBetween(kX1, kX2);
+        EXPECT_NEAR(iso.E(), kPaper.E, 1e-6 * kPaper.E);
+        for (const auto& [limit, p] : {std::pair{kX1, iso.p_1()}, std::pair{kX2, iso.p_2()}}) {
+            ASSERT_GT(p.id, 0);
+            EXPECT_GT(strain[std::size_t(p.id)], limit);
+            EXPECT_LE(strain[std::size_t(p.id - 1)], limit);
+            EXPECT_EQ(curve->getPointAtPos(limit, QStringLiteral("[%*]")).id, p.id);
+        }
+        const int maxId = curve->GetFmaxAbsPoint().id;
+        EXPECT_NEAR(iso.At(), strain.back(), 1e-9);
+        EXPECT_NEAR(iso.Agt(), strain[std::size_t(maxId)], 1e-9);
+        double sigmaStrain = 0.0;
+        curve->Get_sigma(sigmaStrain, QStringLiteral("MAX"));
+        EXPECT_NEAR(sigmaStrain, strain[std::size_t(curve->GetFmaxPoint().id)], 1e-9);
+    }
+}
 
 // Results are computed as far as their inputs allow; what cannot be computed is 0, also
 // after an earlier evaluation gave a value.

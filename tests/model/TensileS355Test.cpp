@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,7 +40,40 @@ double elasticFit(const std::vector<S355Row>& rows, double lo, double hi)
     return d > 0 ? (n * sxy - sx * sy) / d : 0.0;
 }
 
-class S355Tensile : public ::testing::TestWithParam<const char*> {};
+class S355Tensile : public ::testing::TestWithParam<const char*> {
+protected:
+    // The rows of this test's curve; a failure names the file.
+    std::vector<S355Row> readRows()
+    {
+        const QString path = testDataPath(QStringLiteral("tensile-s355/%1.csv").arg(GetParam()));
+        std::vector<S355Row> rows;
+        QString error;
+        if (path.isEmpty())
+            ADD_FAILURE() << "measured curves missing from tests/data";
+        else if (!readS355Csv(path, rows, &error))
+            ADD_FAILURE() << error.toStdString();
+        return rows;
+    }
+
+    // The rows as a curve with the extensometer on, evaluated between kX1 and kX2; shiftPercent
+    // moves every extensometer reading, as an offset of its own would.
+    static std::unique_ptr<TLineSeriesEXT> evaluated(std::vector<S355Row> rows,
+                                                     double shiftPercent = 0.0)
+    {
+        for (S355Row& r : rows)
+            if (r.extensPercent)
+                *r.extensPercent += shiftPercent;
+        auto curve = std::make_unique<TLineSeriesEXT>();
+        TSample* sample = curve->InfoCenter()->Sample();
+        sample->setSampleType(TSample::kCustomArea);
+        sample->setArea(kS0);
+        sample->setLength(kS355GaugeLengthMm);
+        curve->setExtEnabled(true);
+        feedS355Curve(*curve, rows);
+        curve->ISO6892()->CalcBetween(kX1, kX2);
+        return curve;
+    }
+};
 
 } // namespace
 
@@ -47,25 +82,12 @@ class S355Tensile : public ::testing::TestWithParam<const char*> {};
 // least-squares line through the elastic part.
 TEST_P(S355Tensile, RmAndModulusAgreeWithTheMeasurement)
 {
-    const QString path = testDataPath(QStringLiteral("tensile-s355/%1.csv").arg(GetParam()));
-    if (path.isEmpty())
-        FAIL() << "measured curves missing from tests/data";
-    std::vector<S355Row> rows;
-    QString error;
-    ASSERT_TRUE(readS355Csv(path, rows, &error)) << error.toStdString();
+    const std::vector<S355Row> rows = readRows();
     ASSERT_GT(rows.size(), 100u);
     ASSERT_TRUE(rows.front().extensPercent.has_value());
 
-    TLineSeriesEXT curve;
-    TSample* sample = curve.InfoCenter()->Sample();
-    sample->setSampleType(TSample::kCustomArea);
-    sample->setArea(kS0);
-    sample->setLength(kS355GaugeLengthMm);
-    curve.setExtEnabled(true);
-    feedS355Curve(curve, rows);
-
-    TISO6892_2016& iso = *curve.ISO6892();
-    iso.CalcBetween(kX1, kX2);
+    const auto curve = evaluated(rows);
+    const TISO6892_2016& iso = *curve->ISO6892();
 
     double fmaxN = 0.0;
     for (const S355Row& r : rows)
@@ -80,6 +102,52 @@ TEST_P(S355Tensile, RmAndModulusAgreeWithTheMeasurement)
     EXPECT_GT(iso.R02(), 250.0);
     EXPECT_LT(iso.R02(), iso.Rm());
     EXPECT_EQ(iso.Lo(), kS355GaugeLengthMm);
+}
+
+// The extensometer reads elongations and starts with an offset of its own (these curves:
+// -0.07 % to +0.10 % of 60 mm). Shifting its readings by +/-0.17 % (0.102 mm) is another
+// offset, not a gauge length: the results stay those of the curve as measured.
+TEST_P(S355Tensile, AnExtensometerOffsetChangesNoResult)
+{
+    const std::vector<S355Row> rows = readRows();
+    ASSERT_GT(rows.size(), 100u);
+    const auto measured = evaluated(rows);
+    const TISO6892_2016& m = *measured->ISO6892();
+    ASSERT_GT(m.E(), 100000.0);
+    for (const double shift : {0.17, -0.17}) {
+        SCOPED_TRACE(testing::Message() << "shift " << shift << " %");
+        const auto shifted = evaluated(rows, shift);
+        const TISO6892_2016& r = *shifted->ISO6892();
+        EXPECT_EQ(r.Lo(), kS355GaugeLengthMm);
+        EXPECT_NEAR(r.E(), m.E(), 1e-6 * m.E());
+        EXPECT_DOUBLE_EQ(r.Rm(), m.Rm());
+        EXPECT_NEAR(r.R02(), m.R02(), 1e-9 * m.R02());
+        EXPECT_NEAR(r.Agt(), m.Agt(), 1e-9);
+        EXPECT_NEAR(r.At(), m.At(), 1e-9);
+    }
+}
+
+// Drawn against "[%*]", each measured curve (Zx2 starts at -0.042 mm on its 60 mm gauge)
+// shows the strains the evaluation used: the points taken for the limits are the first drawn
+// beyond them, and the break is drawn at At.
+TEST_P(S355Tensile, StrainAxisShowsTheEvaluatedStrains)
+{
+    const std::vector<S355Row> rows = readRows();
+    ASSERT_GT(rows.size(), 100u);
+    const auto curve = evaluated(rows);
+    curve->RedrawXY(QStringLiteral("Strain [%*]"), QStringLiteral("Force [N]"), false, false);
+    const std::vector<double>& strain = curve->DrawnX();
+    ASSERT_EQ(int(strain.size()), curve->PointsCount());
+    const TISO6892_2016& iso = *curve->ISO6892();
+    // The readings have five decimals: a strain can fall on a limit, where the drawn value
+    // and the search may round apart by a last bit.
+    constexpr double kRounding = 1e-9;
+    for (const auto& [limit, p] : {std::pair{kX1, iso.p_1()}, std::pair{kX2, iso.p_2()}}) {
+        ASSERT_GT(p.id, 0);
+        EXPECT_GT(std::fabs(strain[std::size_t(p.id)]), limit - kRounding);
+        EXPECT_LE(std::fabs(strain[std::size_t(p.id - 1)]), limit + kRounding);
+    }
+    EXPECT_NEAR(iso.At(), strain.back(), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Measured, S355Tensile,

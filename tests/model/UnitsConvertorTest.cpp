@@ -112,12 +112,50 @@ TEST(UnitsConvertor, ZeroSizesCountAsOneAndSmallFirstReadingUsesLength)
     ASSERT_TRUE(none.getValue(v, p, QStringLiteral("[%*]")));
     EXPECT_DOUBLE_EQ(v, 2550.0);
 
-    // First reading 0.05 and length 50: a reading of 1 is 2 % (computed as "[%**]").
+    // First reading 0.05 (an offset) and length 50: a reading of 1 is an elongation of 0.95,
+    // 1.9 % of the length; "[%**]" stays the raw reading over the length.
     const TUnitsConvertor small = convertorWithSizes(20.0, 50.0, 0.05, 10.0);
     TTestPoint q{};
     q.Extens = 1.0;
     ASSERT_TRUE(small.getValue(v, q, QStringLiteral("[%*]")));
+    EXPECT_DOUBLE_EQ(v, 1.9);
+    ASSERT_TRUE(small.getValue(v, q, QStringLiteral("[%**]")));
     EXPECT_DOUBLE_EQ(v, 2.0);
+}
+
+// "[%*]" is the elongation since the first reading, like every calculator counts it, over the
+// first reading when that is a gauge length (1 mm or more) and over the sample length when it
+// is an extensometer's offset: a 60 mm gauge read as -0.042 mm, as +0.102 mm (+0.17 %), or
+// as the absolute 60 mm.
+TEST(UnitsConvertor, ExtensometerStrainOnBothSidesOfTheGaugeSwitch)
+{
+    const struct {
+        double first;   // Le, mm
+        double length;  // sample length, mm
+        double reading; // mm
+        double percent; // expected "[%*]"
+    } cases[] = {
+        {-0.042, 60.0, -0.042 + 0.6, 1.0},
+        {0.102, 60.0, 0.102 + 0.6, 1.0},
+        {0.999, 60.0, 0.999 + 0.6, 1.0},
+        {1.0, 60.0, 1.01, 1.0},       // 1 mm reads as a gauge length
+        {60.0, 0.0, 60.6, 1.0},
+        {60.0, 50.0, 60.6, 1.0},      // a gauge reading wins over the sample length
+        {-0.042, 0.0, 0.958, 100.0},  // no length: over 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first reading " << c.first << ", length " << c.length);
+        const TUnitsConvertor uc = convertorWithSizes(20.0, c.length, c.first, 10.0);
+        TTestPoint p{};
+        p.Extens = c.reading;
+        double v = 0.0;
+        ASSERT_TRUE(uc.getValue(v, p, QStringLiteral("[%*]")));
+        EXPECT_NEAR(v, c.percent, 1e-9);
+        // The first point itself is at 0 %.
+        p.Extens = c.first;
+        ASSERT_TRUE(uc.getValue(v, p, QStringLiteral("[%*]")));
+        EXPECT_NEAR(v, 0.0, 1e-12);
+    }
 }
 
 TEST(UnitsConvertor, UnknownKeysAnswerFalseAndZero)

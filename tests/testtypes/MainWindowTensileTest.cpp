@@ -13,6 +13,7 @@
 #include "model/TZTestingSettings.h"
 #include "model/TextUtils.h"
 #include "model/UnitCaptions.h"
+#include "model/Units.h"
 #include "platform/IniFile.h"
 #include "platform/DisplayNumbers.h"
 #include "platform/widgets/NumberEdit.h"
@@ -232,7 +233,7 @@ TEST_F(MainWindowTensile, AUnitsSwitchConvertsTheSetPointsOnceWithTheirCaptions)
     w.FISpeed->setText(QStringLiteral("10"));
 
     receive("U0");
-    const double lbs = 100000 / kNewtonsPerPoundForce;
+    const double lbs = 100000 / units::NewtonsPerPoundForce;
     EXPECT_NEAR(TextToFloat(w.FIFl->text()), lbs, 1e-9 * lbs);
     EXPECT_NEAR(TextToFloat(w.FIWay->text()), 40 / 25.4, 1e-12);
     EXPECT_NEAR(TextToFloat(w.FISpeed->text()), 10 / 25.4, 1e-12);

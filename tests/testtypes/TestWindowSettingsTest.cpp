@@ -172,6 +172,31 @@ TEST_F(TensileSettings, NamedFileProfileAndNumberFormats)
     EXPECT_EQ(w->TestSample()->Length(), 0);  // not a number reads as 0
 }
 
+// A profile code no profile defines (a damaged or foreign file) reads as an entered area: the
+// stored area survives the load and the next save.
+TEST_F(TensileSettings, UnknownSampleShapeKeepsTheStoredArea)
+{
+    {
+        auto w = makeWindow();
+        w->SaveSettings(QString());
+    }
+    IniFile edit(dir.path() + "/Tensile TestEN.ini");
+    edit.WriteInteger("SAMPLE", "SHAPE", 7);
+    edit.WriteString("SAMPLE", "S", "40");
+    edit.WriteString("SAMPLE", "W", "10");
+    edit.WriteString("SAMPLE", "B", "3");
+    ASSERT_TRUE(edit.UpdateFile());
+
+    auto w = makeWindow();
+    w->LoadSettings(QString());
+    EXPECT_EQ(w->TestSample()->SampleType(), TSample::kCustomArea);
+    EXPECT_DOUBLE_EQ(w->TestSample()->Area(), 40.0);
+    w->SaveSettings(QString());
+    const IniFile saved(w->DefaultSettingsFile());
+    EXPECT_EQ(saved.ReadInteger("SAMPLE", "SHAPE", -1), TSample::kCustomArea);
+    EXPECT_EQ(saved.ReadString("SAMPLE", "S", ""), "40");
+}
+
 TEST_F(TensileSettings, ParameterSummaryAndTexts)
 {
     SetUnitCaptions(false);

@@ -4,8 +4,8 @@
 
 #include "app/FormUnits.h"
 #include "app/TSoftwareOptions.h"
-#include "app/TfrmSampleEdit.h"
-#include "app/ValueListTable.h"
+#include "testtypes/dialogs/TfrmSampleEdit.h"
+#include "testtypes/dialogs/ValueListTable.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
@@ -492,7 +492,10 @@ void TTestWindowBase::LoadSettings(const QString& fileName)
     const bool english = sample.EnglishUnits();
     sample.setEnglishUnits(false);
     sample.setMaterial(ini.ReadString(s, QStringLiteral("EMATERIAL"), QString()));
-    sample.setSampleType(ini.ReadInteger(s, QStringLiteral("SHAPE"), 0));
+    // A code no profile defines (a damaged or foreign file) reads as an entered area, so the
+    // stored area "S" is kept.
+    const int shape = ini.ReadInteger(s, QStringLiteral("SHAPE"), TSample::kRectangular);
+    sample.setSampleType(TSample::IsKnownSampleType(shape) ? shape : int(TSample::kCustomArea));
     sample.setpMetric(ini.ReadInteger(s, QStringLiteral("DIGITS_M"), 2));
     sample.setpImperial(ini.ReadInteger(s, QStringLiteral("DIGITS_I"), 4));
     sample.setArea(TextToFloat(ini.ReadString(s, QStringLiteral("S"), QStringLiteral("100"))));

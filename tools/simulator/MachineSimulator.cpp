@@ -1,5 +1,7 @@
 #include "MachineSimulator.h"
 
+#include "model/Units.h"
+
 #include <QMutexLocker>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -12,8 +14,9 @@
 
 namespace {
 
-constexpr double NewtonPerPoundForce = 4.4482216152605;
-constexpr double MillimetrePerInch = 25.4;
+// The machine's own firmware converts with the exact definition of the pound-force; the
+// program reads its values with its own factor (units::NewtonsPerPoundForce).
+constexpr double MachineNewtonsPerPoundForce = 4.4482216152605;
 constexpr qsizetype ChunkLimit = 64 * 1024;       // bytes per write call
 constexpr qsizetype BacklogLimit = 256 * 1024;    // stop producing records beyond this
 constexpr qint64 FastBatch = 512;                 // records per pass at rate 0
@@ -150,12 +153,12 @@ QStringList MachineSimulator::commandsReceived() const
 
 double MachineSimulator::machineForce(double newton) const
 {
-    return FImperial ? newton / NewtonPerPoundForce : newton;
+    return FImperial ? newton / MachineNewtonsPerPoundForce : newton;
 }
 
 double MachineSimulator::machineLength(double millimetre) const
 {
-    return FImperial ? millimetre / MillimetrePerInch : millimetre;
+    return FImperial ? millimetre / units::MillimetresPerInch : millimetre;
 }
 
 void MachineSimulator::appendRecord(QByteArray& out, char letter, double force, double position,
@@ -473,7 +476,8 @@ void MachineSimulator::handleCommand(const QByteArray& command)
         sendLine("E\r");
     } else if (command.startsWith("XA") || command.startsWith("X")) {
         const bool absolute = command.startsWith("XA");
-        const double target = numberAfter(command, absolute ? 2 : 1) * (FImperial ? MillimetrePerInch : 1.0);
+        const double target = numberAfter(command, absolute ? 2 : 1)
+                              * (FImperial ? units::MillimetresPerInch : 1.0);
         if (!FRunning)
             FPosition = absolute ? target : FPosition + target;
         sendLine(absolute ? "XA\r" : "X\r");

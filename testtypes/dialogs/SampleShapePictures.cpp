@@ -1,4 +1,4 @@
-#include "app/SampleShapePictures.h"
+#include "testtypes/dialogs/SampleShapePictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,11 @@
-#include "app/TfrmSampleEdit.h"
+#include "testtypes/dialogs/TfrmSampleEdit.h"
 
 #include "platform/DisplayNumbers.h"
 
-#include "app/SampleShapePictures.h"
-#include "app/ValueListTable.h"
+#include "testtypes/dialogs/SampleShapePictures.h"
+#include "testtypes/dialogs/ValueListTable.h"
 #include "model/ResourceStrings.h"
+#include "model/SampleShapes.h"
 #include "model/TSample.h"
 #include "model/TextUtils.h"
 #include "platform/widgets/WidgetPrompts.h"
@@ -19,44 +20,13 @@
 
 namespace {
 
-struct RowDef {
-    const char* key;
-    double (TSample::*get)() const;
-    void (TSample::*set)(double);
-};
-
-// The size rows of each sample type: the row key and the property it shows and sets.
-std::vector<RowDef> rowsOf(int sampleType)
+// The size rows of a sample type (none for a code no profile defines).
+const std::vector<SampleSizeRow>& rowsOf(int sampleType)
 {
-    const RowDef L{"L", &TSample::Length, &TSample::setLength};
-    const RowDef W{"W", &TSample::Width, &TSample::setWidth};
-    const RowDef T{"T", &TSample::Thickness, &TSample::setThickness};
-    switch (sampleType) {
-    case TSample::kRectangular:
-    case TSample::kWidthByLength:
-        return {L, W, T};
-    case TSample::kRound:
-        return {L, {"D", &TSample::Diameter, &TSample::setDiameter}};
-    case TSample::kRoundTube:  // the inner diameter is kept in the width
-        return {L, {"De", &TSample::Diameter, &TSample::setDiameter},
-                {"Di", &TSample::Width, &TSample::setWidth}};
-    case TSample::kRectangularTube:  // the wall thickness is kept in the diameter
-        return {L, W, T, {"s", &TSample::Diameter, &TSample::setDiameter}};
-    case TSample::kCustomArea:
-        return {L, {"S", &TSample::Area, &TSample::setArea}};
-    default:
-        return {};
-    }
+    static const std::vector<SampleSizeRow> none;
+    const SampleShape* shape = FindSampleShape(sampleType);
+    return shape ? shape->rows : none;
 }
-
-const TfrmSampleEdit::TSampleListItem kShapes[] = {
-    {QStringLiteral("Rectangular"), TSample::kRectangular},
-    {QStringLiteral("Diameter"), TSample::kRound},
-    {QStringLiteral("Tube"), TSample::kRoundTube},
-    {QStringLiteral("Rect. Tube"), TSample::kRectangularTube},
-    {QStringLiteral("Area"), TSample::kCustomArea},
-};
-const char* const kShapeTexts[] = {"Rectangular", "Round", "Tube", "Rect. tube", "Custom"};
 
 // Fixed notation with the given decimals in the user's number format, halves to even.
 QString fixedText(double value, int decimals)
@@ -81,10 +51,14 @@ TfrmSampleEdit::TfrmSampleEdit(TSample* sample, Prompts* prompts, QWidget* paren
         FPrompts = FOwnPrompts.get();
     }
 
-    for (int i = 0; i < int(std::size(kShapes)); ++i) {
-        FUi->eShape->addItem(tr(kShapeTexts[i]), kShapes[i].FType);
-        FUi->eShape->setItemData(i, kShapes[i].FName, kItemNameRole);
-    }
+    const auto addShape = [this](const SampleShape& shape) {
+        FUi->eShape->addItem(tr(shape.listText), shape.code);
+        FUi->eShape->setItemData(FUi->eShape->count() - 1, QString::fromLatin1(shape.listName),
+                                 kItemNameRole);
+    };
+    for (const SampleShape& shape : SampleShapes())
+        if (shape.listed)
+            addShape(shape);
     FSample->OnChangeSampleType = [this](TSample*) { refreshRows(); };
     if (FSampleInit) {
         FSampleInit->copyTo(FSample.get());
@@ -93,8 +67,7 @@ TfrmSampleEdit::TfrmSampleEdit(TSample* sample, Prompts* prompts, QWidget* paren
     int selected = FUi->eShape->findData(FSample->SampleType());
     if (FSample->SampleNorm() == QLatin1String("EN826")) {
         FUi->eShape->clear();
-        FUi->eShape->addItem(tr("Custom"), int(TSample::kWidthByLength));
-        FUi->eShape->setItemData(0, QStringLiteral("EN826"), kItemNameRole);
+        addShape(*FindSampleShape(TSample::kWidthByLength));
         selected = 0;
     }
     FUi->eShape->setCurrentIndex(selected < 0 ? 0 : selected);
@@ -126,8 +99,8 @@ void TfrmSampleEdit::fill()
     ValueListTable* list = FUi->ValueListEditor1;
     list->clearRows();
     const int decimals = FSample->Precision();
-    for (const RowDef& row : rowsOf(FSample->SampleType()))
-        list->appendRow(QString::fromLatin1(row.key), fixedText((FSample.get()->*row.get)(), decimals));
+    for (const SampleSizeRow& row : rowsOf(FSample->SampleType()))
+        list->appendRow(QString::fromLatin1(row.key), fixedText(FSample->Size(row.size), decimals));
     list->appendRow(rsMaterial(), FSample->Material());
     FWriting = false;
     updateCrossSection();
@@ -141,10 +114,10 @@ void TfrmSampleEdit::refreshRows()
     if (material >= 0)
         list->setValueAt(material, FSample->Material());
     const int decimals = FSample->Precision();
-    for (const RowDef& row : rowsOf(FSample->SampleType())) {
+    for (const SampleSizeRow& row : rowsOf(FSample->SampleType())) {
         const int r = list->rowOfKey(QString::fromLatin1(row.key));
         if (r >= 0)
-            list->setValueAt(r, fixedText((FSample.get()->*row.get)(), decimals));
+            list->setValueAt(r, fixedText(FSample->Size(row.size), decimals));
     }
     FWriting = false;
 }
@@ -158,10 +131,10 @@ void TfrmSampleEdit::updateCrossSection()
 void TfrmSampleEdit::ReadValues()
 {
     const ValueListTable* list = FUi->ValueListEditor1;
-    for (const RowDef& row : rowsOf(FSample->SampleType())) {
+    for (const SampleSizeRow& row : rowsOf(FSample->SampleType())) {
         const int r = list->rowOfKey(QString::fromLatin1(row.key));
         if (r >= 0)
-            (FSample.get()->*row.set)(TextToFloat(list->valueAt(r)));
+            FSample->setSize(row.size, TextToFloat(list->valueAt(r)));
     }
     const int material = list->rowOfKey(rsMaterial());
     if (material >= 0)
@@ -219,10 +192,10 @@ void TfrmSampleEdit::FillList(QTableWidget* list, const TSample* sample, QLabel*
     };
     append(rsUnits(), QLatin1Char('[') + sample->Units() + QLatin1Char(']'));
     append(QStringLiteral("Profile"), sample->getProfileDescription());
-    for (const RowDef& row : rowsOf(sample->SampleType())) {
-        if (sample->SampleType() == TSample::kCustomArea && QLatin1String(row.key) != QLatin1String("L"))
-            continue;
-        append(QString::fromLatin1(row.key), fixedText((sample->*row.get)(), decimals));
+    // The area has its own row below.
+    for (const SampleSizeRow& row : rowsOf(sample->SampleType())) {
+        if (row.size != SampleSize::Area)
+            append(QString::fromLatin1(row.key), fixedText(sample->Size(row.size), decimals));
     }
     append(rsMaterial(), sample->Material());
     append(QStringLiteral("S"), fixedText(sample->Area(), decimals));

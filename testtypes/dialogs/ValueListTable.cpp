@@ -1,4 +1,4 @@
-#include "app/ValueListTable.h"
+#include "testtypes/dialogs/ValueListTable.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

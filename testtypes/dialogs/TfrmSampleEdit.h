@@ -17,15 +17,11 @@ class TfrmSampleEdit;
 // copy of the caller's sample and writes it back on OK, only when the cross-section area is
 // above 0. A committed cell (Enter, or leaving a cell that was edited) takes the values into
 // the copy; OK takes an edit still open first, so a value typed without Enter counts.
+// The shapes it offers, their size rows and pictures come from the profile table
+// (model/SampleShapes.h); each entry of the shape list carries its sample type and item name.
 class TfrmSampleEdit : public QDialog {
     Q_OBJECT
 public:
-    // The shape list's item names by sample type ("Rectangular", "Diameter", ...).
-    struct TSampleListItem {
-        QString FName;
-        int FType = 0;
-    };
-
     // CreateBySample: on the caller's sample (not owned; receives the result). prompts shows
     // the refusal of a non-positive area; none: a message box on this dialog.
     explicit TfrmSampleEdit(TSample* sample, Prompts* prompts = nullptr, QWidget* parent = nullptr);

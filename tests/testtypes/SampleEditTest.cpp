@@ -1,5 +1,5 @@
-#include "app/TfrmSampleEdit.h"
-#include "app/ValueListTable.h"
+#include "testtypes/dialogs/TfrmSampleEdit.h"
+#include "testtypes/dialogs/ValueListTable.h"
 #include "model/TSample.h"
 
 #include "support/ScriptedPrompts.h"
