@@ -6,6 +6,7 @@
 
 #include "tools/simulator/SimulatorThread.h"
 
+#include <QTest>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -17,18 +18,6 @@ namespace {
 
 constexpr int LongWait = 120000;  // generous: sanitizer builds are slow
 constexpr qint64 Records = 4000;
-
-template <class Done> bool spinUntil(Done done, int timeoutMs = LongWait)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 class MainCommandsCycle : public MainCommandsFixture {
 protected:
@@ -48,7 +37,7 @@ protected:
         syncTimer20.start(20);
         QObject::connect(&pollTimer, &QTimer::timeout, [this] { link.getCurrentStatus(); });
         pollTimer.start(250);
-        ASSERT_TRUE(spinUntil([&] { return !link.Firmware().isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !link.Firmware().isEmpty(); }, LongWait));
         makeLiveWindow();
 
         options.setAutoSave(true);
@@ -76,13 +65,13 @@ protected:
         const int before = ends;
         commands->StartExecute();
         ASSERT_EQ(link.MachineStatus(), TZPM_Machine::StatusRunning);
-        ASSERT_TRUE(spinUntil([&] { return ends > before; }));
-        ASSERT_TRUE(spinUntil([&] { return link.PriorityQueue().empty() && link.NormalQueue().empty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ends > before; }, LongWait));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link.PriorityQueue().empty() && link.NormalQueue().empty(); }, LongWait));
     }
 
     bool machineGot(const QString& command)
     {
-        return spinUntil([&] { return sim->simulator()->commandsReceived().contains(command); },
+        return QTest::qWaitFor([&] { return sim->simulator()->commandsReceived().contains(command); },
                          10000);
     }
 
@@ -128,7 +117,7 @@ TEST_F(MainCommandsCycle, ReturnAfterYesThenSaveAndStatistics)
     EXPECT_EQ(prompts.questions[0].text, "Return machine cross-head to the start position?");
     EXPECT_TRUE(machineGot("J250"));
     EXPECT_TRUE(machineGot("E"));
-    EXPECT_TRUE(spinUntil([&] { return std::abs(link.CurrentPosition()) < 1e-9; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(link.CurrentPosition()) < 1e-9; }, 10000));
     expectCurveSavedAndStatsWritten(1);
     EXPECT_TRUE(prompts.messages.empty());
 }

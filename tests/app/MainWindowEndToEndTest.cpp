@@ -7,6 +7,7 @@
 #include "tools/simulator/MachineSimulator.h"
 #include "ui_Tmain.h"
 
+#include <QTest>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,18 +15,6 @@
 #include <QTimer>
 
 namespace {
-
-template <class Done> bool spinUntil(Done done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 constexpr int LongWait = 60000;  // generous: sanitizer builds are slow
 
@@ -49,22 +38,22 @@ TEST_F(MainWindowEndToEnd, GoesOnlineFollowsTheMachineAndGoesOfflineWhenTheLineD
     Ui::Tmain& ui = *window->ui();
 
     // Online on the configured port; the machine was told the time-stamp mode.
-    ASSERT_TRUE(spinUntil([&] { return window->StatusPanelText(1).startsWith(rsOnline()); }, LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->StatusPanelText(1).startsWith(rsOnline()); }, LongWait));
     EXPECT_EQ(window->StatusPanelText(1), rsOnline() + QStringLiteral(" (") + sim.slavePath() + QStringLiteral(")"));
     EXPECT_EQ(chooser.asked, 0);
-    ASSERT_TRUE(spinUntil([&] { return sim.commandsReceived().contains(QStringLiteral("@1")); }, LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.commandsReceived().contains(QStringLiteral("@1")); }, LongWait));
 
     // A jog of 400 mm: the status poll of the refresh brings the new position to the indicator.
     const QString at400 = QLocale().toString(400.0, 'f', 3);
     ASSERT_TRUE(window->MachineLink()->SendCommand("X400$", 1));
-    ASSERT_TRUE(spinUntil([&] { return ui.eCurrentPosition->text().startsWith(at400); }, LongWait))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.eCurrentPosition->text().startsWith(at400); }, LongWait))
         << ui.eCurrentPosition->text().toStdString();
 
     // A test: the machine streams its records, the indicators follow them.
     ASSERT_TRUE(window->MachineLink()->start());
-    ASSERT_TRUE(spinUntil([&] { return window->StatusPanelText(1).startsWith(rsRunning()); }, LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->StatusPanelText(1).startsWith(rsRunning()); }, LongWait));
     QSet<QString> forces, positions;
-    ASSERT_TRUE(spinUntil(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             forces.insert(ui.eCurrentForce->text());
             positions.insert(ui.eCurrentPosition->text());
@@ -76,10 +65,10 @@ TEST_F(MainWindowEndToEnd, GoesOnlineFollowsTheMachineAndGoesOfflineWhenTheLineD
 
     // The machine drops the line: offline, the send timer stops, the user is told.
     sim.stop();
-    ASSERT_TRUE(spinUntil([&] { return window->StatusPanelText(1) == rsOffline(); }, LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->StatusPanelText(1) == rsOffline(); }, LongWait));
     EXPECT_EQ(ui.eCurrentForce->text(), rsOffline());
     EXPECT_FALSE(window->SysTimer()->isActive());
-    ASSERT_TRUE(spinUntil([&] { return !prompts.messages.empty(); }, LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messages.empty(); }, LongWait));
     EXPECT_EQ(prompts.messages.front().title, QStringLiteral("Error"));
 }
 
@@ -98,13 +87,13 @@ TEST_F(MainWindowEndToEnd, ShutdownSendsStopThroughARealPort)
     Tmain::Dependencies deps = dependencies();
     deps.transportFactory = nullptr;  // the real serial port
     window = std::make_unique<Tmain>(std::move(deps));
-    ASSERT_TRUE(spinUntil([&] { return window->StatusPanelText(1).startsWith(rsOnline()); }, LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->StatusPanelText(1).startsWith(rsOnline()); }, LongWait));
 
     ASSERT_TRUE(window->MachineLink()->start());
-    ASSERT_TRUE(spinUntil([&] { return sim.isTestRunning() && sim.recordsSent() > 0; }, LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.isTestRunning() && sim.recordsSent() > 0; }, LongWait));
     window.reset();
 
-    EXPECT_TRUE(spinUntil([&] { return sim.commandsReceived().contains(QStringLiteral("H")); }, LongWait))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.commandsReceived().contains(QStringLiteral("H")); }, LongWait))
         << sim.commandsReceived().join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(sim.isTestRunning());
 }

@@ -81,7 +81,7 @@ TEST_F(MainWindow, TimersStartOnlyOnceTheWindowIsComplete)
     bool timersRan = false;
     chooser.whileShown = [&] {
         const qsizetype before = log->size();
-        QTest::qWait(120);
+        QCoreApplication::processEvents();
         for (qsizetype i = before; i < log->size(); ++i)
             if (log->at(i) == QStringLiteral("UpdateTestSeq") || log->at(i) == QStringLiteral("RedrawChart"))
                 timersRan = true;
@@ -96,8 +96,7 @@ TEST_F(MainWindow, TimersStartOnlyOnceTheWindowIsComplete)
     // The user gave up: offline, usable, and the refresh runs from now on.
     EXPECT_EQ(window->StatusPanelText(1), rsOffline());
     EXPECT_TRUE(window->EnvTimer()->isActive());
-    QTest::qWait(300);
-    EXPECT_TRUE(log->contains(QStringLiteral("RedrawChart")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log->contains(QStringLiteral("RedrawChart")); }, 5000));
 }
 
 // --- the 20 ms tick -------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "machine/TZPM_Machine.h"
 #include "tools/simulator/SimulatorThread.h"
 
+#include <QTest>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -34,21 +35,9 @@ Point parseRecord(const QByteArray& record)
     return p;
 }
 
-template <class Done> bool spinUntil(Done done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 void spinFor(int ms)
 {
-    spinUntil([] { return false; }, ms);
+    (void)QTest::qWaitFor([] { return false; }, ms);
 }
 
 constexpr int LongWait = 120000;  // generous: sanitizer builds are slow
@@ -74,7 +63,7 @@ protected:
         QObject::connect(&pollTimer, &QTimer::timeout, [this] { link.getCurrentStatus(); });
         pollTimer.start(250);
 
-        ASSERT_TRUE(spinUntil([&] { return !link.Firmware().isEmpty() && link.LoadcellNominalLoad() > 0; },
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !link.Firmware().isEmpty() && link.LoadcellNominalLoad() > 0; },
                               LongWait));
         EXPECT_EQ(link.Firmware(), "UTM-SIM 1.0");
         EXPECT_EQ(link.LoadcellNominalLoad(), 100000);
@@ -148,7 +137,7 @@ TEST_F(LinkEndToEnd, ALongTestArrivesWholeAndInOrder)
     if (HasFatalFailure())
         return;
     startTest();
-    ASSERT_TRUE(spinUntil([&] { return testsEnded > 0; }, LongWait)) << points.size() << " points";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testsEnded > 0; }, LongWait)) << points.size() << " points";
 
     EXPECT_EQ(testsEnded, 1);
     EXPECT_EQ(link.MachineStatus(), 0);
@@ -168,7 +157,7 @@ TEST_F(LinkEndToEnd, ALongTestArrivesWholeAndInOrder)
     const qsizetype startAt = commands.indexOf("R");
     ASSERT_GE(startAt, 0);
     EXPECT_EQ(commands.count("R"), 2);
-    EXPECT_TRUE(spinUntil([&] { return sim->simulator()->commandsReceived().contains("@?"); }, LongWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim->simulator()->commandsReceived().contains("@?"); }, LongWait));
     EXPECT_EQ(testsEnded, 1);  // the second "R$" started nothing more
     EXPECT_EQ(points.size(), std::size_t(Records));
     for (const char* c : {"US-1", "N", "T", "V10", "F200000", "L1000", "D5"}) {
@@ -192,7 +181,7 @@ TEST_F(LinkEndToEnd, GarbageAndSplitLinesLoseNoWholeRecord)
     // Machine time stamps this time, so each point's time is the one its record carried.
     link.SetHWTimeStampActive(true);
     startTest();
-    ASSERT_TRUE(spinUntil([&] { return testsEnded > 0; }, LongWait)) << points.size() << " points";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testsEnded > 0; }, LongWait)) << points.size() << " points";
 
     EXPECT_GT(sim->simulator()->garbageLinesSent(), 100);
     const std::vector<Point> expected = expectedPoints();
@@ -212,7 +201,7 @@ TEST_F(LinkEndToEnd, ADroppedLineLeavesTheLinkOfflineWithThePointsKept)
     if (HasFatalFailure())
         return;
     startTest();
-    ASSERT_TRUE(spinUntil([&] { return commErrors > 0; }, LongWait)) << points.size() << " points";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commErrors > 0; }, LongWait)) << points.size() << " points";
     const std::size_t received = points.size();
     spinFor(300);  // the timers keep running against the dead line
 

@@ -3,6 +3,7 @@
 #include "machine/SerialTransport.h"
 #include "tools/simulator/MachineSimulator.h"
 
+#include <QTest>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -10,18 +11,6 @@
 #include <memory>
 
 namespace {
-
-template <class Done> bool spinUntil(Done done, int timeoutMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 void spinFor(int ms)
 {
@@ -50,7 +39,7 @@ TEST(SerialTransport, TalksToTheMachineOverAPseudoTerminal)
     EXPECT_EQ(port.deviceName(), sim.slavePath());
     EXPECT_EQ(port.baudRate(), 1562500);
     EXPECT_TRUE(port.write("T$U$"));
-    ASSERT_TRUE(spinUntil([&] { return got.size() >= 17; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() >= 17; }, 10000));
     EXPECT_EQ(got, QByteArray("TUTM-SIM 1.0\n\rU1\r"));
     EXPECT_EQ(sim.commandsReceived(), (QStringList{"T", "U"}));
 
@@ -61,7 +50,7 @@ TEST(SerialTransport, TalksToTheMachineOverAPseudoTerminal)
     ASSERT_TRUE(port.open(sim.slavePath(), 38400)) << qPrintable(port.errorString());
     got.clear();
     EXPECT_TRUE(port.write("N$"));
-    ASSERT_TRUE(spinUntil([&] { return got.endsWith('\r'); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.endsWith('\r'); }, 10000));
     EXPECT_EQ(got, QByteArray("N100000\n\r"));
     EXPECT_EQ(errors, 0);
 }
@@ -83,7 +72,7 @@ TEST(SerialTransport, ReceivesEveryByteOfALongStreamInOrder)
     };
     ASSERT_TRUE(port.open(sim.slavePath(), 1562500));
     port.write("R$R$");
-    ASSERT_TRUE(spinUntil([&] { return got.endsWith(EndOfTest); }, 60000)) << got.size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.endsWith(EndOfTest); }, 60000)) << got.size();
 
     QByteArray expected;
     for (qint64 i = 0; i < 100000; ++i)
@@ -140,7 +129,7 @@ TEST(SerialTransport, ADroppedLineClosesThePortAndReportsOnce)
     };
     ASSERT_TRUE(port.open(sim.slavePath(), 1562500));
     port.write("R$");
-    ASSERT_TRUE(spinUntil([&] { return errors > 0; })) << got.size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors > 0; }, 10000)) << got.size();
     spinFor(200); // a port left open on a hung-up line would report again and again
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(receivedAfterError, 0);
@@ -172,7 +161,7 @@ TEST(SerialTransport, MayBeDestroyedFromItsOwnCallbacks)
             port->onReceived = [&](const QByteArray&) { destroy(); };
         ASSERT_TRUE(port->open(sim.slavePath(), 115200));
         port->write("R$");
-        EXPECT_TRUE(spinUntil([&] { return done; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
         spinFor(50);
     }
 }
@@ -201,6 +190,6 @@ TEST(SerialTransport, ClosingOrDestroyingLetsTheLastWriteLeave)
             port.reset();
         else
             port->close();
-        EXPECT_TRUE(spinUntil([&] { return sim.commandsReceived().contains(QStringLiteral("H")); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sim.commandsReceived().contains(QStringLiteral("H")); }, 5000));
     }
 }

@@ -7,6 +7,7 @@
 #include "testtypes/TestWindowHarness.h"
 #include "ui_Tmain.h"
 
+#include <QTest>
 #include <QDir>
 
 namespace {
@@ -30,13 +31,13 @@ TEST(StatsFileEndToEnd, ATestThroughTheMainWindowLeavesTheSessionsStatisticsWork
     auto* w = dynamic_cast<TTensileTestForm*>(program.testWindow());
     ASSERT_NE(w, nullptr);
     setUpS355TensileTest(*w, 120.5, QStringLiteral("Zx1"));
-    ASSERT_TRUE(spinUntil([&] { return program.link().MachineStatus() == TZPM_Machine::StatusIdle; },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.link().MachineStatus() == TZPM_Machine::StatusIdle; },
                           TestWindowHarness::LongWait));
 
     program.window().ui()->actionStart->trigger();
     const QString stats =
         QDir(saves.path()).filePath(program.manager().SessionId() + QStringLiteral("_Stats.xlsx"));
-    ASSERT_TRUE(spinUntil([&] { return !w->DataGateOpen() && QFile::exists(stats); },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->DataGateOpen() && QFile::exists(stats); },
                           TestWindowHarness::LongWait))
         << "files: " << QDir(saves.path()).entryList(QDir::Files).join(u' ').toStdString();
     EXPECT_TRUE(program.prompts.messages.empty())

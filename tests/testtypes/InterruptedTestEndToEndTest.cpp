@@ -15,6 +15,7 @@
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "ui_Tmain.h"
 
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -99,7 +100,7 @@ protected:
         }
         setUpS355TensileTest(*tensile, 120.5, QStringLiteral("Zx1"));
         window->show();
-        return spinUntil([&] { return !link().Firmware().isEmpty() && link().MachineStatus() == 0; },
+        return QTest::qWaitFor([&] { return !link().Firmware().isEmpty() && link().MachineStatus() == 0; },
                          TestWindowHarness::LongWait);
     }
 
@@ -116,7 +117,7 @@ protected:
     bool startAndWaitForPoints(int points)
     {
         window->ui()->actionStart->trigger();
-        return spinUntil([&] { return newest() && newest()->PointsCount() >= points; }, TestWindowHarness::LongWait);
+        return QTest::qWaitFor([&] { return newest() && newest()->PointsCount() >= points; }, TestWindowHarness::LongWait);
     }
 
     QTemporaryDir folder;
@@ -138,7 +139,7 @@ TEST_F(InterruptedTest, ALostLineEndsTheTestAndKeepsAndSavesItsPoints)
     ASSERT_TRUE(begin(options));
     const QString port = sim->slavePath();
     ASSERT_TRUE(startAndWaitForPoints(1));
-    ASSERT_TRUE(spinUntil([&] { return !prompts.messages.empty(); }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messages.empty(); }, TestWindowHarness::LongWait));
 
     // The window takes no more points, the curve is kept and saved as after any test.
     EXPECT_FALSE(tensile->DataGateOpen());
@@ -199,12 +200,12 @@ TEST_F(InterruptedTest, ATerminationSignalStopsTheTestAndSavesTheCurveWithoutQue
     ASSERT_TRUE(startAndWaitForPoints(10));
 
     ASSERT_EQ(std::raise(SIGTERM), 0);
-    ASSERT_TRUE(spinUntil([&] { return !window->isVisible(); }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, TestWindowHarness::LongWait));
     EXPECT_FALSE(tensile->DataGateOpen());
     EXPECT_EQ(saved().size(), 1) << saved().join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(spinUntil([&] { return machineGot(QStringLiteral("H")); }, TestWindowHarness::LongWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return machineGot(QStringLiteral("H")); }, TestWindowHarness::LongWait));
     // The machine's answer to the stop, arriving while the program ends, asks nothing either.
-    EXPECT_TRUE(spinUntil([&] { return sim->testsEnded() == 1; }, TestWindowHarness::LongWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim->testsEnded() == 1; }, TestWindowHarness::LongWait));
     spinFor(200);
     EXPECT_TRUE(prompts.questions.empty());
 }
@@ -217,7 +218,7 @@ TEST_F(InterruptedTest, WithMachineStampsEveryTestStartsFromItsOwnTime)
     for (int test = 0; test < 2; ++test) {
         SCOPED_TRACE(test);
         ASSERT_TRUE(startAndWaitForPoints(1));
-        ASSERT_TRUE(spinUntil([&] { return !tensile->DataGateOpen() && link().MachineStatus() == 0; },
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tensile->DataGateOpen() && link().MachineStatus() == 0; },
                               TestWindowHarness::LongWait));
         const TLineSeriesEXT& curve = *newest();
         ASSERT_GT(curve.PointsCount(), 100);

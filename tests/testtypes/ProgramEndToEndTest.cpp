@@ -19,6 +19,7 @@
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "ui_Tmain.h"
 
+#include <QTest>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -129,7 +130,7 @@ protected:
         setUpS355TensileTest(*w, kS0, QStringLiteral("Zx1"));
 
         // The window's 250 ms refresh asks for the units: start once the answer was decoded.
-        EXPECT_TRUE(spinUntil(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return !link.Firmware().isEmpty() && link.EnglishUnits() == imperial
                     && link.MachineStatus() == TZPM_Machine::StatusIdle;
@@ -142,7 +143,7 @@ protected:
         EXPECT_EQ(window->SeriesManager()->SeriesCount(), 1);
         EXPECT_TRUE(w->DataGateOpen());
         const QDir saves(autosaveFolder->path());
-        EXPECT_TRUE(spinUntil([&] { return !w->DataGateOpen() && !saves.entryList(QDir::Files).isEmpty(); },
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->DataGateOpen() && !saves.entryList(QDir::Files).isEmpty(); },
                               TestWindowHarness::LongWait));
         spinFor(600);  // two more refreshes: nothing saves again
 

@@ -13,6 +13,7 @@
 #include "support/S355CurveFile.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 
+#include <QTest>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -50,7 +51,7 @@ protected:
             return r;
         setUpS355TensileTest(*w, kS0, QStringLiteral("Zx1"));
         // The 250 ms refresh queries the units; start only once the answer was decoded.
-        EXPECT_TRUE(spinUntil([&] { return h.link().EnglishUnits() == imperial && h.link().MachineStatus() == 0; },
+        EXPECT_TRUE(QTest::qWaitFor([&] { return h.link().EnglishUnits() == imperial && h.link().MachineStatus() == 0; },
                               TestWindowHarness::LongWait));
         h.refresh();
         if (!screenshotStem.isEmpty())
@@ -59,7 +60,7 @@ protected:
         h.manager().StartTest();
         EXPECT_EQ(h.series().SeriesCount(), 1);
         EXPECT_TRUE(w->DataGateOpen());
-        EXPECT_TRUE(spinUntil([&] { return h.mainEndOfTest > 0 && !w->DataGateOpen(); },
+        EXPECT_TRUE(QTest::qWaitFor([&] { return h.mainEndOfTest > 0 && !w->DataGateOpen(); },
                               TestWindowHarness::LongWait))
             << h.series().LastExtSeries()->PointsCount() << " points";
         spinFor(300);  // one more refresh

@@ -21,6 +21,7 @@
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "tools/simulator/SimulatorThread.h"
 
+#include <QTest>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -53,21 +54,11 @@ public:
     }
 };
 
-template <class Done> bool spinUntil(Done done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
+// Lets the timers run for a while where a test checks that something does NOT happen
+// (no second save, no reopened port); every wait for something to happen is a qWaitFor.
 inline void spinFor(int ms)
 {
-    spinUntil([] { return false; }, ms);
+    (void)QTest::qWaitFor([] { return false; }, ms);
 }
 
 // Writes <programFolder>/options/options.json with these keys (values as the file holds them).
@@ -141,7 +132,7 @@ public:
         };
         if (!link().USBActive())
             return false;
-        return spinUntil([this] { return !link().Firmware().isEmpty(); }, LongWait);
+        return QTest::qWaitFor([this] { return !link().Firmware().isEmpty(); }, LongWait);
     }
 
     // The main window's 250 ms refresh, now.
