@@ -1,6 +1,8 @@
 #include "testtypes/TestTypes.h"
 
 #include "testtypes/common/TestWindowContext.h"
+#include "testtypes/constantforce/TForceRegTestForm.h"
+#include "testtypes/hysteresis/THys1TestForm.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 
 namespace {
@@ -49,11 +51,12 @@ TestTypeTable BuildTestTypeTable()
          .StatsStandard = TStatsStandard::EN826},
         {.Type = kHys1Test, .Name = text("hysteresis test"), .Caption = text("Hysteresis Test"),
          .SettingsName = text("Hysteresis Test"), .SessionPrefix = text("Hys_"), .Button = text("Hysteresis"),
-         .ButtonObjectName = text("bHysteresis"), .OwnsButton = true, .ReportStyle = text("Hys1")},
+         .ButtonObjectName = text("bHysteresis"), .OwnsButton = true, .ReportStyle = text("Hys1"),
+         .Factory = makeWindow<THys1TestForm>},
         {.Type = kConstantForceTest, .Name = text("Force regualtion"), .Caption = text("Constant force"),
          .SettingsName = text("Constant force"), .SessionPrefix = text("ForceReg_"),
          .Button = text("Force regulation"), .ButtonObjectName = text("bForceRegulation"), .OwnsButton = true,
-         .ReportStyle = text("FroceReg")},
+         .ReportStyle = text("FroceReg"), .Factory = makeWindow<TForceRegTestForm>},
         {.Type = kPeelingTest, .Name = text("Peeling test"), .Caption = text("Peel Test"),
          .SettingsName = text("Peel Test"), .SessionPrefix = text("Peel_"), .Button = text("Peel test"),
          .ButtonObjectName = text("bPeel"), .OwnsButton = true, .ButtonOption = text("PeelingUnits"),

@@ -83,7 +83,7 @@ TEST_F(ProgramTestTypes, EveryButtonAndMenuEntryIsARowEnabledOnlyWithItsWindow)
 
     int entries = 0;
     for (const TestTypeRow& row : table.Rows()) {
-        const bool built = row.Type == kTensileTest;  // the one window built so far
+        const bool built = row.Type == kTensileTest || row.Type == kConstantForceTest || row.Type == kHys1Test;
         EXPECT_EQ(row.HasWindow(), built) << int(row.Type);
         QAction* entry = window().TestTypeMenuEntry(row.Type);
         EXPECT_EQ(entry != nullptr, !row.MenuItem.isEmpty()) << int(row.Type);

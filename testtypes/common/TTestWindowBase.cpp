@@ -20,6 +20,7 @@
 #include "platform/Prompts.h"
 #include "testtypes/dialogs/TfrmUnitsSetter.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -69,8 +70,10 @@ QLineEdit* addTextEdit(QGridLayout* grid, int row, const QString& name, const QS
 
 } // namespace
 
-TTestWindowBase::TTestWindowBase(const TestWindowContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Tool), FTestSample(std::make_unique<TSample>(3, 4)), FContext(context)
+TTestWindowBase::TTestWindowBase(const TestWindowContext& context, QWidget* parent,
+                                 const TestWindowFrame& frame)
+    : QWidget(parent, Qt::Tool), FTestSample(std::make_unique<TSample>(3, 4)), FContext(context),
+      FFrame(frame)
 {
     // Shown in the user's language; the settings file keeps the untranslated name.
     setWindowTitle(QCoreApplication::translate("TestTypes", FContext.Row.Caption.toUtf8().constData()));
@@ -96,23 +99,27 @@ void TTestWindowBase::buildFrame()
     AdvOfficePager12 = new QWidget;
     AdvOfficePager12->setObjectName(QStringLiteral("AdvOfficePager12"));
     AdvOfficePager1->addTab(AdvOfficePager11, tr("Settings"));
-    AdvOfficePager1->addTab(AdvOfficePager12, tr("Sample description"));
+    if (FFrame.SampleList)
+        AdvOfficePager1->addTab(AdvOfficePager12, tr("Sample description"));
     FSettingsLayout = new QVBoxLayout(AdvOfficePager11);
 
     // Machine
     GroupBox1 = new QGroupBox(tr("Machine"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* machine = new QGridLayout(GroupBox1);
-    FISpeed = addNumberEdit(machine, 0, 0, QStringLiteral("FISpeed"), tr("Speed [mm/min]"), 4);
-    FIWay = addNumberEdit(machine, 0, 1, QStringLiteral("FIWay"), tr("Displacement [mm]"), 4);
     FIFl = addNumberEdit(machine, 2, 0, QStringLiteral("FIFl"), tr("Maximal Load [N]"), 4);
-    FIF0 = addNumberEdit(machine, 2, 1, QStringLiteral("FIF0"), tr("Preload [N]"), 4);
-    FIDelta = addNumberEdit(machine, 4, 0, QStringLiteral("FIDelta"), tr("Breaking Force [N]"), 4);
-    Button1 = new QPushButton(tr("Read Breaking Force"));
-    Button1->setObjectName(QStringLiteral("Button1"));
+    if (FFrame.MachineEdits) {
+        FISpeed = addNumberEdit(machine, 0, 0, QStringLiteral("FISpeed"), tr("Speed [mm/min]"), 4);
+        FIWay = addNumberEdit(machine, 0, 1, QStringLiteral("FIWay"), tr("Displacement [mm]"), 4);
+        FIF0 = addNumberEdit(machine, 2, 1, QStringLiteral("FIF0"), tr("Preload [N]"), 4);
+        FIDelta = addNumberEdit(machine, 4, 0, QStringLiteral("FIDelta"), tr("Breaking Force [N]"), 4);
+        Button1 = new QPushButton(tr("Read Breaking Force"));
+        Button1->setObjectName(QStringLiteral("Button1"));
+        machine->addWidget(Button1, 5, 1);
+        connect(Button1, &QPushButton::clicked, this, &TTestWindowBase::Button1Click);
+    }
     BSend = new QPushButton(tr("Update"));
     BSend->setObjectName(QStringLiteral("BSend"));
-    machine->addWidget(Button1, 5, 1);
     machine->addWidget(BSend, 6, 0, 1, 2);
     FSettingsLayout->addWidget(GroupBox1);
 
@@ -155,6 +162,14 @@ void TTestWindowBase::buildFrame()
     eNotes = addTextEdit(project, 5, QStringLiteral("eNotes"), tr("Notes:"), QStringLiteral("---"));
     FSettingsLayout->addWidget(GroupBox2);
 
+    connect(BSend, &QPushButton::clicked, this, &TTestWindowBase::BSendClick);
+    connect(editX, &QPushButton::clicked, this, &TTestWindowBase::editXClick);
+    connect(editY, &QPushButton::clicked, this, &TTestWindowBase::editYClick);
+    CBLeft->installEventFilter(this);
+    CBBottom->installEventFilter(this);
+    if (!FFrame.SampleList)
+        return;
+
     // Sample description
     auto* samplePage = new QVBoxLayout(AdvOfficePager12);
     auto* dimensions = new QGroupBox(tr("Dimensions"));
@@ -171,20 +186,14 @@ void TTestWindowBase::buildFrame()
     dimensionsLayout->addWidget(Image2);
     samplePage->addWidget(dimensions);
 
-    connect(BSend, &QPushButton::clicked, this, &TTestWindowBase::BSendClick);
-    connect(Button1, &QPushButton::clicked, this, &TTestWindowBase::Button1Click);
-    connect(editX, &QPushButton::clicked, this, &TTestWindowBase::editXClick);
-    connect(editY, &QPushButton::clicked, this, &TTestWindowBase::editYClick);
     connect(ValueListEditor1, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { ValueListEditor1DblClick(); });
     Image2->installEventFilter(this);
-    CBLeft->installEventFilter(this);
-    CBBottom->installEventFilter(this);
 }
 
 bool TTestWindowBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Image2 && event->type() == QEvent::MouseButtonDblClick) {
+    if (Image2 && watched == Image2 && event->type() == QEvent::MouseButtonDblClick) {
         ValueListEditor1DblClick();
         return true;
     }
@@ -364,7 +373,7 @@ void TTestWindowBase::PrintReport() {}
 
 void TTestWindowBase::SendParameters()
 {
-    if (!FMachine)
+    if (!FMachine || !FFrame.MachineEdits)
         return;
     FMachine->SetConstantForceMode(false);
     FMachine->SendSpeed(TextToFloat(FISpeed->text()));
@@ -391,13 +400,15 @@ void TTestWindowBase::CreateSeries()
         FMachine->TimerStart();
     curve->setSeriesName(EPartNo->text() + QLatin1Char('(') + QString::number(Series()->SeriesCount())
                          + QLatin1Char(')'));
-    settings->setSpeed(TextToFloat(FISpeed->text()));
-    settings->setPosLimit(TextToFloat(FIWay->text()));
-    settings->setPreLoad(TextToFloat(FIF0->text()));
+    if (FFrame.MachineEdits) {
+        settings->setSpeed(TextToFloat(FISpeed->text()));
+        settings->setPosLimit(TextToFloat(FIWay->text()));
+        settings->setPreLoad(TextToFloat(FIF0->text()));
+        settings->setDelta(TextToFloat(FIDelta->text()));
+    }
     settings->setStartTime(QDateTime::currentDateTime());
     settings->setFlimit(TextToFloat(FIFl->text()));
     settings->setMethod(EMethod->text());
-    settings->setDelta(TextToFloat(FIDelta->text()));
     settings->setCycles(1);
     settings->setPartNo(EPartNo->text());
     settings->setTester(ETester->text());
@@ -449,6 +460,26 @@ QString TTestWindowBase::DefaultSettingsFile() const
     return folder + FContext.Row.SettingsName + Lang() + QStringLiteral(".ini");
 }
 
+QList<SettingsKey> TTestWindowBase::SettingsKeys() const
+{
+    const QString t = QStringLiteral("TEST");
+    const QString p = QStringLiteral("PROJECT");
+    QList<SettingsKey> keys;
+    if (FFrame.MachineEdits)
+        keys << SettingsKey{FISpeed, t, QStringLiteral("SPEED"), QStringLiteral("100"), true, true};
+    keys << SettingsKey{FIFl, t, QStringLiteral("FORCE"), QStringLiteral("100"), true, true};
+    if (FFrame.MachineEdits)
+        keys << SettingsKey{FIF0, t, QStringLiteral("F0"), QStringLiteral("0"), true, true}
+             << SettingsKey{FIWay, t, QStringLiteral("WAY"), QStringLiteral("15"), true, true}
+             << SettingsKey{FIDelta, t, QStringLiteral("DELTA"), QStringLiteral("10"), true, true};
+    keys << SettingsKey{EPartNo, p, QStringLiteral("PART"), QString()}
+         << SettingsKey{EOrderNo, p, QStringLiteral("ORDER"), QString()}
+         << SettingsKey{EMethod, p, QStringLiteral("Method"), DefaultMethod()}
+         << SettingsKey{ETester, p, QStringLiteral("TESTER"), QString()}
+         << SettingsKey{ECustomer, p, QStringLiteral("CUSTOMER"), QString()};
+    return keys;
+}
+
 QString TTestWindowBase::GetTestType()
 {
     return FContext.Row.Name;
@@ -478,11 +509,13 @@ void TTestWindowBase::LoadSettings(const QString& fileName)
     const IniFile ini(fileName.isEmpty() ? DefaultSettingsFile() : fileName);
     const QString test = QStringLiteral("TEST");
     FProfileName = ini.ReadString(test, QStringLiteral("PROFILE"), QStringLiteral("Default"));
-    FISpeed->setText(ini.ReadString(test, QStringLiteral("SPEED"), QStringLiteral("100")));
-    FIFl->setText(ini.ReadString(test, QStringLiteral("FORCE"), QStringLiteral("100")));
-    FIF0->setText(ini.ReadString(test, QStringLiteral("F0"), QStringLiteral("0")));
-    FIWay->setText(ini.ReadString(test, QStringLiteral("WAY"), QStringLiteral("15")));
-    FIDelta->setText(ini.ReadString(test, QStringLiteral("DELTA"), QStringLiteral("10")));
+    const QList<SettingsKey> keys = SettingsKeys();
+    const auto read = [&](bool testSection) {
+        for (const SettingsKey& k : keys)
+            if ((k.Section == test) == testSection)
+                k.Edit->setText(ini.ReadString(k.Section, k.Key, k.Default));
+    };
+    read(true);
     FSetPointsEnglish = false;  // the file holds metric set-points
     LoadOwnSettings(ini);
 
@@ -505,12 +538,7 @@ void TTestWindowBase::LoadSettings(const QString& fileName)
     sample.setDiameter(TextToFloat(ini.ReadString(s, QStringLiteral("D"), QStringLiteral("3"))));
     sample.setEnglishUnits(english);
 
-    const QString p = QStringLiteral("PROJECT");
-    EPartNo->setText(ini.ReadString(p, QStringLiteral("PART"), QString()));
-    EOrderNo->setText(ini.ReadString(p, QStringLiteral("ORDER"), QString()));
-    EMethod->setText(ini.ReadString(p, QStringLiteral("Method"), DefaultMethod()));
-    ETester->setText(ini.ReadString(p, QStringLiteral("TESTER"), QString()));
-    ECustomer->setText(ini.ReadString(p, QStringLiteral("CUSTOMER"), QString()));
+    read(false);
 
     const QString c = QStringLiteral("COORDS");
     const QString lang = Lang();
@@ -540,7 +568,7 @@ void TTestWindowBase::LoadSettings(const QString& fileName)
 void TTestWindowBase::SaveSettings(const QString& fileName)
 {
     IniFile ini(fileName.isEmpty() ? DefaultSettingsFile() : fileName);
-    if (!fileName.isEmpty())
+    if (!fileName.isEmpty() && NamedSaveSetsProfile())
         FProfileName = RemoveFileExt(QFileInfo(fileName).fileName());
     TSample& sample = *FTestSample;
     const bool english = sample.EnglishUnits();
@@ -550,11 +578,17 @@ void TTestWindowBase::SaveSettings(const QString& fileName)
     ini.WriteString(test, QStringLiteral("PROFILE"), FProfileName);
     // Set-points are stored metric, as the sample is, so the file means the same under
     // either unit system.
-    ini.WriteString(test, QStringLiteral("SPEED"), SetPointTextForFile(FISpeed));
-    ini.WriteString(test, QStringLiteral("FORCE"), SetPointTextForFile(FIFl));
-    ini.WriteString(test, QStringLiteral("F0"), SetPointTextForFile(FIF0));
-    ini.WriteString(test, QStringLiteral("WAY"), SetPointTextForFile(FIWay));
-    ini.WriteString(test, QStringLiteral("DELTA"), SetPointTextForFile(FIDelta));
+    const QList<SettingsKey> keys = SettingsKeys();
+    const auto write = [&](bool testSection) {
+        for (const SettingsKey& k : keys) {
+            if (!k.Written || (k.Section == test) != testSection)
+                continue;
+            auto* number = qobject_cast<NumberEdit*>(k.Edit);
+            ini.WriteString(k.Section, k.Key,
+                            k.SetPoint && number ? SetPointTextForFile(number) : k.Edit->text());
+        }
+    };
+    write(true);
     SaveOwnSettings(ini);
 
     const QString s = QStringLiteral("SAMPLE");
@@ -566,12 +600,7 @@ void TTestWindowBase::SaveSettings(const QString& fileName)
     ini.WriteString(s, QStringLiteral("B"), DisplayShortest(sample.Thickness()));
     ini.WriteString(s, QStringLiteral("D"), DisplayShortest(sample.Diameter()));
 
-    const QString p = QStringLiteral("PROJECT");
-    ini.WriteString(p, QStringLiteral("PART"), EPartNo->text());
-    ini.WriteString(p, QStringLiteral("ORDER"), EOrderNo->text());
-    ini.WriteString(p, QStringLiteral("Method"), EMethod->text());
-    ini.WriteString(p, QStringLiteral("TESTER"), ETester->text());
-    ini.WriteString(p, QStringLiteral("CUSTOMER"), ECustomer->text());
+    write(false);
 
     const QString c = QStringLiteral("COORDS");
     ini.WriteString(c, QStringLiteral("LEFTLIST"), ComboToList(CBLeft));
@@ -595,8 +624,40 @@ void TTestWindowBase::Reload()
     LoadSettings(QString());
 }
 
+void TTestWindowBase::SetChartLists(const QStringList& bottom)
+{
+    CBLeft->clear();
+    CBLeft->addItems({QStringLiteral("Load [N]"), QStringLiteral("Load [kg]"), QStringLiteral("Load [g]"),
+                      QStringLiteral("Stress  [N/mm2]"), QStringLiteral("Stress  [Bar]"),
+                      QStringLiteral("Stress  [Kgf/cm2]")});
+    CBBottom->clear();
+    CBBottom->addItems(bottom);
+}
+
+void TTestWindowBase::AddInvertBoxes(QCheckBox*& invertY, QCheckBox*& invertX)
+{
+    invertY = new QCheckBox(tr("invert"));
+    invertY->setObjectName(QStringLiteral("CBInvY"));
+    invertX = new QCheckBox(tr("invert"));
+    invertX->setObjectName(QStringLiteral("CBInvX"));
+    invertY->setChecked(true);
+    invertX->setChecked(true);
+    if (auto* chart = qobject_cast<QGridLayout*>(AdvGroupBox2->layout())) {
+        chart->addWidget(invertY, 0, 3);
+        chart->addWidget(invertX, 1, 3);
+    }
+}
+
+void TTestWindowBase::ShowRowReport()
+{
+    if (Series() && Series()->SeriesCount() > 0 && FContext.ShowReport)
+        FContext.ShowReport(FContext.Row.ReportStyle);
+}
+
 void TTestWindowBase::FillSampleList()
 {
+    if (!ValueListEditor1)
+        return;
     TfrmSampleEdit::FillList(ValueListEditor1, FTestSample.get(), Image2);
 }
 
@@ -611,7 +672,7 @@ void TTestWindowBase::RedrawChart()
     const QString bottom = CBBottom->currentText();
     Series()->SetChartTitles(left, bottom);
     for (int i = 0; i < Series()->SeriesCount(); ++i)
-        Series()->getExtSeries(i)->RedrawXY(bottom, left, false, false);
+        Series()->getExtSeries(i)->RedrawXY(bottom, left, InvertX(), InvertY());
 }
 
 int TTestWindowBase::getProgressBarValue()
@@ -646,9 +707,11 @@ QString TTestWindowBase::getExitValue()
 
 void TTestWindowBase::SetTestingParameters(const TTestSettings& settings)
 {
-    FISpeed->setValue(settings.Speed);
-    FIWay->setValue(settings.Pos);
-    FIF0->setValue(settings.F0);
+    if (FFrame.MachineEdits) {
+        FISpeed->setValue(settings.Speed);
+        FIWay->setValue(settings.Pos);
+        FIF0->setValue(settings.F0);
+    }
     FIFl->setValue(settings.Fmax);
 }
 
@@ -699,6 +762,8 @@ QString TTestWindowBase::GetParametersString()
 {
     const TUnitCaptions& u = UnitCaptions();
     const QString sep = QStringLiteral(";");
+    if (!FFrame.MachineEdits)
+        return windowTitle() + sep + QStringLiteral("Fmax: ") + FIFl->text() + QLatin1Char(' ') + u.ForceUnit + sep;
     return windowTitle() + sep + QStringLiteral("Fmax: ") + FIFl->text() + QLatin1Char(' ') + u.ForceUnit + sep
            + QStringLiteral("Xmax: ") + FIWay->text() + QLatin1Char(' ') + u.LengthUnit + sep
            + QStringLiteral("V: ") + FISpeed->text() + QStringLiteral("  ") + u.SpeedUnit + sep
@@ -714,7 +779,7 @@ QString TTestWindowBase::getStatsString(TLineSeriesEXT*, QString&)
 
 void TTestWindowBase::Button1Click()
 {
-    if (!FMachine)
+    if (!FMachine || !FIDelta)
         return;
     const double delta = FMachine->GetAutodelta();
     if (delta != 0)

@@ -3,11 +3,15 @@
 #include "app/ITest.h"
 #include "testtypes/common/TestWindowContext.h"
 
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
 #include <QWidget>
 #include <memory>
 
 class IniFile;
 class NumberEdit;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,6 +22,23 @@ class QVBoxLayout;
 class ValueListTable;
 class TSample;
 class TZPM_Machine;
+
+// The parts of the frame a window has; the frame builds only these.
+struct TestWindowFrame {
+    bool MachineEdits = true;  // FISpeed, FIWay, FIF0, FIDelta and the breaking-force button
+    bool SampleList = true;    // the page "Sample description" with the sample list
+};
+
+// One key of a window's settings file bound to an edit: read into the edit (the default when
+// the key is missing) and, unless read only, written from it.
+struct SettingsKey {
+    QLineEdit* Edit = nullptr;
+    QString Section;
+    QString Key;
+    QString Default;
+    bool Written = true;
+    bool SetPoint = false;  // a machine set-point, stored metric
+};
 
 // The frame every test window shares: the controls of the machine set-points, chart axes,
 // project fields and sample, the settings file per window and language, the curve of each
@@ -77,6 +98,9 @@ public:
     // The default settings file: folder + the row's settings-file name + language + ".ini".
     QString DefaultSettingsFile() const;
     const TestWindowContext& Context() const { return FContext; }
+    // The length of the sequence's timed waits (300 ms; tests set 0).
+    int PauseMs() const { return FPauseMs; }
+    void setPauseMs(int ms) { FPauseMs = ms; }
 
     // --- event handlers of the form ------------------------------------------------------------
     void BSendClick() { SendParameters(); }
@@ -85,8 +109,8 @@ public:
     void editYClick();
     void ValueListEditor1DblClick();
     // Handlers given to the machine link.
-    void TestDataReady(TZPM_Machine* sender);
-    void AtEndOfTest(TZPM_Machine* sender);
+    virtual void TestDataReady(TZPM_Machine* sender);
+    virtual void AtEndOfTest(TZPM_Machine* sender);
     void ChangeUnits(TZPM_Machine* sender);
 
     // --- controls (names as in the window layouts) -------------------------------------------
@@ -118,7 +142,8 @@ public:
 
 protected:
     // The window's caption and settings-file name come from its row in the context.
-    explicit TTestWindowBase(const TestWindowContext& context, QWidget* parent = nullptr);
+    explicit TTestWindowBase(const TestWindowContext& context, QWidget* parent = nullptr,
+                             const TestWindowFrame& frame = {});
 
     // --- hooks of a test type ---------------------------------------------------------------
     // The end-of-test routing the window sets when it gets the machine link: whether the
@@ -128,11 +153,19 @@ protected:
     virtual bool EOTMainFlagValue() const { return true; }
     // Run at the end of setZPMmachine, after the subscriptions.
     virtual void MachineAttached() {}
+    // The axis inversion of the chart refresh.
+    virtual bool InvertX() const { return false; }
+    virtual bool InvertY() const { return false; }
     // The extensometer argument of each appended point.
     virtual double PointExtValue() const { return 0.0; }
-    // The window's own keys, right after the TEST section.
+    // The keys bound to edits: those of section TEST come first in the file, the others after
+    // the SAMPLE section. The frame's: its set-points and the project fields.
+    virtual QList<SettingsKey> SettingsKeys() const;
+    // The window's own keys, right after the TEST keys of the table.
     virtual void LoadOwnSettings(const IniFile&) {}
     virtual void SaveOwnSettings(IniFile&) {}
+    // Whether saving under a name makes that name the profile in use.
+    virtual bool NamedSaveSetsProfile() const { return true; }
     // PROJECT/Method when missing.
     virtual QString DefaultMethod() const { return QString(); }
     // COORDS/LEFTLIST and BOTTOMLIST when missing, by language extension.
@@ -145,6 +178,13 @@ protected:
     bool StartSequence();
     // Page "Settings", to which a window adds its own groups.
     QVBoxLayout* SettingsLayout() const { return FSettingsLayout; }
+    // The chart lists' form items; the left one the load and stress captions every window
+    // without an extensometer shares.
+    void SetChartLists(const QStringList& bottom);
+    // The chart group's inversion boxes ("invert", checked at creation) beside the two lists.
+    void AddInvertBoxes(QCheckBox*& invertY, QCheckBox*& invertX);
+    // Shows the report window in the row's style, only when there are curves to print.
+    void ShowRowReport();
     // Refills the sample list and picture.
     void FillSampleList();
     QString Lang() const;
@@ -156,6 +196,11 @@ protected:
     QString SetPointTextForFile(const NumberEdit* edit) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // A timed wait of a step sequence, run on the 20 ms tick: the sequence starts it and
+    // holds until it is over, so the user-interface thread never blocks.
+    void StartPause() { FPauseClock.start(); }
+    bool PauseOver() const { return !FPauseClock.isValid() || FPauseClock.elapsed() >= FPauseMs; }
 
     TZPM_Machine* FMachine = nullptr;
     QString FSettingsFolder;
@@ -174,6 +219,9 @@ private:
     void setSetPointUnits(bool english);
 
     TestWindowContext FContext;
+    TestWindowFrame FFrame;
     QVBoxLayout* FSettingsLayout = nullptr;
+    QElapsedTimer FPauseClock;
+    int FPauseMs = 300;
 };
 

@@ -69,8 +69,7 @@ void TTensileTestForm::StartTest()
 
 void TTensileTestForm::PrintReport()
 {
-    if (Series() && Series()->SeriesCount() > 0 && Context().ShowReport)
-        Context().ShowReport(Context().Row.ReportStyle);
+    ShowRowReport();
 }
 
 int TTensileTestForm::getProgressBarValue()

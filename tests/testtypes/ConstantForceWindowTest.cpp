@@ -1,0 +1,332 @@
+// The constant-force window on a machine link without a machine behind it: the step machine
+// as the commands it queues, the direction handlers, progress and the settings file.
+#include "machine/TZPM_Machine.h"
+#include "model/IAutoSave.h"
+#include "model/TInfoCenter.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TSeriesManagerExt.h"
+#include "model/TZTestingSettings.h"
+#include "model/UnitCaptions.h"
+#include "platform/IniFile.h"
+#include "platform/widgets/NumberEdit.h"
+#include "testtypes/TestTypes.h"
+#include "testtypes/constantforce/TForceRegTestForm.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class SaveCount : public IAutoSave {
+public:
+    void Save() override { ++saves; }
+    int saves = 0;
+};
+
+class ConstantForce : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        context.Series = &series;
+        context.Row = *BuildTestTypeTable().Find(kConstantForceTest);
+        window = std::make_unique<TForceRegTestForm>(context);
+        window->SetSettingStoreFolder(dir.path() + "/");
+        window->LoadSettings(QString());
+        window->setPauseMs(0);
+        link.setAutoSave(&saves);
+        link.setOptionV0(50);
+        window->setZPMmachine(&link);
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->CloseTest();
+        ResetUnitCaptions();
+    }
+    // The compression test of the examples: load 50, displacement 10, hardness 5, time 90.7,
+    // F0 5, V0 12.5.
+    void enterExample(bool compression)
+    {
+        window->FIFl->setText("50");
+        window->FISP->setText("10");
+        window->eHardness->setValue(5);
+        window->FITime->setText("90.7");
+        window->eF0->setText("5");
+        window->eV0->setText("12.5");
+        window->CBComp->setChecked(compression);
+    }
+    // What the next tick queues.
+    std::vector<QByteArray> tick()
+    {
+        const std::size_t before = link.PriorityQueue().size();
+        window->UpdateTestSeq();
+        const auto& queue = link.PriorityQueue();
+        return {queue.begin() + std::ptrdiff_t(before), queue.end()};
+    }
+    void endOfTest() { link.decode("\x1a"); }
+
+    QTemporaryDir dir;
+    TZPM_Machine link;
+    SaveCount saves;
+    TSeriesManagerExt series;
+    TestWindowContext context;
+    std::unique_ptr<TForceRegTestForm> window;
+};
+
+const std::vector<QByteArray> kStart{"R$", "R$"};
+
+std::vector<QByteArray> join(std::vector<QByteArray> a, const std::vector<QByteArray>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+TEST_F(ConstantForce, ApproachHoldAndStopQueueTheirSetPointsWithTheCompressionSign)
+{
+    enterExample(true);
+    window->StartTest();
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepApproach);
+    EXPECT_EQ(tick(), join({"K0$", "J50$", "V12.5$", "L-300$", "F-5$", "P0$", "D1000$"}, kStart));
+    EXPECT_EQ(series.SeriesCount(), 0);  // the approach is not recorded
+
+    endOfTest();
+    EXPECT_TRUE(tick().empty());  // the tick that sees the end moves on to the hold
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepHold);
+    EXPECT_EQ(saves.saves, 0);  // the end of the approach saves nothing
+
+    EXPECT_EQ(tick(), join({"K1$", "L-10$", "QH5$", "Q-50$", "QT90$"}, kStart));
+    EXPECT_EQ(window->FIFl->text(), "-50");
+    EXPECT_EQ(window->FISP->text(), "-10");
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepHolding);
+    ASSERT_EQ(series.SeriesCount(), 1);
+    EXPECT_TRUE(window->DataGateOpen());
+    EXPECT_EQ(series.LastExtSeries()->InfoCenter()->TestingSettings()->Flimit(), -50);
+
+    endOfTest();
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepStop);
+    EXPECT_EQ(saves.saves, 1);
+    const std::vector<QByteArray> stop = tick();
+    ASSERT_GE(stop.size(), 2u);
+    EXPECT_EQ(stop[0], "H$");
+    EXPECT_EQ(stop[1], "J50$");  // the return to the start position
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepIdle);
+    EXPECT_FALSE(window->DataGateOpen());
+    EXPECT_EQ(series.SeriesCount(), 1);
+    EXPECT_EQ(saves.saves, 1);
+}
+
+TEST_F(ConstantForce, NoForceLimitOrNoSpeedSkipsTheApproach)
+{
+    for (const auto& [f0, v0] : std::vector<std::pair<QString, QString>>{{"0", "12.5"}, {"5", "0"}}) {
+        SCOPED_TRACE(("F0 " + f0 + ", V0 " + v0).toStdString());
+        enterExample(false);
+        window->eF0->setText(f0);
+        window->eV0->setText(v0);
+        link.setMachineStatus(TZPM_Machine::StatusIdle);
+        window->StartTest();
+        EXPECT_EQ(tick(), join({"K1$", "L10$", "QH5$", "Q50$", "QT90$"}, kStart));
+        EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepHolding);
+        window->StopTest();
+        tick();
+        EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepIdle);
+    }
+}
+
+TEST_F(ConstantForce, StartIsRefusedWhileRunningOfflineOrWithoutSample)
+{
+    enterExample(false);
+    window->StartTest();
+    tick();
+    ASSERT_EQ(window->TestStep(), TForceRegTestForm::StepApproaching);
+    link.setMachineStatus(TZPM_Machine::StatusIdle);
+    window->StartTest();  // a running sequence is not restarted
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepApproaching);
+    window->StopTest();
+    tick();
+
+    link.setMachineStatus(TZPM_Machine::StatusOffline);
+    window->StartTest();
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepIdle);
+
+    link.setMachineStatus(TZPM_Machine::StatusIdle);
+    window->FITime->setText("11000001");
+    window->StartTest();
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepIdle);
+    window->FITime->setText("-1");
+    window->StartTest();
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepIdle);
+    EXPECT_EQ(series.SeriesCount(), 0);
+}
+
+TEST_F(ConstantForce, EndOfTestOutsideTheRunningPhasesChangesNothing)
+{
+    enterExample(false);
+    window->StartTest();
+    for (int step : {TForceRegTestForm::StepApproach, TForceRegTestForm::StepIdle}) {
+        SCOPED_TRACE(step);
+        window->AtEndOfTest(&link);
+        EXPECT_EQ(window->TestStep(), step);
+        window->StopTest();
+        tick();
+    }
+    window->eF0->setText("0");
+    window->StartTest();
+    window->AtEndOfTest(&link);
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepHold);
+}
+
+TEST_F(ConstantForce, StopDuringThePauseOrTheApproachStopsWithoutACurve)
+{
+    enterExample(false);
+    window->setPauseMs(60000);
+    window->eF0->setText("0");
+    window->StartTest();
+    EXPECT_EQ(tick(), (std::vector<QByteArray>{"K1$", "L10$", "QH5$", "Q50$", "QT90$"}));
+    EXPECT_TRUE(tick().empty());  // still waiting, and the tick returns at once
+    window->StopTest();
+    EXPECT_EQ(tick().front(), "H$");
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepIdle);
+
+    window->eF0->setText("5");
+    link.setMachineStatus(TZPM_Machine::StatusIdle);
+    window->StartTest();
+    tick();
+    window->StopTest();
+    EXPECT_EQ(tick().front(), "H$");
+    EXPECT_EQ(series.SeriesCount(), 0);
+    EXPECT_EQ(saves.saves, 0);
+}
+
+TEST_F(ConstantForce, CurvesDeletedDuringTheHoldDropThePoints)
+{
+    enterExample(false);
+    window->eF0->setText("0");
+    window->StartTest();
+    tick();
+    ASSERT_TRUE(window->DataGateOpen());
+    series.DeleteAll();
+    window->TestDataReady(&link);  // no curve to append to: dropped
+    EXPECT_EQ(series.SeriesCount(), 0);
+}
+
+TEST_F(ConstantForce, DirectionFollowsTheBoxAndTheSignOfTheLoad)
+{
+    window->FIFl->setText("50");
+    window->FISP->setText("10");
+    window->CBComp->click();
+    EXPECT_EQ(window->FIFl->text(), "-50");
+    EXPECT_EQ(window->FISP->text(), "-10");
+    window->CBComp->click();
+    EXPECT_EQ(window->FIFl->text(), "50");
+    EXPECT_EQ(window->FISP->text(), "10");
+
+    window->FIFl->setText("-20");
+    window->FIFlValueValidate();
+    EXPECT_TRUE(window->CBComp->isChecked());
+    EXPECT_EQ(window->FISP->text(), "-10");
+    window->FIFl->setText("20");
+    window->FISP->setText("-7");
+    window->FIFlValueValidate();
+    EXPECT_FALSE(window->CBComp->isChecked());
+    EXPECT_EQ(window->FISP->text(), "7");
+
+    // The box, not the edits, decides the sign that is sent.
+    window->FIFl->setText("-50");
+    window->CBComp->setChecked(false);
+    window->eF0->setText("0");
+    window->StartTest();
+    const std::vector<QByteArray> hold = tick();
+    ASSERT_GE(hold.size(), 4u);
+    EXPECT_EQ(hold[3], "Q50$");
+    EXPECT_EQ(window->FIFl->text(), "50");
+}
+
+TEST_F(ConstantForce, ProgressIsTheForceAsAShareOfTheLoad)
+{
+    link.setCurrentForce(50);
+    link.setCurrentPosition(1);
+    for (const auto& [load, expected] : std::vector<std::pair<QString, int>>{{"200", 25}, {"-200", 25}, {"0", 0}}) {
+        window->FIFl->setText(load);
+        EXPECT_EQ(window->getProgressBarValue(), expected) << load.toStdString();
+    }
+    window->FIFl->setText("200");
+    link.setCurrentPosition(0);
+    EXPECT_EQ(window->getProgressBarValue(), 0);
+}
+
+TEST_F(ConstantForce, RoutesItsOwnEndOfTestAndGivesTheMainOneBackAtClose)
+{
+    link.SetHWTimeStampActive(true);
+    link.setEOT_MainFlag(true);
+    window->setZPMmachine(&link);
+    EXPECT_TRUE(link.EOT_UnitFlag());
+    EXPECT_FALSE(link.EOT_MainFlag());
+    EXPECT_FALSE(link.HWTimeStampActive());
+    window->CloseTest();
+    EXPECT_TRUE(link.EOT_MainFlag());
+    EXPECT_FALSE(bool(link.OnEOT_Unit));
+    window.reset();
+}
+
+TEST_F(ConstantForce, SettingsRoundTripWithItsOwnKeys)
+{
+    enterExample(false);
+    window->EPartNo->setText("P1");
+    window->ETester->setText("Ann");
+    const QString file = dir.path() + "/named.ini";
+    window->SaveSettings(file);
+    EXPECT_EQ(window->ProfileName(), "Default");  // a named save keeps the profile in use
+
+    const IniFile ini(file);
+    EXPECT_EQ(ini.ReadString("TEST", "TIME", ""), "90");
+    EXPECT_EQ(ini.ReadString("TEST", "Vo", ""), "12.5");
+    EXPECT_EQ(ini.ReadString("TEST", "POS", ""), "10");
+    EXPECT_EQ(ini.ReadString("TEST", "HARDNESS", ""), "5");
+    EXPECT_EQ(ini.ReadString("PROJECT", "PROJECT NAME", ""), "P1");
+    EXPECT_EQ(ini.ReadString("PROJECT", "Operator", ""), "Ann");
+    for (const char* frameKey : {"SPEED", "WAY", "DELTA", "F0"})
+        EXPECT_EQ(ini.ReadString("TEST", frameKey, "none"), "none") << frameKey;
+    EXPECT_EQ(ini.ReadString("PROJECT", "PART", "none"), "none");
+
+    window->eV0->setText("1");
+    window->LoadSettings(file);
+    EXPECT_EQ(window->eV0->text(), "12.5");
+    EXPECT_EQ(window->FITime->text(), "90");
+    EXPECT_EQ(window->EPartNo->text(), "P1");
+}
+
+TEST_F(ConstantForce, BadSettingsValuesFallBackToTheDefaults)
+{
+    const QString file = dir.path() + "/bad.ini";
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("[TEST]\nTIME=abc\nVo=12,5\nHARDNESS=12\n");
+    out.close();
+    window->LoadSettings(file);
+    EXPECT_EQ(window->FITime->text(), "1");
+    EXPECT_EQ(window->eHardness->value(), 5);
+    EXPECT_EQ(window->FISP->text(), "10");  // no POS
+    window->eF0->setText("0");
+    window->StartTest();
+    const std::vector<QByteArray> hold = tick();
+    ASSERT_GE(hold.size(), 5u);
+    EXPECT_EQ(hold[4], "QT1$");
+    window->StopTest();
+    tick();
+
+    window->eF0->setText("5");
+    link.setMachineStatus(TZPM_Machine::StatusIdle);
+    window->StartTest();
+    const std::vector<QByteArray> approach = tick();
+    ASSERT_GE(approach.size(), 3u);
+    EXPECT_EQ(approach[2], "V12.5$");  // the comma form reads as the point form
+}

@@ -1,0 +1,156 @@
+// The hysteresis window on a machine link without a machine behind it: the set-points and
+// the start as queued commands, the firmware condition of the hysteresis force, the data
+// gate, progress and the settings file.
+#include "machine/TZPM_Machine.h"
+#include "model/TSeriesManagerExt.h"
+#include "model/UnitCaptions.h"
+#include "platform/IniFile.h"
+#include "platform/widgets/NumberEdit.h"
+#include "testtypes/TestTypes.h"
+#include "testtypes/hysteresis/THys1TestForm.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class Hysteresis : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        context.Series = &series;
+        context.Row = *BuildTestTypeTable().Find(kHys1Test);
+        window = std::make_unique<THys1TestForm>(context);
+        window->SetSettingStoreFolder(dir.path() + "/");
+        window->LoadSettings(QString());
+        window->setZPMmachine(&link);
+        window->FISpeed->setText("10");
+        window->FIWay->setText("20");
+        window->FIFl->setText("100");
+        window->FIF0->setText("2");
+        window->FHys->setText("5");
+        window->FITime->setText("2.9");
+        window->FICycle->setText("10.6");
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->CloseTest();
+        ResetUnitCaptions();
+    }
+    std::vector<QByteArray> queuedBy(const std::function<void()>& action)
+    {
+        const std::size_t before = link.PriorityQueue().size();
+        action();
+        const auto& queue = link.PriorityQueue();
+        return {queue.begin() + std::ptrdiff_t(before), queue.end()};
+    }
+    static bool holds(const std::vector<QByteArray>& commands, const QByteArray& command)
+    {
+        return std::find(commands.begin(), commands.end(), command) != commands.end();
+    }
+
+    QTemporaryDir dir;
+    TZPM_Machine link;
+    TSeriesManagerExt series;
+    TestWindowContext context;
+    std::unique_ptr<THys1TestForm> window;
+};
+
+} // namespace
+
+TEST_F(Hysteresis, HysteresisForceOnlyFromFirmware528)
+{
+    struct Case {
+        const char* firmware;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"Z5.28", true}, Case{"Z5.3", true}, Case{"Z5.27", false}, Case{"5.28", false}}) {
+        SCOPED_TRACE(c.firmware);
+        link.setFirmware(c.firmware);
+        window->UpdateTestSeq();
+        EXPECT_EQ(window->FHys->isEnabled(), c.allowed);
+        const auto sent = queuedBy([&] { window->SendParameters(); });
+        EXPECT_EQ(holds(sent, "FH5$"), c.allowed);
+    }
+}
+
+TEST_F(Hysteresis, StartSendsTheSignedSetPointsAndTheCyclicRun)
+{
+    link.setFirmware("Z5.28");
+    window->UpdateTestSeq();
+    window->CBCmp->setChecked(true);
+    const auto sent = queuedBy([&] { window->StartTest(); });
+    const std::vector<QByteArray> expected{"K0$", "P2$", "J300$", "V10$", "L-20$", "F-100$", "FH-5$", "K0$", "RH2 10$"};
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(series.SeriesCount(), 1);
+    EXPECT_TRUE(window->DataGateOpen());
+
+    // No second curve in a running test, none offline.
+    window->StartTest();
+    link.setMachineStatus(TZPM_Machine::StatusOffline);
+    window->StartTest();
+    EXPECT_EQ(series.SeriesCount(), 1);
+}
+
+TEST_F(Hysteresis, RoutesLikeTheTensileWindowAndClosesTheGateAtTheEnd)
+{
+    EXPECT_FALSE(link.EOT_UnitFlag());
+    EXPECT_TRUE(link.EOT_MainFlag());
+    window->StartTest();
+    ASSERT_TRUE(window->DataGateOpen());
+    link.decode("\x1a");
+    window->UpdateTestSeq();
+    EXPECT_FALSE(window->DataGateOpen());
+}
+
+TEST_F(Hysteresis, RecordWithoutCurveStopsTheMachine)
+{
+    window->StartTest();
+    series.DeleteAll();
+    const auto sent = queuedBy([&] { window->TestDataReady(&link); });
+    EXPECT_TRUE(holds(sent, "H$"));
+}
+
+TEST_F(Hysteresis, ProgressIsTheShareOfTheWayInEitherDirection)
+{
+    struct Case {
+        double position;
+        const char* way;
+        int expected;
+    };
+    for (const Case& c : {Case{-5, "20", 25}, Case{5, "20", 25}, Case{5, "0", 0}, Case{0, "20", 0}}) {
+        link.setCurrentPosition(c.position);
+        window->FIWay->setText(c.way);
+        EXPECT_EQ(window->getProgressBarValue(), c.expected) << c.position << " " << c.way;
+    }
+}
+
+TEST_F(Hysteresis, SettingsRoundTripWithItsOwnKeys)
+{
+    window->EPartNo->setText("P7");
+    window->CBCmp->setChecked(true);
+    const QString file = dir.path() + "/hys.ini";
+    window->SaveSettings(file);
+    const IniFile ini(file);
+    EXPECT_EQ(ini.ReadString("TEST", "Time", ""), "2");
+    EXPECT_EQ(ini.ReadString("TEST", "Cycle", ""), "10.6");
+    EXPECT_EQ(ini.ReadString("TEST", "FORCEH", ""), "5");
+    EXPECT_TRUE(ini.ReadBool("TEST", "COMRESSION", false));
+    EXPECT_EQ(ini.ReadString("PROJECT", "PARTNO", ""), "P7");
+    EXPECT_EQ(ini.ReadString("TEST", "DELTA", "none"), "none");
+
+    window->EPartNo->setText("x");
+    window->CBCmp->setChecked(false);
+    window->LoadSettings(file);
+    EXPECT_EQ(window->EPartNo->text(), "P7");
+    EXPECT_TRUE(window->CBCmp->isChecked());
+    EXPECT_EQ(window->FITime->text(), "2");
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "testtypes/common/TTestWindowBase.h"
+
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+namespace Ui {
+class THys1TestForm;
+}
+
+// The hysteresis window: the machine runs the cycles itself; the window sends the set-points,
+// the pause and the number of repetitions and starts the cyclic run with one command, and all
+// cycles go into one curve. Newer firmware (5.28 on) also takes a separate hysteresis force.
+//
+// End of test: as the tensile window, the main window's handler runs and saves (EOT_MainFlag
+// on); this window closes its data gate when UpdateTestSeq sees the finished test.
+class THys1TestForm : public TTestWindowBase {
+    Q_OBJECT
+public:
+    explicit THys1TestForm(const TestWindowContext& context, QWidget* parent = nullptr);
+    ~THys1TestForm() override;
+
+    void StartTest() override;
+    void UpdateTestSeq() override;
+    void PrintReport() override;
+    void SendParameters() override;
+    void TestDataReady(TZPM_Machine* sender) override;
+    int getProgressBarValue() override;
+    QString GetParametersString() override;
+
+    // The firmware number seen at the last tick.
+    double HWVersion() const { return FHWVersion; }
+
+    NumberEdit* FICycle = nullptr;
+    NumberEdit* FITime = nullptr;
+    NumberEdit* FHys = nullptr;
+    QGroupBox* AdvGroupBox3 = nullptr;  // "Options"
+    QCheckBox* CBCmp = nullptr;
+    QCheckBox* CBInvY = nullptr;
+    QCheckBox* CBInvX = nullptr;
+
+protected:
+    void MachineAttached() override;
+    QList<SettingsKey> SettingsKeys() const override;
+    void LoadOwnSettings(const IniFile& ini) override;
+    void SaveOwnSettings(IniFile& ini) override;
+    QString DefaultBottomList(const QString& lang) const override;
+    bool InvertX() const override;
+    bool InvertY() const override;
+
+private:
+    bool HysteresisForceAllowed() const;
+
+    std::unique_ptr<Ui::THys1TestForm> FUi;
+    double FHWVersion = 0.0;
+};
