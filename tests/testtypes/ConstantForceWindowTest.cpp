@@ -330,3 +330,40 @@ TEST_F(ConstantForce, BadSettingsValuesFallBackToTheDefaults)
     ASSERT_GE(approach.size(), 3u);
     EXPECT_EQ(approach[2], "V12.5$");  // the comma form reads as the point form
 }
+
+TEST_F(ConstantForce, OfflineLinkHoldsTheSequenceAndAStopAfterReconnectingStopsAndReturns)
+{
+    enterExample(false);
+    window->StartTest();
+    tick();
+    ASSERT_EQ(window->TestStep(), TForceRegTestForm::StepApproaching);
+    // Offline the main window's tick does not run the sequence; Stop waits for the line.
+    link.setMachineStatus(TZPM_Machine::StatusOffline);
+    window->StopTest();
+    link.setMachineStatus(TZPM_Machine::StatusIdle);
+    const std::vector<QByteArray> stop = tick();
+    ASSERT_GE(stop.size(), 2u);
+    EXPECT_EQ(stop[0], "H$");
+    EXPECT_EQ(stop[1], "J50$");
+    EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepIdle);
+}
+
+TEST(TestWindowReport, ShowsTheRowsStyleOnlyWithCurves)
+{
+    for (TTestType type : {kConstantForceTest, kHys1Test}) {
+        TSeriesManagerExt series;
+        TestWindowContext context;
+        context.Series = &series;
+        context.Row = *BuildTestTypeTable().Find(type);
+        QStringList shown;
+        context.ShowReport = [&](const QString& style) { shown << style; };
+        std::unique_ptr<ITest> window(context.Row.Factory ? context.Row.Factory(context.Row, context) : nullptr);
+        ASSERT_NE(window, nullptr);
+        window->PrintReport();
+        EXPECT_TRUE(shown.isEmpty());
+        series.CreateSeries(QString(), 0);
+        window->PrintReport();
+        EXPECT_EQ(shown, QStringList{context.Row.ReportStyle});
+        window->CloseTest();
+    }
+}
