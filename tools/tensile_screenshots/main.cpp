@@ -28,6 +28,7 @@
 #include "program/ProgramSetup.h"
 #include "testtypes/TestTypes.h"
 #include "testtypes/common/TTestWindowBase.h"
+#include "testtypes/constantforce/TForceRegTestForm.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "tools/simulator/SimulatorThread.h"
 #include "ui_Tmain.h"
@@ -238,7 +239,16 @@ private:
         sample.setArea(kAreaMm2);
         sample.setLength(kGaugeLengthMm);
         w->FIFl->setText(QStringLiteral("200000"));
-        w->FIWay->setText(QStringLiteral("1000"));
+        if (w->FIWay)  // not every window has the frame's machine edits
+            w->FIWay->setText(QStringLiteral("1000"));
+        auto* constantForce = dynamic_cast<TForceRegTestForm*>(w);
+        if (constantForce) {
+            // Load and force limit beyond the curve: approach and hold play the whole curve.
+            constantForce->FIFl->setText(QStringLiteral("50"));
+            constantForce->eF0->setText(QStringLiteral("1000000"));
+            constantForce->eV0->setText(QStringLiteral("12.5"));
+            constantForce->FISP->setText(QStringLiteral("10"));
+        }
         w->EPartNo->setText(QFileInfo(FCsv).completeBaseName());
         if (auto* tensile = dynamic_cast<TTensileTestForm*>(w)) {
             tensile->fiScanX1->setText(QStringLiteral("0.02"));
@@ -261,9 +271,16 @@ private:
         if (!FWindow->ui()->actionStart->isEnabled())
             return fail(QStringLiteral("Start is not enabled"));
         FWindow->ui()->actionStart->trigger();
-        if (!w->DataGateOpen() || FWindow->SeriesManager()->SeriesCount() != 1)
+        // The constant-force window runs its approach first and opens its gate with the hold.
+        if (!constantForce && (!w->DataGateOpen() || FWindow->SeriesManager()->SeriesCount() != 1))
             return fail(QStringLiteral("the test did not start"));
-        if (!spinUntil([&] { return !w->DataGateOpen() && FPrompts.questions > 0; }, "the end of the test"))
+        if (!spinUntil(
+                [&] {
+                    return !w->DataGateOpen() && FPrompts.questions > 0
+                        && FWindow->SeriesManager()->SeriesCount() == 1
+                        && (!constantForce || constantForce->TestStep() == TForceRegTestForm::StepIdle);
+                },
+                "the end of the test"))
             return false;
         if (!spinFor(800) || !noMessages())  // the refreshes after the end: results and chart
             return false;
@@ -272,7 +289,7 @@ private:
         if (!curve || curve->PointsCount() == 0)
             return fail(QStringLiteral("the test left no curve"));
         const QString stats = FWindow->ui()->VLE1->toPlainText();
-        if (!stats.contains(QStringLiteral("Max. = ")))
+        if (dynamic_cast<TTensileTestForm*>(w) && !stats.contains(QStringLiteral("Max. = ")))
             return fail(QStringLiteral("no results in the statistics box: ") + stats);
         std::printf("%d points; statistics:\n%s\n", curve->PointsCount(), qPrintable(stats));
 
