@@ -37,35 +37,35 @@ struct TestTypeRow {
     TTestType Type = kTensileTest;
     // The window's name of its test type (ITest::GetTestType, the default name of a saved
     // settings file).
-    QString Name;
+    QString Name{};
     // The window's caption (its tab, the first item of its parameter summary).
-    QString Caption;
+    QString Caption{};
     // Names the window's default settings file "<name><lang>.ini"; mostly the caption.
-    QString SettingsName;
+    QString SettingsName{};
     // The session identifier's prefix ("Tensile_"): it names automatic saves and exports.
-    QString SessionPrefix;
+    QString SessionPrefix{};
     // The ribbon button of the "Method" page the type belongs to (the buttons appear in the
     // order of their first row); empty: no command selects the type.
-    QString Button;
-    QString ButtonObjectName;
+    QString Button{};
+    QString ButtonObjectName{};
     // Whether a click on the button itself selects this type (one row per button).
     bool OwnsButton = false;
     // The option that shows the button (on the owning row); empty: always shown.
-    QString ButtonOption;
+    QString ButtonOption{};
     // The type's entry in the button's drop-down menu; empty: none.
-    QString MenuItem;
+    QString MenuItem{};
     // The option that shows the menu entry; empty: always shown.
-    QString MenuItemOption;
+    QString MenuItemOption{};
     // The style the shared report configuration window prints it in; empty: the window
     // prints a report of its own.
-    QString ReportStyle;
+    QString ReportStyle{};
     // Whether the modulus evaluation window is offered for its curves.
     bool ModulusWindow = false;
     // Whose results the statistics' modulus and tensile keys show while the type is live.
     TStatsStandard StatsStandard = TStatsStandard::None;
     // Makes the type's window; none while its window is not built (its commands are shown
     // disabled). The caller owns the answer.
-    std::function<ITest*(const TestTypeRow& row, const TestWindowServices& services)> Factory;
+    std::function<ITest*(const TestTypeRow& row, const TestWindowServices& services)> Factory{};
 
     bool HasWindow() const { return bool(Factory); }
 };

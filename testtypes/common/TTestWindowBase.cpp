@@ -485,23 +485,29 @@ QString TTestWindowBase::GetTestType()
     return FContext.Row.Name;
 }
 
-QString TTestWindowBase::DefaultLeftList(const QString& lang) const
+QString TTestWindowBase::ByLanguage(const QString& lang, const QString& english, const QString& french,
+                                    const QString& german)
 {
     if (lang == QLatin1String("FRA"))
-        return QStringLiteral("Charge [N]; Contrainte [N/mm2]");
+        return french;
     if (lang == QLatin1String("DEU"))
-        return QStringLiteral("Kraft [N]; Spannung [N/mm2]");
+        return german;
     // English, and any language without lists of its own.
-    return QStringLiteral("Load [N]; Stress [N/mm2]");
+    return english;
+}
+
+QString TTestWindowBase::DefaultLeftList(const QString& lang) const
+{
+    return ByLanguage(lang, QStringLiteral("Load [N]; Stress [N/mm2]"),
+                      QStringLiteral("Charge [N]; Contrainte [N/mm2]"),
+                      QStringLiteral("Kraft [N]; Spannung [N/mm2]"));
 }
 
 QString TTestWindowBase::DefaultBottomList(const QString& lang) const
 {
-    if (lang == QLatin1String("FRA"))
-        return QStringLiteral("Déplacement [mm];Déplacement [mm*];Déformation [%];Temps[sec]");
-    if (lang == QLatin1String("DEU"))
-        return QStringLiteral("Weg [mm];Weg [mm*];Weg [%];Zeit [sec]");
-    return QStringLiteral("Way [mm];Way [mm*];Way [%];Time[sec]");
+    return ByLanguage(lang, QStringLiteral("Way [mm];Way [mm*];Way [%];Time[sec]"),
+                      QStringLiteral("Déplacement [mm];Déplacement [mm*];Déformation [%];Temps[sec]"),
+                      QStringLiteral("Weg [mm];Weg [mm*];Weg [%];Zeit [sec]"));
 }
 
 void TTestWindowBase::LoadSettings(const QString& fileName)

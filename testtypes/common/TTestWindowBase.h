@@ -169,6 +169,9 @@ protected:
     // PROJECT/Method when missing.
     virtual QString DefaultMethod() const { return QString(); }
     // COORDS/LEFTLIST and BOTTOMLIST when missing, by language extension.
+    // The French, German or (for every other language) English text of a default list.
+    static QString ByLanguage(const QString& lang, const QString& english, const QString& french,
+                              const QString& german);
     virtual QString DefaultLeftList(const QString& lang) const;
     virtual QString DefaultBottomList(const QString& lang) const;
     // The start check beyond the machine being idle: the sample has an area.

@@ -334,9 +334,6 @@ void TForceRegTestForm::SaveOwnSettings(IniFile& ini)
 
 QString TForceRegTestForm::DefaultBottomList(const QString& lang) const
 {
-    if (lang == QLatin1String("FRA"))
-        return QStringLiteral("Temps[sec]");
-    if (lang == QLatin1String("DEU"))
-        return QStringLiteral("Zeit[sec]");
-    return QStringLiteral("Time[sec]");
+    return ByLanguage(lang, QStringLiteral("Time[sec]"), QStringLiteral("Temps[sec]"),
+                      QStringLiteral("Zeit[sec]"));
 }

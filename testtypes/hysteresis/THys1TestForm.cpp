@@ -200,9 +200,7 @@ void THys1TestForm::SaveOwnSettings(IniFile& ini)
 
 QString THys1TestForm::DefaultBottomList(const QString& lang) const
 {
-    if (lang == QLatin1String("FRA"))
-        return TTestWindowBase::DefaultBottomList(lang);
-    if (lang == QLatin1String("DEU"))
-        return QStringLiteral("Weg [mm];Weg[mm*];Weg [%];Zeit[sec]");
-    return QStringLiteral("Way [mm];Way [mm*]; Way [%];Time[sec]");
+    return ByLanguage(lang, QStringLiteral("Way [mm];Way [mm*]; Way [%];Time[sec]"),
+                      TTestWindowBase::DefaultBottomList(lang),
+                      QStringLiteral("Weg [mm];Weg[mm*];Weg [%];Zeit[sec]"));
 }
