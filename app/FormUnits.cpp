@@ -80,13 +80,15 @@ void ConvertComboUnits(QComboBox* combo)
         combo->setEditText(editText);
 }
 
-void ConvertFormUnits(QWidget* window)
+void ConvertFormUnits(QWidget* window, const QList<const QWidget*>& keep)
 {
     if (!window)
         return;
     // findChildren walks the widget tree depth first, each parent's children in creation order.
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
+        if (keep.contains(w))
+            continue;
         if (auto* label = qobject_cast<QLabel*>(w))
             switchLabel(label);
         else if (auto* edit = qobject_cast<NumberEdit*>(w))

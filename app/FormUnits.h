@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QComboBox;
@@ -9,8 +10,9 @@ class QWidget;
 // every widget the window holds, in creation order: label texts; the attached label of each
 // NumberEdit, whose decimals then follow the new unit ("[mm/min]" 2, "[in./min]" 3, "[mm]" 2,
 // "[in.]" 4, "[N]" 0, "[lbs]" 1, other units keep theirs); combo box texts and items, with the
-// selected entry kept. Test windows call it when the machine changes its unit system.
-void ConvertFormUnits(QWidget* window);
+// selected entry kept. Test windows call it when the machine changes its unit system. The
+// widgets in keep (edits whose value stays in its unit, and their labels) are left as they are.
+void ConvertFormUnits(QWidget* window, const QList<const QWidget*>& keep = {});
 
 // The decimals for a unit key as above, or -1 when the key sets none.
 int PrecisionForUnitKey(const QString& unitKey);

@@ -77,7 +77,8 @@ public:
 
     // Where the return question is asked; none: the question answers No.
     void setPrompts(Prompts* prompts) { FPrompts = prompts; }
-    // The curve manager's automatic save, run after OnEOT_Unit.
+    // The curve manager's automatic save, run after OnEOT_Unit unless the main window's handler
+    // (which saves for itself) is routed too.
     void setAutoSave(IAutoSave* autoSave) { FAutoSave = autoSave; }
     // The option "V0": jog and return speed, filled by the options store.
     void setOptionV0(int v0) { FOptionV0 = v0; }

@@ -291,7 +291,9 @@ void TZPM_Machine::endOfTestRouting()
     FTestInProgress = false;
     if (FEOT_UnitFlag) {
         fire(OnEOT_Unit);
-        if (FAutoSave)
+        // The main window's handler saves for itself: with it routed too, a save here would
+        // write the same test twice.
+        if (FAutoSave && !FEOT_MainFlag)
             FAutoSave->Save();
     }
     if (FEOT2Flag)

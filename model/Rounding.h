@@ -31,3 +31,10 @@ inline int roundToIntClamped(double v)
         return -2147483647 - 1;
     return static_cast<int>(r);
 }
+
+// A value cut to its whole part (towards 0) as an int, clamped like roundToIntClamped: for
+// entered seconds and counts that the machine takes whole.
+inline int truncToIntClamped(double v)
+{
+    return std::isnan(v) ? 0 : roundToIntClamped(std::trunc(v));
+}

@@ -4,10 +4,23 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
-NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {}
+NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // Text set by the program (settings, conversions) is accepted as it comes; what the user
+    // types is accepted only when confirmed.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!isModified())
+            FAccepted = text;
+    });
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        if (isModified())
+            Confirm();
+    });
+}
 
 QLabel* NumberEdit::Label() const
 {
@@ -27,4 +40,70 @@ void NumberEdit::setPrecision(int decimals)
 void NumberEdit::setValue(double value)
 {
     setText(DisplayFixed(value, FPrecision));
+}
+
+void NumberEdit::setRange(double minimum, double maximum)
+{
+    FMinimum = minimum;
+    FMaximum = maximum;
+}
+
+bool NumberEdit::ParseNumber(const QString& text, double& value)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    const QString trimmed = text.trimmed();
+    if (!number.match(trimmed).hasMatch())
+        return false;
+    QString plain = trimmed;
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = plain.toDouble(&ok);  // always "." whatever the locale
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+bool NumberEdit::IsAcceptable(QString* why) const
+{
+    double v = 0;
+    if (!ParseNumber(text(), v)) {
+        if (why)
+            *why = text().trimmed().isEmpty() ? tr("no number was entered")
+                                              : tr("\"%1\" is not a number").arg(text());
+        return false;
+    }
+    if (v < FMinimum || v > FMaximum) {
+        if (why)
+            *why = tr("%1 is outside the range %2 to %3")
+                       .arg(text().trimmed(), DisplayShortest(FMinimum), DisplayShortest(FMaximum));
+        return false;
+    }
+    return true;
+}
+
+double NumberEdit::Value() const
+{
+    double v = 0;
+    return ParseNumber(text(), v) ? v : 0.0;
+}
+
+bool NumberEdit::Confirm()
+{
+    QString why;
+    if (!IsAcceptable(&why)) {
+        // Back first, so the message box taking the focus confirms nothing a second time.
+        setText(FAccepted);
+        emit refused(why);
+        return false;
+    }
+    double v = 0;
+    ParseNumber(text(), v);
+    // An exponent would read as its digits wherever the text is read tolerantly.
+    if (text().contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        setText(DisplayShortest(v));
+    FAccepted = text();
+    setModified(false);
+    return true;
 }

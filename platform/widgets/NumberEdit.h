@@ -3,12 +3,19 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <limits>
+
 class QLabel;
 
 // A one-line edit for numbers with an attached caption label and a number of decimals.
 // The label carries the quantity and its bracketed unit ("Speed [mm/min]"); when the machine
 // changes its unit system the window switches the label and sets the decimals to suit the new
 // unit. The edit does not own its label: the label lives in the window's layout like any other.
+//
+// What the user confirms (Enter, leaving the edit) must be a number, with "." or "," as the
+// decimal separator and an optional exponent, inside the edit's range: anything else is
+// refused, the edit goes back to its last accepted text and refused() says why, so a set-point
+// is never sent as 0 or as the digits of a text that is no number.
 class NumberEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -26,7 +33,37 @@ public:
     // is read back with the program's tolerant number reading (TextToFloat).
     void setValue(double value);
 
+    // The values accepted; unbounded by default.
+    void setRange(double minimum, double maximum);
+    double Minimum() const { return FMinimum; }
+    double Maximum() const { return FMaximum; }
+    bool HasRange() const { return FMinimum > kUnbounded.first || FMaximum < kUnbounded.second; }
+
+    // Reads a number typed by a user: blanks around it, a sign, "." or "," as the decimal
+    // separator, an optional exponent ("1e6"); finite. False for anything else.
+    static bool ParseNumber(const QString& text, double& value);
+    // Whether the text is such a number inside the range; why not, when it is not.
+    bool IsAcceptable(QString* why = nullptr) const;
+    // The value of an acceptable text (0 otherwise).
+    double Value() const;
+    // Checks the text as a confirmation does: an acceptable text is kept (an exponent form is
+    // written out as the plain number it is); anything else brings back the last accepted
+    // text and emits refused(). Answers whether the text was acceptable.
+    bool Confirm();
+    // The text the edit goes back to when a confirmation is refused.
+    QString AcceptedText() const { return FAccepted; }
+
+signals:
+    // A confirmation was refused; why, in a few words ("\"abc\" is not a number").
+    void refused(const QString& why);
+
 private:
+    static constexpr std::pair<double, double> kUnbounded{-std::numeric_limits<double>::max(),
+                                                          std::numeric_limits<double>::max()};
+
     QPointer<QLabel> FLabel;  // cleared by Qt when the label is destroyed first
     int FPrecision = 2;
+    double FMinimum = kUnbounded.first;
+    double FMaximum = kUnbounded.second;
+    QString FAccepted;
 };

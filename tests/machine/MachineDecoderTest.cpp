@@ -200,8 +200,8 @@ TEST_F(MachineTest, EndOfTestRoutesByTheFlags)
         {"main", false, false, true, true, {"ChangeStatus", "EOT_Main", "UpdateStatus2"}},
         {"unit", true, false, false, true, {"ChangeStatus", "EOT_Unit", "AutoSave", "UpdateStatus2"}},
         {"unit, no handler", true, false, false, false, {"ChangeStatus", "AutoSave", "UpdateStatus2"}},
-        {"unit and main", true, false, true, true,
-         {"ChangeStatus", "EOT_Unit", "AutoSave", "EOT_Main", "UpdateStatus2"}},
+        // The main window's handler saves: the link's own save is left out.
+        {"unit and main", true, false, true, true, {"ChangeStatus", "EOT_Unit", "EOT_Main", "UpdateStatus2"}},
         {"second", false, true, false, true, {"ChangeStatus", "EndOfTest2", "UpdateStatus2"}},
     };
     for (const auto& c : cases) {

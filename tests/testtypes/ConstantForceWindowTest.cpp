@@ -9,6 +9,7 @@
 #include "model/UnitCaptions.h"
 #include "platform/IniFile.h"
 #include "platform/widgets/NumberEdit.h"
+#include "support/FakeTransport.h"
 #include "testtypes/TestTypes.h"
 #include "testtypes/constantforce/TForceRegTestForm.h"
 
@@ -19,7 +20,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -40,6 +43,7 @@ protected:
         window->SetSettingStoreFolder(dir.path() + "/");
         window->LoadSettings(QString());
         window->setPauseMs(0);
+        link.setTransport(makeOpenFakeTransport());
         link.setAutoSave(&saves);
         link.setOptionV0(50);
         window->setZPMmachine(&link);
@@ -62,14 +66,18 @@ protected:
         window->eV0->setText("12.5");
         window->CBComp->setChecked(compression);
     }
-    // What the next tick queues.
+    // What the next tick queues, once what was queued before has gone out (the main window's
+    // timer writes the queue between its calls of the sequence).
     std::vector<QByteArray> tick()
     {
-        const std::size_t before = link.PriorityQueue().size();
+        while (!link.PriorityQueue().empty())
+            link.sync();
         window->UpdateTestSeq();
         const auto& queue = link.PriorityQueue();
-        return {queue.begin() + std::ptrdiff_t(before), queue.end()};
+        return {queue.begin(), queue.end()};
     }
+    // What is queued now, before any tick.
+    std::vector<QByteArray> queued() const { return {link.PriorityQueue().begin(), link.PriorityQueue().end()}; }
     void endOfTest() { link.decode("\x1a"); }
 
     QTemporaryDir dir;
@@ -114,29 +122,35 @@ TEST_F(ConstantForce, ApproachHoldAndStopQueueTheirSetPointsWithTheCompressionSi
     endOfTest();
     EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepStop);
     EXPECT_EQ(saves.saves, 1);
-    const std::vector<QByteArray> stop = tick();
-    ASSERT_GE(stop.size(), 2u);
-    EXPECT_EQ(stop[0], "H$");
-    EXPECT_EQ(stop[1], "J50$");  // the return to the start position
+    EXPECT_EQ(tick(), (std::vector<QByteArray>{"H$"}));
+    // The return (and its question) only once the stop has gone out.
+    const std::vector<QByteArray> back = tick();
+    ASSERT_FALSE(back.empty());
+    EXPECT_EQ(back.front(), "J50$");
     EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepIdle);
     EXPECT_FALSE(window->DataGateOpen());
     EXPECT_EQ(series.SeriesCount(), 1);
     EXPECT_EQ(saves.saves, 1);
 }
 
+// Without the approach the hold still sends the limits the approach would have left, never
+// those an earlier window left in the machine.
 TEST_F(ConstantForce, NoForceLimitOrNoSpeedSkipsTheApproach)
 {
-    for (const auto& [f0, v0] : std::vector<std::pair<QString, QString>>{{"0", "12.5"}, {"5", "0"}}) {
+    for (const auto& [f0, v0, limit] : std::vector<std::tuple<QString, QString, QByteArray>>{
+             {"0", "12.5", "F0$"}, {"5", "0", "F5$"}}) {
         SCOPED_TRACE(("F0 " + f0 + ", V0 " + v0).toStdString());
         enterExample(false);
         window->eF0->setText(f0);
         window->eV0->setText(v0);
         link.setMachineStatus(TZPM_Machine::StatusIdle);
         window->StartTest();
-        EXPECT_EQ(tick(), join({"K1$", "L10$", "QH5$", "Q50$", "QT90$"}, kStart));
+        EXPECT_EQ(tick(), join({limit, "P0$", "D1000$", "K1$", "L10$", "QH5$", "Q50$", "QT90$"}, kStart));
         EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepHolding);
         window->StopTest();
         tick();
+        tick();
+        endOfTest();
         EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepIdle);
     }
 }
@@ -190,10 +204,11 @@ TEST_F(ConstantForce, StopDuringThePauseOrTheApproachStopsWithoutACurve)
     window->setPauseMs(60000);
     window->eF0->setText("0");
     window->StartTest();
-    EXPECT_EQ(tick(), (std::vector<QByteArray>{"K1$", "L10$", "QH5$", "Q50$", "QT90$"}));
+    EXPECT_EQ(tick(), (std::vector<QByteArray>{"F0$", "P0$", "D1000$", "K1$", "L10$", "QH5$", "Q50$", "QT90$"}));
     EXPECT_TRUE(tick().empty());  // still waiting, and the tick returns at once
     window->StopTest();
-    EXPECT_EQ(tick().front(), "H$");
+    EXPECT_EQ(queued(), std::vector<QByteArray>{"H$"});  // at once, not at the next tick
+    EXPECT_EQ(tick().front(), "J50$");
     EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepIdle);
 
     window->eF0->setText("5");
@@ -201,7 +216,8 @@ TEST_F(ConstantForce, StopDuringThePauseOrTheApproachStopsWithoutACurve)
     window->StartTest();
     tick();
     window->StopTest();
-    EXPECT_EQ(tick().front(), "H$");
+    EXPECT_EQ(queued().back(), "H$");
+    EXPECT_EQ(tick().front(), "J50$");
     EXPECT_EQ(series.SeriesCount(), 0);
     EXPECT_EQ(saves.saves, 0);
 }
@@ -245,8 +261,7 @@ TEST_F(ConstantForce, DirectionFollowsTheBoxAndTheSignOfTheLoad)
     window->eF0->setText("0");
     window->StartTest();
     const std::vector<QByteArray> hold = tick();
-    ASSERT_GE(hold.size(), 4u);
-    EXPECT_EQ(hold[3], "Q50$");
+    EXPECT_NE(std::find(hold.begin(), hold.end(), "Q50$"), hold.end());
     EXPECT_EQ(window->FIFl->text(), "50");
 }
 
@@ -318,10 +333,10 @@ TEST_F(ConstantForce, BadSettingsValuesFallBackToTheDefaults)
     window->eF0->setText("0");
     window->StartTest();
     const std::vector<QByteArray> hold = tick();
-    ASSERT_GE(hold.size(), 5u);
-    EXPECT_EQ(hold[4], "QT1$");
+    EXPECT_NE(std::find(hold.begin(), hold.end(), "QT1$"), hold.end());
     window->StopTest();
     tick();
+    endOfTest();
 
     window->eF0->setText("5");
     link.setMachineStatus(TZPM_Machine::StatusIdle);
@@ -340,11 +355,11 @@ TEST_F(ConstantForce, OfflineLinkHoldsTheSequenceAndAStopAfterReconnectingStopsA
     // Offline the main window's tick does not run the sequence; Stop waits for the line.
     link.setMachineStatus(TZPM_Machine::StatusOffline);
     window->StopTest();
+    const std::vector<QByteArray> waiting = queued();
+    EXPECT_EQ(std::find(waiting.begin(), waiting.end(), "H$"), waiting.end());  // refused while offline
     link.setMachineStatus(TZPM_Machine::StatusIdle);
-    const std::vector<QByteArray> stop = tick();
-    ASSERT_GE(stop.size(), 2u);
-    EXPECT_EQ(stop[0], "H$");
-    EXPECT_EQ(stop[1], "J50$");
+    EXPECT_EQ(tick(), std::vector<QByteArray>{"H$"});
+    EXPECT_EQ(tick().front(), "J50$");
     EXPECT_EQ(window->TestStep(), TForceRegTestForm::StepIdle);
 }
 

@@ -68,6 +68,13 @@ QLineEdit* addTextEdit(QGridLayout* grid, int row, const QString& name, const QS
     return edit;
 }
 
+// How a refusal names a number edit: its caption, or its name without one.
+QString FieldName(const NumberEdit* edit)
+{
+    const QLabel* label = edit->Label();
+    return label && !label->text().isEmpty() ? label->text() : edit->objectName();
+}
+
 } // namespace
 
 TTestWindowBase::TTestWindowBase(const TestWindowContext& context, QWidget* parent,
@@ -106,13 +113,20 @@ void TTestWindowBase::buildFrame()
     // Machine
     GroupBox1 = new QGroupBox(tr("Machine"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* machine = new QGridLayout(GroupBox1);
-    FIFl = addNumberEdit(machine, 2, 0, QStringLiteral("FIFl"), tr("Maximal Load [N]"), 4);
-    if (FFrame.MachineEdits) {
+    FMachineGrid = new QGridLayout(GroupBox1);
+    auto* machine = FMachineGrid;
+    const unsigned edits = FFrame.MachineEdits;
+    if (edits & MachineEdit::Speed)
         FISpeed = addNumberEdit(machine, 0, 0, QStringLiteral("FISpeed"), tr("Speed [mm/min]"), 4);
+    if (edits & MachineEdit::Way)
         FIWay = addNumberEdit(machine, 0, 1, QStringLiteral("FIWay"), tr("Displacement [mm]"), 4);
+    if (edits & MachineEdit::MaxLoad)
+        FIFl = addNumberEdit(machine, 2, 0, QStringLiteral("FIFl"), tr("Maximal Load [N]"), 4);
+    if (edits & MachineEdit::Preload)
         FIF0 = addNumberEdit(machine, 2, 1, QStringLiteral("FIF0"), tr("Preload [N]"), 4);
+    if (edits & MachineEdit::Delta)
         FIDelta = addNumberEdit(machine, 4, 0, QStringLiteral("FIDelta"), tr("Breaking Force [N]"), 4);
+    if (edits & MachineEdit::AutoDeltaButton) {
         Button1 = new QPushButton(tr("Read Breaking Force"));
         Button1->setObjectName(QStringLiteral("Button1"));
         machine->addWidget(Button1, 5, 1);
@@ -120,7 +134,8 @@ void TTestWindowBase::buildFrame()
     }
     BSend = new QPushButton(tr("Update"));
     BSend->setObjectName(QStringLiteral("BSend"));
-    machine->addWidget(BSend, 6, 0, 1, 2);
+    // Below every row a window may add (AddMachineRows).
+    machine->addWidget(BSend, 100, 0, 1, 2);
     FSettingsLayout->addWidget(GroupBox1);
 
     // Chart
@@ -148,6 +163,16 @@ void TTestWindowBase::buildFrame()
     chart->addWidget(CBBottom, 1, 1);
     chart->addWidget(editX, 1, 2);
     chart->setColumnStretch(1, 1);
+    if (FFrame.InvertBoxes) {
+        CBInvY = new QCheckBox(tr("invert"));
+        CBInvY->setObjectName(QStringLiteral("CBInvY"));
+        CBInvX = new QCheckBox(tr("invert"));
+        CBInvX->setObjectName(QStringLiteral("CBInvX"));
+        CBInvY->setChecked(FFrame.InvertBoxesChecked);
+        CBInvX->setChecked(FFrame.InvertBoxesChecked);
+        chart->addWidget(CBInvY, 0, 3);
+        chart->addWidget(CBInvX, 1, 3);
+    }
     FSettingsLayout->addWidget(AdvGroupBox2);
 
     // Project
@@ -220,10 +245,9 @@ void TTestWindowBase::setZPMmachine(TZPM_Machine* machine)
     FMachine->OnTestDataReady = [this](TZPM_Machine* m) { TestDataReady(m); };
     FMachine->OnEOT_Unit = [this](TZPM_Machine* m) { AtEndOfTest(m); };
     FMachine->OnChangeUnits = [this](TZPM_Machine* m) { ChangeUnits(m); };
-    // Both routing flags are this window's, whatever the previous window left: exactly one
-    // end-of-test path saves the curves.
-    FMachine->setEOT_UnitFlag(EOTUnitFlagValue());
-    FMachine->setEOT_MainFlag(EOTMainFlagValue());
+    // The routing is this window's, whatever the previous window left.
+    FRun.attach(FMachine, FFrame.EndOfTest);
+    watchNumberEdits();
     MachineAttached();
 }
 
@@ -231,6 +255,7 @@ void TTestWindowBase::detachMachine()
 {
     if (!FMachine)
         return;
+    FRun.release();
     FMachine->OnTestDataReady = nullptr;
     FMachine->OnEOT_Unit = nullptr;
     FMachine->OnChangeUnits = nullptr;
@@ -270,15 +295,26 @@ void TTestWindowBase::AtEndOfTest(TZPM_Machine*)
 
 void TTestWindowBase::UpdateTestSeq()
 {
-    // With the window's own end-of-test handler not routed, the end of a test is seen here:
-    // the time base stops and the gate closes within one tick of the machine's end.
-    if (FUnLock && FMachine && !EOTUnitFlagValue() && FMachine->IsTestFinished())
+    FRun.tick();
+    // With the end of test routed to the main window alone, the window sees it here: the
+    // time base stops and the gate closes within one tick of the machine's end.
+    if (FUnLock && FMachine && FRun.route() == EndOfTestRoute::MainWindow && FRun.finished())
         AtEndOfTest(FMachine);
+}
+
+bool TTestWindowBase::TestActive() const
+{
+    return FRun.busy() || FUnLock || (FMachine && FMachine->TestInProgress());
 }
 
 void TTestWindowBase::ChangeUnits(TZPM_Machine*)
 {
-    ConvertFormUnits(this);
+    // Edits that keep their unit keep their caption too.
+    QList<const QWidget*> keep;
+    for (auto it = FUnitsSwitch.cbegin(); it != FUnitsSwitch.cend(); ++it)
+        if (it.value() == UnitsSwitch::Keep)
+            keep << it.key() << it.key()->Label();
+    ConvertFormUnits(this, keep);
     // The set-points are limits the machine obeys in its own units: their values switch with
     // their captions.
     setSetPointUnits(UnitsEnglish());
@@ -293,6 +329,16 @@ bool TTestWindowBase::UnitsEnglish() const
     if (FMachine)
         return FMachine->EnglishUnits();
     return UnitCaptions().ForceUnit == QLatin1String("lbs");
+}
+
+UnitsSwitch TTestWindowBase::UnitsSwitchOf(const NumberEdit* edit) const
+{
+    return FUnitsSwitch.value(edit, UnitsSwitch::Convert);
+}
+
+void TTestWindowBase::setUnitsSwitch(NumberEdit* edit, UnitsSwitch behaviour)
+{
+    FUnitsSwitch.insert(edit, behaviour);
 }
 
 namespace {
@@ -319,7 +365,7 @@ void TTestWindowBase::setSetPointUnits(bool english)
         return;  // converted once per switch, never twice
     for (NumberEdit* edit : findChildren<NumberEdit*>()) {
         const double factor = setPointFactor(edit);
-        if (factor == 0.0)
+        if (factor == 0.0 || UnitsSwitchOf(edit) != UnitsSwitch::Convert)
             continue;
         const double value = TextToFloat(edit->text());
         // Full precision: a limit is not rounded to the new unit's decimals on the way.
@@ -331,7 +377,7 @@ void TTestWindowBase::setSetPointUnits(bool english)
 QString TTestWindowBase::SetPointTextForFile(const NumberEdit* edit) const
 {
     const double factor = setPointFactor(edit);
-    if (!FSetPointsEnglish || factor == 0.0)
+    if (!FSetPointsEnglish || factor == 0.0 || UnitsSwitchOf(edit) != UnitsSwitch::Convert)
         return edit->text();
     return setPointText(TextToFloat(edit->text()) / factor);
 }
@@ -343,44 +389,117 @@ bool TTestWindowBase::CheckSample() const
     return FTestSample->Area() > 0;
 }
 
-bool TTestWindowBase::StartSequence()
+void TTestWindowBase::StartTest()
 {
     // Only an idle machine starts: a second Start while running would split the test into a
     // new curve, and an offline one would leave an empty curve behind.
-    if (!FMachine || FMachine->MachineStatus() != TZPM_Machine::StatusIdle || !CheckSample())
-        return false;
-    SendParameters();
-    CreateSeries();
-    FUnLock = true;
-    FMachine->SetConstantForceMode(false);
-    FMachine->setIsTestFinished(false);
-    FMachine->start();
-    return true;
+    if (FFrame.OwnCheckFirst && !CheckSample())
+        return;
+    if (!FMachine || FMachine->MachineStatus() != TZPM_Machine::StatusIdle || FMachine->TestInProgress()
+        || FRun.busy())
+        return;
+    if (!CheckNumberEdits())
+        return;
+    if (!FFrame.OwnCheckFirst && !CheckSample())
+        return;
+    FRun.begin(StartSteps());
 }
 
-void TTestWindowBase::StartTest()
+std::vector<TestRun::Step> TTestWindowBase::StartSteps()
 {
-    StartSequence();
+    std::vector<TestRun::Step> steps;
+    steps.push_back(TestRun::once([this] {
+        SendParameters();
+        CreateSeries();
+    }));
+    if (FFrame.SettlePause)
+        steps.push_back(TestRun::pause(FPauseMs));
+    steps.push_back(TestRun::once([this] {
+        FUnLock = true;
+        FRun.constantForceMode(false);
+        StartMachineRun();
+    }));
+    return steps;
+}
+
+bool TTestWindowBase::StartMachineRun()
+{
+    return FRun.startMachine();
 }
 
 void TTestWindowBase::StopTest()
 {
-    if (FMachine)
-        FMachine->stop();
+    FRun.stop(StopSteps());
 }
 
-void TTestWindowBase::PrintReport() {}
+void TTestWindowBase::PrintReport()
+{
+    ShowRowReport();
+}
 
 void TTestWindowBase::SendParameters()
 {
-    if (!FMachine || !FFrame.MachineEdits)
+    if (!FMachine)
         return;
-    FMachine->SetConstantForceMode(false);
-    FMachine->SendSpeed(TextToFloat(FISpeed->text()));
-    FMachine->SendWay(TextToFloat(FIWay->text()));
-    FMachine->SendForce(TextToFloat(FIFl->text()));
-    FMachine->SendPreforce(TextToFloat(FIF0->text()));
-    FMachine->SendDelta(TextToFloat(FIDelta->text()));
+    if (FFrame.ParametersSetModeOff)
+        FRun.constantForceMode(false);
+    if (FISpeed)
+        FMachine->SendSpeed(TextToFloat(FISpeed->text()));
+    if (FIWay)
+        FMachine->SendWay(TextToFloat(FIWay->text()));
+    if (FIFl)
+        FMachine->SendForce(TextToFloat(FIFl->text()));
+    if (FIF0)
+        FMachine->SendPreforce(TextToFloat(FIF0->text()));
+    if (FIDelta)
+        FMachine->SendDelta(TextToFloat(FIDelta->text()));
+}
+
+void TTestWindowBase::BSendClick()
+{
+    if (CheckNumberEdits())
+        SendParameters();
+}
+
+bool TTestWindowBase::CheckNumberEdits()
+{
+    for (NumberEdit* edit : findChildren<NumberEdit*>()) {
+        QString why;
+        if (edit->IsAcceptable(&why))
+            continue;
+        // The same as a refused confirmation: back to the last accepted text, and said.
+        edit->setText(edit->AcceptedText());
+        ReportRefusal(FieldName(edit), why);
+        return false;
+    }
+    return true;
+}
+
+void TTestWindowBase::watchNumberEdits()
+{
+    for (NumberEdit* edit : findChildren<NumberEdit*>())
+        connect(edit, &NumberEdit::refused, this, &TTestWindowBase::numberRefused, Qt::UniqueConnection);
+}
+
+void TTestWindowBase::numberRefused(const QString& why)
+{
+    if (auto* edit = qobject_cast<NumberEdit*>(sender()))
+        ReportRefusal(FieldName(edit), why);
+}
+
+void TTestWindowBase::ReportRefusal(const QString& field, const QString& why)
+{
+    const QString text = tr("%1: %2. Nothing was sent or started with it.").arg(field, why);
+    if (FContext.Messages)
+        FContext.Messages->inform(tr("Error"), text, PromptIcon::Error);
+    else
+        qWarning().noquote() << text;
+}
+
+void TTestWindowBase::showEvent(QShowEvent* event)
+{
+    watchNumberEdits();
+    QWidget::showEvent(event);
 }
 
 void TTestWindowBase::CreateSeries()
@@ -388,7 +507,7 @@ void TTestWindowBase::CreateSeries()
     FCurrentTime = 0;
     if (!Series())
         return;
-    Series()->CreateSeries(QString(), 0);
+    Series()->CreateSeries(QString(), FFrame.CurveType);
     TLineSeriesEXT* curve = Series()->LastExtSeries();
     if (!curve)
         return;
@@ -400,14 +519,17 @@ void TTestWindowBase::CreateSeries()
         FMachine->TimerStart();
     curve->setSeriesName(EPartNo->text() + QLatin1Char('(') + QString::number(Series()->SeriesCount())
                          + QLatin1Char(')'));
-    if (FFrame.MachineEdits) {
+    if (FISpeed)
         settings->setSpeed(TextToFloat(FISpeed->text()));
+    if (FIWay)
         settings->setPosLimit(TextToFloat(FIWay->text()));
+    if (FIF0)
         settings->setPreLoad(TextToFloat(FIF0->text()));
+    if (FIDelta)
         settings->setDelta(TextToFloat(FIDelta->text()));
-    }
     settings->setStartTime(QDateTime::currentDateTime());
-    settings->setFlimit(TextToFloat(FIFl->text()));
+    if (FIFl)
+        settings->setFlimit(TextToFloat(FIFl->text()));
     settings->setMethod(EMethod->text());
     settings->setCycles(1);
     settings->setPartNo(EPartNo->text());
@@ -417,6 +539,7 @@ void TTestWindowBase::CreateSeries()
     curve->InfoCenter()->Machine()->setFirmware(FMachine ? FMachine->Firmware() : QString());
     if (TSample* sample = curve->InfoCenter()->Sample())
         FTestSample->copyTo(sample);
+    FillNewCurve(*curve);
     Series()->UpdateExtList();
 }
 
@@ -460,24 +583,151 @@ QString TTestWindowBase::DefaultSettingsFile() const
     return folder + FContext.Row.SettingsName + Lang() + QStringLiteral(".ini");
 }
 
-QList<SettingsKey> TTestWindowBase::SettingsKeys() const
+SettingsKey TTestWindowBase::TextKey(QLineEdit* edit, const QString& section, const QString& key,
+                                     const QString& def, bool written) const
+{
+    SettingsKey k{section, key, nullptr, nullptr};
+    k.Load = [edit, def](const IniFile& ini, const SettingsKey& self) {
+        edit->setText(ini.ReadString(self.Section, self.Key, def));
+    };
+    if (written)
+        k.Save = [edit](IniFile& ini, const SettingsKey& self) { ini.WriteString(self.Section, self.Key, edit->text()); };
+    return k;
+}
+
+SettingsKey TTestWindowBase::NumberKey(NumberEdit* edit, const QString& section, const QString& key,
+                                       const QString& def, bool written) const
+{
+    SettingsKey k = TextKey(edit, section, key, def, written);
+    k.Load = [edit, def](const IniFile& ini, const SettingsKey& self) {
+        // A damaged or hand-edited value never becomes a set-point: the default stands in.
+        edit->setText(ini.ReadString(self.Section, self.Key, def));
+        if (!edit->IsAcceptable())
+            edit->setText(def);
+    };
+    return k;
+}
+
+SettingsKey TTestWindowBase::SetPointKey(NumberEdit* edit, const QString& section, const QString& key,
+                                         const QString& def, bool written) const
+{
+    SettingsKey k = NumberKey(edit, section, key, def, written);
+    if (written)
+        k.Save = [this, edit](IniFile& ini, const SettingsKey& self) {
+            ini.WriteString(self.Section, self.Key, SetPointTextForFile(edit));
+        };
+    return k;
+}
+
+SettingsKey TTestWindowBase::CheckKey(QCheckBox* box, const QString& section, const QString& key, bool def) const
+{
+    return SettingsKey{section, key,
+                       [box, def](const IniFile& ini, const SettingsKey& self) {
+                           box->setChecked(ini.ReadBool(self.Section, self.Key, def));
+                       },
+                       [box](IniFile& ini, const SettingsKey& self) {
+                           ini.WriteBool(self.Section, self.Key, box->isChecked());
+                       }};
+}
+
+SettingsKey TTestWindowBase::IndexKey(QComboBox* combo, const QString& section, const QString& key, int def) const
+{
+    return SettingsKey{section, key,
+                       [combo, def](const IniFile& ini, const SettingsKey& self) {
+                           const int index = ini.ReadInteger(self.Section, self.Key, def);
+                           combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : def);
+                       },
+                       [combo](IniFile& ini, const SettingsKey& self) {
+                           ini.WriteInteger(self.Section, self.Key, combo->currentIndex());
+                       }};
+}
+
+SettingsKey TTestWindowBase::SampleSizeKey(const QString& key, double (TSample::*get)() const,
+                                           void (TSample::*set)(double), const QString& def) const
+{
+    TSample* sample = FTestSample.get();
+    return SettingsKey{QStringLiteral("SAMPLE"), key,
+                       [sample, set, def](const IniFile& ini, const SettingsKey& self) {
+                           (sample->*set)(TextToFloat(ini.ReadString(self.Section, self.Key, def)));
+                       },
+                       [sample, get](IniFile& ini, const SettingsKey& self) {
+                           ini.WriteString(self.Section, self.Key, DisplayShortest((sample->*get)()));
+                       }};
+}
+
+QList<SettingsKey> TTestWindowBase::MachineKeys() const
 {
     const QString t = QStringLiteral("TEST");
-    const QString p = QStringLiteral("PROJECT");
     QList<SettingsKey> keys;
-    if (FFrame.MachineEdits)
-        keys << SettingsKey{FISpeed, t, QStringLiteral("SPEED"), QStringLiteral("100"), true, true};
-    keys << SettingsKey{FIFl, t, QStringLiteral("FORCE"), QStringLiteral("100"), true, true};
-    if (FFrame.MachineEdits)
-        keys << SettingsKey{FIF0, t, QStringLiteral("F0"), QStringLiteral("0"), true, true}
-             << SettingsKey{FIWay, t, QStringLiteral("WAY"), QStringLiteral("15"), true, true}
-             << SettingsKey{FIDelta, t, QStringLiteral("DELTA"), QStringLiteral("10"), true, true};
-    keys << SettingsKey{EPartNo, p, QStringLiteral("PART"), QString()}
-         << SettingsKey{EOrderNo, p, QStringLiteral("ORDER"), QString()}
-         << SettingsKey{EMethod, p, QStringLiteral("Method"), DefaultMethod()}
-         << SettingsKey{ETester, p, QStringLiteral("TESTER"), QString()}
-         << SettingsKey{ECustomer, p, QStringLiteral("CUSTOMER"), QString()};
+    if (FISpeed)
+        keys << SetPointKey(FISpeed, t, QStringLiteral("SPEED"), QStringLiteral("100"));
+    if (FIFl)
+        keys << SetPointKey(FIFl, t, QStringLiteral("FORCE"), QStringLiteral("100"));
+    if (FIF0)
+        keys << SetPointKey(FIF0, t, QStringLiteral("F0"), QStringLiteral("0"));
+    if (FIWay)
+        keys << SetPointKey(FIWay, t, QStringLiteral("WAY"), QStringLiteral("15"));
+    if (FIDelta)
+        keys << SetPointKey(FIDelta, t, QStringLiteral("DELTA"), QStringLiteral("10"));
     return keys;
+}
+
+QList<SettingsKey> TTestWindowBase::SampleKeys() const
+{
+    const QString s = QStringLiteral("SAMPLE");
+    TSample* sample = FTestSample.get();
+    QList<SettingsKey> keys;
+    keys << SettingsKey{s, QStringLiteral("EMATERIAL"),
+                        [sample](const IniFile& ini, const SettingsKey& self) {
+                            sample->setMaterial(ini.ReadString(self.Section, self.Key, QString()));
+                        },
+                        [sample](IniFile& ini, const SettingsKey& self) {
+                            ini.WriteString(self.Section, self.Key, sample->Material());
+                        }};
+    keys << SettingsKey{s, QStringLiteral("SHAPE"),
+                        [sample](const IniFile& ini, const SettingsKey& self) {
+                            // A code no profile defines (a damaged or foreign file) reads as an
+                            // entered area, so the stored area "S" is kept.
+                            const int shape = ini.ReadInteger(self.Section, self.Key, TSample::kRectangular);
+                            sample->setSampleType(TSample::IsKnownSampleType(shape) ? shape
+                                                                                   : int(TSample::kCustomArea));
+                        },
+                        [sample](IniFile& ini, const SettingsKey& self) {
+                            ini.WriteInteger(self.Section, self.Key, sample->SampleType());
+                        }};
+    keys << SettingsKey{s, QStringLiteral("DIGITS_M"),
+                        [sample](const IniFile& ini, const SettingsKey& self) {
+                            sample->setpMetric(ini.ReadInteger(self.Section, self.Key, 2));
+                        },
+                        nullptr};
+    keys << SettingsKey{s, QStringLiteral("DIGITS_I"),
+                        [sample](const IniFile& ini, const SettingsKey& self) {
+                            sample->setpImperial(ini.ReadInteger(self.Section, self.Key, 4));
+                        },
+                        nullptr};
+    keys << SampleSizeKey(QStringLiteral("S"), &TSample::Area, &TSample::setArea, QStringLiteral("100"))
+         << SampleSizeKey(QStringLiteral("L"), &TSample::Length, &TSample::setLength, QStringLiteral("100"))
+         << SampleSizeKey(QStringLiteral("W"), &TSample::Width, &TSample::setWidth, QStringLiteral("50"))
+         << SampleSizeKey(QStringLiteral("B"), &TSample::Thickness, &TSample::setThickness, QStringLiteral("3"))
+         << SampleSizeKey(QStringLiteral("D"), &TSample::Diameter, &TSample::setDiameter, QStringLiteral("3"));
+    return keys;
+}
+
+QList<SettingsKey> TTestWindowBase::ProjectKeys(const QStringList& names) const
+{
+    const QString p = QStringLiteral("PROJECT");
+    const QLineEdit* edits[] = {EPartNo, EOrderNo, EMethod, ETester, ECustomer};
+    QList<SettingsKey> keys;
+    for (int i = 0; i < 5 && i < names.size(); ++i)
+        keys << TextKey(const_cast<QLineEdit*>(edits[i]), p, names[i], edits[i] == EMethod ? DefaultMethod() : QString());
+    return keys;
+}
+
+QList<SettingsKey> TTestWindowBase::SettingsKeys() const
+{
+    return MachineKeys() + SampleKeys()
+           + ProjectKeys({QStringLiteral("PART"), QStringLiteral("ORDER"), QStringLiteral("Method"),
+                          QStringLiteral("TESTER"), QStringLiteral("CUSTOMER")});
 }
 
 QString TTestWindowBase::GetTestType()
@@ -513,43 +763,21 @@ QString TTestWindowBase::DefaultBottomList(const QString& lang) const
 void TTestWindowBase::LoadSettings(const QString& fileName)
 {
     const IniFile ini(fileName.isEmpty() ? DefaultSettingsFile() : fileName);
-    const QString test = QStringLiteral("TEST");
-    FProfileName = ini.ReadString(test, QStringLiteral("PROFILE"), QStringLiteral("Default"));
-    const QList<SettingsKey> keys = SettingsKeys();
-    const auto read = [&](bool testSection) {
-        for (const SettingsKey& k : keys)
-            if ((k.Section == test) == testSection)
-                k.Edit->setText(ini.ReadString(k.Section, k.Key, k.Default));
-    };
-    read(true);
+    FProfileName = ini.ReadString(QStringLiteral("TEST"), QStringLiteral("PROFILE"), QStringLiteral("Default"));
     FSetPointsEnglish = false;  // the file holds metric set-points
-    LoadOwnSettings(ini);
-
     // Sizes are stored in mm and mm² whatever units the sample shows.
-    const QString s = QStringLiteral("SAMPLE");
     TSample& sample = *FTestSample;
     const bool english = sample.EnglishUnits();
     sample.setEnglishUnits(false);
-    sample.setMaterial(ini.ReadString(s, QStringLiteral("EMATERIAL"), QString()));
-    // A code no profile defines (a damaged or foreign file) reads as an entered area, so the
-    // stored area "S" is kept.
-    const int shape = ini.ReadInteger(s, QStringLiteral("SHAPE"), TSample::kRectangular);
-    sample.setSampleType(TSample::IsKnownSampleType(shape) ? shape : int(TSample::kCustomArea));
-    sample.setpMetric(ini.ReadInteger(s, QStringLiteral("DIGITS_M"), 2));
-    sample.setpImperial(ini.ReadInteger(s, QStringLiteral("DIGITS_I"), 4));
-    sample.setArea(TextToFloat(ini.ReadString(s, QStringLiteral("S"), QStringLiteral("100"))));
-    sample.setLength(TextToFloat(ini.ReadString(s, QStringLiteral("L"), QStringLiteral("100"))));
-    sample.setWidth(TextToFloat(ini.ReadString(s, QStringLiteral("W"), QStringLiteral("50"))));
-    sample.setThickness(TextToFloat(ini.ReadString(s, QStringLiteral("B"), QStringLiteral("3"))));
-    sample.setDiameter(TextToFloat(ini.ReadString(s, QStringLiteral("D"), QStringLiteral("3"))));
+    for (const SettingsKey& k : SettingsKeys())
+        if (k.Load)
+            k.Load(ini, k);
     sample.setEnglishUnits(english);
-
-    read(false);
 
     const QString c = QStringLiteral("COORDS");
     const QString lang = Lang();
-    ListToCombo(CBLeft, ini.ReadString(c, QStringLiteral("LEFTLIST"), DefaultLeftList(lang)));
-    ListToCombo(CBBottom, ini.ReadString(c, QStringLiteral("BOTTOMLIST"), DefaultBottomList(lang)));
+    loadAxisList(CBLeft, ini.ReadString(c, QStringLiteral("LEFTLIST"), DefaultLeftList(lang)));
+    loadAxisList(CBBottom, ini.ReadString(c, QStringLiteral("BOTTOMLIST"), DefaultBottomList(lang)));
     // A stored index beyond the list (a shortened list) falls back to the first item, so an
     // axis always has a caption.
     const auto select = [](QComboBox* combo, int index) {
@@ -562,13 +790,18 @@ void TTestWindowBase::LoadSettings(const QString& fileName)
     // machine reports metric again.
     const bool machineEnglish = UnitsEnglish();
     if (machineEnglish) {
-        ConvertFormUnits(this);
+        QList<const QWidget*> keep;
+        for (auto it = FUnitsSwitch.cbegin(); it != FUnitsSwitch.cend(); ++it)
+            if (it.value() == UnitsSwitch::Keep)
+                keep << it.key() << it.key()->Label();
+        ConvertFormUnits(this, keep);
     } else {
         ConvertComboUnits(CBLeft);
         ConvertComboUnits(CBBottom);
     }
     setSetPointUnits(machineEnglish);
     FillSampleList();
+    watchNumberEdits();
 }
 
 void TTestWindowBase::SaveSettings(const QString& fileName)
@@ -580,37 +813,16 @@ void TTestWindowBase::SaveSettings(const QString& fileName)
     const bool english = sample.EnglishUnits();
     sample.setEnglishUnits(false);
 
-    const QString test = QStringLiteral("TEST");
-    ini.WriteString(test, QStringLiteral("PROFILE"), FProfileName);
+    ini.WriteString(QStringLiteral("TEST"), QStringLiteral("PROFILE"), FProfileName);
     // Set-points are stored metric, as the sample is, so the file means the same under
     // either unit system.
-    const QList<SettingsKey> keys = SettingsKeys();
-    const auto write = [&](bool testSection) {
-        for (const SettingsKey& k : keys) {
-            if (!k.Written || (k.Section == test) != testSection)
-                continue;
-            auto* number = qobject_cast<NumberEdit*>(k.Edit);
-            ini.WriteString(k.Section, k.Key,
-                            k.SetPoint && number ? SetPointTextForFile(number) : k.Edit->text());
-        }
-    };
-    write(true);
-    SaveOwnSettings(ini);
-
-    const QString s = QStringLiteral("SAMPLE");
-    ini.WriteString(s, QStringLiteral("EMATERIAL"), sample.Material());
-    ini.WriteInteger(s, QStringLiteral("SHAPE"), sample.SampleType());
-    ini.WriteString(s, QStringLiteral("S"), DisplayShortest(sample.Area()));
-    ini.WriteString(s, QStringLiteral("L"), DisplayShortest(sample.Length()));
-    ini.WriteString(s, QStringLiteral("W"), DisplayShortest(sample.Width()));
-    ini.WriteString(s, QStringLiteral("B"), DisplayShortest(sample.Thickness()));
-    ini.WriteString(s, QStringLiteral("D"), DisplayShortest(sample.Diameter()));
-
-    write(false);
+    for (const SettingsKey& k : SettingsKeys())
+        if (k.Save)
+            k.Save(ini, k);
 
     const QString c = QStringLiteral("COORDS");
-    ini.WriteString(c, QStringLiteral("LEFTLIST"), ComboToList(CBLeft));
-    ini.WriteString(c, QStringLiteral("BOTTOMLIST"), ComboToList(CBBottom));
+    ini.WriteString(c, QStringLiteral("LEFTLIST"), axisListText(CBLeft));
+    ini.WriteString(c, QStringLiteral("BOTTOMLIST"), axisListText(CBBottom));
     ini.WriteInteger(c, QStringLiteral("LEFT"), CBLeft->currentIndex());
     ini.WriteInteger(c, QStringLiteral("BOTTOM"), CBBottom->currentIndex());
 
@@ -623,6 +835,68 @@ void TTestWindowBase::SaveSettings(const QString& fileName)
             qWarning().noquote() << text;
     }
     sample.setEnglishUnits(FMachine ? FMachine->EnglishUnits() : english);
+}
+
+void TTestWindowBase::loadAxisList(QComboBox* combo, const QString& text)
+{
+    if (!FFrame.DelimitedAxisLists) {
+        ListToCombo(combo, text);
+        return;
+    }
+    // Quoted items first (they may hold "," or ";"); in the rest "," separates as ";" does,
+    // so lists of older files separated by "," still load.
+    QStringList items;
+    QString rest = text;
+    QString current;
+    bool quoted = false;
+    bool wasQuoted = false;
+    const auto flush = [&] {
+        if (!current.isEmpty() || wasQuoted)
+            items << current;
+        current.clear();
+        wasQuoted = false;
+    };
+    for (int i = 0; i < rest.size(); ++i) {
+        const QChar ch = rest.at(i);
+        if (quoted) {
+            if (ch == QLatin1Char('"')) {
+                if (i + 1 < rest.size() && rest.at(i + 1) == QLatin1Char('"')) {
+                    current += ch;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                current += ch;
+            }
+        } else if (ch == QLatin1Char('"')) {
+            quoted = true;
+            wasQuoted = true;
+        } else if (ch == QLatin1Char(';') || ch == QLatin1Char(',')) {
+            flush();
+        } else {
+            current += ch;
+        }
+    }
+    flush();
+    combo->clear();
+    for (const QString& item : items)
+        if (!item.isEmpty())
+            combo->addItem(item);
+}
+
+QString TTestWindowBase::axisListText(const QComboBox* combo) const
+{
+    if (!FFrame.DelimitedAxisLists)
+        return ComboToList(combo);
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) {
+        QString item = combo->itemText(i);
+        if (item.contains(QLatin1Char('"')) || item.contains(QLatin1Char(';')) || item.contains(QLatin1Char(',')))
+            item = QLatin1Char('"') + item.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        items << item;
+    }
+    return items.join(QLatin1Char(';'));
 }
 
 void TTestWindowBase::Reload()
@@ -640,24 +914,67 @@ void TTestWindowBase::SetChartLists(const QStringList& bottom)
     CBBottom->addItems(bottom);
 }
 
-void TTestWindowBase::AddInvertBoxes(QCheckBox*& invertY, QCheckBox*& invertX)
+void TTestWindowBase::AddMachineRows(QWidget* rows)
 {
-    invertY = new QCheckBox(tr("invert"));
-    invertY->setObjectName(QStringLiteral("CBInvY"));
-    invertX = new QCheckBox(tr("invert"));
-    invertX->setObjectName(QStringLiteral("CBInvX"));
-    invertY->setChecked(true);
-    invertX->setChecked(true);
-    if (auto* chart = qobject_cast<QGridLayout*>(AdvGroupBox2->layout())) {
-        chart->addWidget(invertY, 0, 3);
-        chart->addWidget(invertX, 1, 3);
-    }
+    FMachineGrid->addWidget(rows, FMachineRows++, 0, 1, 2);
+}
+
+QString TTestWindowBase::ParametersSummary(const QList<SummaryItem>& items) const
+{
+    const QLatin1Char sep(';');
+    QString text = windowTitle() + sep;
+    for (const SummaryItem& item : items)
+        text += item.Label + (item.Edit ? item.Edit->text() : QString()) + item.Suffix + sep;
+    return text;
+}
+
+QList<SummaryItem> TTestWindowBase::SummaryItems() const
+{
+    const TUnitCaptions& u = UnitCaptions();
+    const QString blank = QStringLiteral(" ");
+    QList<SummaryItem> items;
+    if (FIFl)
+        items << SummaryItem{QStringLiteral("Fmax: "), FIFl, blank + u.ForceUnit};
+    if (FIWay)
+        items << SummaryItem{QStringLiteral("Xmax: "), FIWay, blank + u.LengthUnit};
+    if (FISpeed)
+        items << SummaryItem{QStringLiteral("V: "), FISpeed, QStringLiteral("  ") + u.SpeedUnit};
+    if (FIF0)
+        items << SummaryItem{QStringLiteral("Fo: "), FIF0, blank + u.ForceUnit};
+    return items;
 }
 
 void TTestWindowBase::ShowRowReport()
 {
-    if (Series() && Series()->SeriesCount() > 0 && FContext.ShowReport)
+    if (Series() && Series()->SeriesCount() > 0 && FContext.ShowReport && !FContext.Row.ReportStyle.isEmpty())
         FContext.ShowReport(FContext.Row.ReportStyle);
+}
+
+bool TTestWindowBase::InvertX() const
+{
+    return CBInvX && CBInvX->isChecked();
+}
+
+bool TTestWindowBase::InvertY() const
+{
+    return CBInvY && CBInvY->isChecked();
+}
+
+void TTestWindowBase::SetUpExample(const ExampleTest& example)
+{
+    TSample& sample = *FTestSample;
+    sample.setEnglishUnits(false);
+    sample.setSampleType(TSample::kCustomArea);
+    sample.setArea(example.Area);
+    sample.setLength(example.GaugeLength);
+    FillSampleList();
+    // Limits beyond any measured curve: the machine's own end of test ends it.
+    if (FIFl)
+        FIFl->setText(QStringLiteral("200000"));
+    if (FIWay)
+        FIWay->setText(QStringLiteral("1000"));
+    if (!example.PartNo.isEmpty())
+        EPartNo->setText(example.PartNo);
 }
 
 void TTestWindowBase::FillSampleList()
@@ -713,12 +1030,14 @@ QString TTestWindowBase::getExitValue()
 
 void TTestWindowBase::SetTestingParameters(const TTestSettings& settings)
 {
-    if (FFrame.MachineEdits) {
+    if (FISpeed)
         FISpeed->setValue(settings.Speed);
+    if (FIWay)
         FIWay->setValue(settings.Pos);
+    if (FIF0)
         FIF0->setValue(settings.F0);
-    }
-    FIFl->setValue(settings.Fmax);
+    if (FIFl)
+        FIFl->setValue(settings.Fmax);
 }
 
 void TTestWindowBase::SetProjectParameters(const TProjectSettings& settings)
@@ -766,14 +1085,7 @@ QString TTestWindowBase::GetProfileName()
 
 QString TTestWindowBase::GetParametersString()
 {
-    const TUnitCaptions& u = UnitCaptions();
-    const QString sep = QStringLiteral(";");
-    if (!FFrame.MachineEdits)
-        return windowTitle() + sep + QStringLiteral("Fmax: ") + FIFl->text() + QLatin1Char(' ') + u.ForceUnit + sep;
-    return windowTitle() + sep + QStringLiteral("Fmax: ") + FIFl->text() + QLatin1Char(' ') + u.ForceUnit + sep
-           + QStringLiteral("Xmax: ") + FIWay->text() + QLatin1Char(' ') + u.LengthUnit + sep
-           + QStringLiteral("V: ") + FISpeed->text() + QStringLiteral("  ") + u.SpeedUnit + sep
-           + QStringLiteral("Fo: ") + FIF0->text() + QLatin1Char(' ') + u.ForceUnit + sep;
+    return ParametersSummary(SummaryItems());
 }
 
 QString TTestWindowBase::getStatsString(TLineSeriesEXT*, QString&)
@@ -788,7 +1100,7 @@ void TTestWindowBase::Button1Click()
     if (!FMachine || !FIDelta)
         return;
     const double delta = FMachine->GetAutodelta();
-    if (delta != 0)
+    if (delta != 0 || FFrame.AcceptZeroAutodelta)
         FIDelta->setValue(delta);
 }
 

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "app/ITest.h"
+#include "testtypes/common/TestRun.h"
 #include "testtypes/common/TestWindowContext.h"
 
-#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class IniFile;
 class NumberEdit;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,44 +24,102 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class ValueListTable;
+class TLineSeriesEXT;
 class TSample;
+class TZTestingSettings;
 class TZPM_Machine;
 
-// The parts of the frame a window has; the frame builds only these.
+// The frame's machine edits, as bits of TestWindowFrame::MachineEdits.
+namespace MachineEdit {
+constexpr unsigned Speed = 1;            // FISpeed
+constexpr unsigned Way = 2;              // FIWay
+constexpr unsigned MaxLoad = 4;          // FIFl
+constexpr unsigned Preload = 8;          // FIF0
+constexpr unsigned Delta = 16;           // FIDelta
+constexpr unsigned AutoDeltaButton = 32; // Button1 "Read Breaking Force"
+constexpr unsigned All = 63;
+}  // namespace MachineEdit
+
+// What a window declares of the frame once, at construction: the parts the frame builds and
+// the behaviour it gives the window. The defaults are the tensile window's.
 struct TestWindowFrame {
-    bool MachineEdits = true;  // FISpeed, FIWay, FIF0, FIDelta and the breaking-force button
-    bool SampleList = true;    // the page "Sample description" with the sample list
+    unsigned MachineEdits = MachineEdit::All;
+    bool SampleList = true;  // the page "Sample description" with the sample list
+    // Who handles the end of a test.
+    EndOfTestRoute EndOfTest = EndOfTestRoute::MainWindow;
+    // The window's own start check (and its message) comes before the idle check.
+    bool OwnCheckFirst = false;
+    // SendParameters queues the constant-force mode off ("K0$") before the set-points; a
+    // window whose start sends it at a step of its own leaves it out.
+    bool ParametersSetModeOff = true;
+    // A pause (PauseMs) between the new curve and the machine's start, run on the tick.
+    bool SettlePause = false;
+    // "Read Breaking Force" takes an answer of 0 as well.
+    bool AcceptZeroAutodelta = false;
+    // The curve type of each new curve.
+    int CurveType = 0;
+    // The chart group's "invert" boxes CBInvY and CBInvX, and their state at creation.
+    bool InvertBoxes = false;
+    bool InvertBoxesChecked = true;
+    // The axis lists in the delimited-text form (items holding a quote, ";" or "," quoted).
+    bool DelimitedAxisLists = false;
 };
 
-// One key of a window's settings file bound to an edit: read into the edit (the default when
-// the key is missing) and, unless read only, written from it.
+// How a units switch of the machine treats a number edit with a unit caption.
+enum class UnitsSwitch {
+    Convert,      // caption and decimals switch, the value is converted (set-points)
+    CaptionOnly,  // caption and decimals switch, the window refreshes the value itself
+    Keep,         // neither: the value stays in the unit its caption names
+};
+
+// One key of a window's settings file: how it is read into the window (the default when the
+// key is missing) and, unless read only, written from it. The frame builds the usual kinds.
 struct SettingsKey {
-    QLineEdit* Edit = nullptr;
     QString Section;
     QString Key;
-    QString Default;
-    bool Written = true;
-    bool SetPoint = false;  // a machine set-point, stored metric
+    std::function<void(const IniFile&, const SettingsKey&)> Load;
+    std::function<void(IniFile&, const SettingsKey&)> Save;  // none: read only
+};
+
+// One item of the parameter summary: label, the edit's text, what follows it (unit).
+struct SummaryItem {
+    QString Label;
+    const QLineEdit* Edit = nullptr;
+    QString Suffix;
+};
+
+// The simulated test a window is set up for in tools and end-to-end tests: limits beyond a
+// measured curve, so the machine's own end of test ends it.
+struct ExampleTest {
+    double Area = 120.5;        // mm²
+    double GaugeLength = 60.0;  // mm
+    QString PartNo;
 };
 
 // The frame every test window shares: the controls of the machine set-points, chart axes,
 // project fields and sample, the settings file per window and language, the curve of each
 // new test with its information record, the live points from the machine link, the chart
 // refresh, and the sample and axis-caption editors. ITest is implemented here once; a test
-// type derives and fills in its own parts through the hooks below.
+// type declares what differs (TestWindowFrame, its settings keys, how a units switch treats
+// each edit, its start steps, its report) and overrides the hooks below.
 //
 // Machine-link events: setZPMmachine sets OnTestDataReady, OnEOT_Unit and OnChangeUnits and
-// both end-of-test routing flags (each window states which end-of-test handler runs);
-// CloseTest and the destructor clear all three events, so a closed or destroyed window is
-// never called by the link. The test manager deletes the window after CloseTest.
+// the window's end-of-test routing (through TestRun); CloseTest and the destructor clear all
+// three events and give the routing back, so a closed or destroyed window is never called by
+// the link. The test manager deletes the window after CloseTest.
 class TTestWindowBase : public QWidget, public ITest {
     Q_OBJECT
 public:
     ~TTestWindowBase() override;
 
     // --- ITest ------------------------------------------------------------------------------
+    // Refused unless the machine is idle, every number edit holds a number and the window's
+    // start check passes; then the start steps (StartSteps) run, as far as they can at once.
     void StartTest() override;
+    // The stop goes to the machine at once; the window's follow-up (StopSteps) runs after it
+    // has left the queue.
     void StopTest() override;
+    // The row's report style, only with curves to print.
     void PrintReport() override;
     void SaveSettings(const QString& fileName) override;
     void LoadSettings(const QString& fileName) override;
@@ -86,24 +148,38 @@ public:
     void Reload() override;
     bool SampleSizeFormat(int& precision, QString& unit) override;
 
-    // Queues the window's machine parameters (always first the constant-force mode off).
+    // Queues the window's machine parameters (first the constant-force mode off, unless the
+    // window declares otherwise).
     virtual void SendParameters();
 
-    // --- state, for the main window's harness and tests -------------------------------------
+    // --- state, for the main window's harness, tools and tests ------------------------------
     TZPM_Machine* Machine() const { return FMachine; }
     TSample* TestSample() const { return FTestSample.get(); }
     bool DataGateOpen() const { return FUnLock; }
+    // Whether a test of this window is under way: steps left to run, the gate open or the
+    // machine running a test.
+    bool TestActive() const;
     QString ProfileName() const { return FProfileName; }
     QString SettingsFolder() const { return FSettingsFolder; }
     // The default settings file: folder + the row's settings-file name + language + ".ini".
     QString DefaultSettingsFile() const;
     const TestWindowContext& Context() const { return FContext; }
+    const TestWindowFrame& Frame() const { return FFrame; }
     // The length of the sequence's timed waits (300 ms; tests set 0).
     int PauseMs() const { return FPauseMs; }
     void setPauseMs(int ms) { FPauseMs = ms; }
+    // How a units switch treats the edit (Convert unless the window declared otherwise).
+    UnitsSwitch UnitsSwitchOf(const NumberEdit* edit) const;
+    // Sets the window up for a measured curve played by the simulated machine: the sample,
+    // limits beyond the curve, and what else the window needs for its test to run to the
+    // machine's end of test.
+    virtual void SetUpExample(const ExampleTest& example);
+    // Checks every number edit as a confirmation does; the first refused one is reported
+    // (field and why) and false answered.
+    bool CheckNumberEdits();
 
     // --- event handlers of the form ------------------------------------------------------------
-    void BSendClick() { SendParameters(); }
+    void BSendClick();
     void Button1Click();
     void editXClick();
     void editYClick();
@@ -130,6 +206,8 @@ public:
     QComboBox* CBBottom = nullptr;
     QPushButton* editY = nullptr;
     QPushButton* editX = nullptr;
+    QCheckBox* CBInvY = nullptr;          // "invert", when the window has the boxes
+    QCheckBox* CBInvX = nullptr;
     QGroupBox* GroupBox2 = nullptr;       // "Project"
     QLineEdit* EPartNo = nullptr;
     QLineEdit* EOrderNo = nullptr;
@@ -146,24 +224,16 @@ protected:
                              const TestWindowFrame& frame = {});
 
     // --- hooks of a test type ---------------------------------------------------------------
-    // The end-of-test routing the window sets when it gets the machine link: whether the
-    // link runs the window's AtEndOfTest (with the automatic save after it) and whether it
-    // runs the main window's handler. Exactly one of them should save.
-    virtual bool EOTUnitFlagValue() const { return false; }
-    virtual bool EOTMainFlagValue() const { return true; }
-    // Run at the end of setZPMmachine, after the subscriptions.
+    // Run at the end of setZPMmachine, after the subscriptions and the routing.
     virtual void MachineAttached() {}
-    // The axis inversion of the chart refresh.
-    virtual bool InvertX() const { return false; }
-    virtual bool InvertY() const { return false; }
+    // The axis inversion of the chart refresh: the "invert" boxes when the window has them.
+    virtual bool InvertX() const;
+    virtual bool InvertY() const;
     // The extensometer argument of each appended point.
     virtual double PointExtValue() const { return 0.0; }
-    // The keys bound to edits: those of section TEST come first in the file, the others after
-    // the SAMPLE section. The frame's: its set-points and the project fields.
+    // The settings file's keys in file order, after TEST/PROFILE; COORDS follows them. The
+    // frame's: MachineKeys(), SampleKeys(), ProjectKeys().
     virtual QList<SettingsKey> SettingsKeys() const;
-    // The window's own keys, right after the TEST keys of the table.
-    virtual void LoadOwnSettings(const IniFile&) {}
-    virtual void SaveOwnSettings(IniFile&) {}
     // Whether saving under a name makes that name the profile in use.
     virtual bool NamedSaveSetsProfile() const { return true; }
     // PROJECT/Method when missing.
@@ -174,18 +244,53 @@ protected:
                               const QString& german);
     virtual QString DefaultLeftList(const QString& lang) const;
     virtual QString DefaultBottomList(const QString& lang) const;
-    // The start check beyond the machine being idle: the sample has an area.
+    // The window's start check (with its own message, if any): the sample has an area.
     virtual bool CheckSample() const;
-    // The shared start sequence: refused unless CheckSample passes and the machine link is
-    // idle; then parameters, curve, data gate, start. Answers whether the test started.
-    bool StartSequence();
+    // The steps of a start. The frame's: SendParameters, CreateSeries, the settle pause, data
+    // gate open, constant-force mode off, StartMachineRun.
+    virtual std::vector<TestRun::Step> StartSteps();
+    // Starts the machine's run of a test (the frame's: "R$").
+    virtual bool StartMachineRun();
+    // What follows a stop once it has left the queue (the frame's: nothing).
+    virtual std::vector<TestRun::Step> StopSteps() { return {}; }
+    // The window's own fields of a new curve, after the frame has filled its information
+    // record and copied the sample (the frame writes Cycles 1, which shares its stored value
+    // with Hardness: a window that keeps a normal force there writes it here).
+    virtual void FillNewCurve(TLineSeriesEXT&) {}
+    // The parameter summary after the caption. The frame's: Fmax, Xmax, V, Fo.
+    virtual QList<SummaryItem> SummaryItems() const;
+
+    // --- services for a test type -----------------------------------------------------------
+    // Settings keys of the usual kinds. A number edit reads a stored text that is no
+    // acceptable number as its default; a set-point is stored metric.
+    SettingsKey TextKey(QLineEdit* edit, const QString& section, const QString& key, const QString& def,
+                        bool written = true) const;
+    SettingsKey NumberKey(NumberEdit* edit, const QString& section, const QString& key, const QString& def,
+                          bool written = true) const;
+    SettingsKey SetPointKey(NumberEdit* edit, const QString& section, const QString& key, const QString& def,
+                            bool written = true) const;
+    SettingsKey CheckKey(QCheckBox* box, const QString& section, const QString& key, bool def) const;
+    SettingsKey IndexKey(QComboBox* combo, const QString& section, const QString& key, int def) const;
+    // A sample size in millimetres (the sample is metric while the file is read or written).
+    SettingsKey SampleSizeKey(const QString& key, double (TSample::*get)() const, void (TSample::*set)(double),
+                              const QString& def) const;
+    // The frame's TEST set-points: SPEED, FORCE, F0, WAY, DELTA of the edits the window has.
+    QList<SettingsKey> MachineKeys() const;
+    // SAMPLE: EMATERIAL, SHAPE, DIGITS_M, DIGITS_I (read only), S, L, W, B, D.
+    QList<SettingsKey> SampleKeys() const;
+    // PROJECT: the five project edits under the given key names.
+    QList<SettingsKey> ProjectKeys(const QStringList& names) const;
+    // How a units switch treats one of the window's number edits.
+    void setUnitsSwitch(NumberEdit* edit, UnitsSwitch behaviour);
+    // Adds a window's own rows to the group "Machine", above "Update".
+    void AddMachineRows(QWidget* rows);
     // Page "Settings", to which a window adds its own groups.
     QVBoxLayout* SettingsLayout() const { return FSettingsLayout; }
     // The chart lists' form items; the left one the load and stress captions every window
     // without an extensometer shares.
     void SetChartLists(const QStringList& bottom);
-    // The chart group's inversion boxes ("invert", checked at creation) beside the two lists.
-    void AddInvertBoxes(QCheckBox*& invertY, QCheckBox*& invertX);
+    // The caption, then each item followed by ";".
+    QString ParametersSummary(const QList<SummaryItem>& items) const;
     // Shows the report window in the row's style, only when there are curves to print.
     void ShowRowReport();
     // Refills the sample list and picture.
@@ -197,13 +302,11 @@ protected:
     bool UnitsEnglish() const;
     // The text of a set-point edit as the settings file stores it: metric.
     QString SetPointTextForFile(const NumberEdit* edit) const;
+    // Says which field refused what, through the window's messages.
+    void ReportRefusal(const QString& field, const QString& why);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    // A timed wait of a step sequence, run on the 20 ms tick: the sequence starts it and
-    // holds until it is over, so the user-interface thread never blocks.
-    void StartPause() { FPauseClock.start(); }
-    bool PauseOver() const { return !FPauseClock.isValid() || FPauseClock.elapsed() >= FPauseMs; }
+    void showEvent(QShowEvent* event) override;
 
     TZPM_Machine* FMachine = nullptr;
     QString FSettingsFolder;
@@ -213,18 +316,26 @@ protected:
     QString FProfileName = QStringLiteral("Default");
     // The unit system the set-point values are in (they follow the machine's).
     bool FSetPointsEnglish = false;
+    // The machine link's test state, the routing and the start and stop steps.
+    TestRun FRun;
 
 private:
     void buildFrame();
     void detachMachine();
     void DrawSeries();
-    // Brings the values of the edits with a unit caption into the given unit system.
+    // Brings the values of the edits that convert into the given unit system.
     void setSetPointUnits(bool english);
+    // Reports the refusals of every number edit of the window.
+    void watchNumberEdits();
+    void numberRefused(const QString& why);
+    void loadAxisList(QComboBox* combo, const QString& text);
+    QString axisListText(const QComboBox* combo) const;
 
     TestWindowContext FContext;
     TestWindowFrame FFrame;
     QVBoxLayout* FSettingsLayout = nullptr;
-    QElapsedTimer FPauseClock;
+    QGridLayout* FMachineGrid = nullptr;
+    int FMachineRows = 6;
+    QHash<const NumberEdit*, UnitsSwitch> FUnitsSwitch;
     int FPauseMs = 300;
 };
-

@@ -32,21 +32,33 @@
 namespace {
 
 constexpr double kMaxHoldingTime = 11000000.0;
+constexpr double kMaxLoad = 999999.0;
+constexpr double kMaxDisplacement = 9999.0;
 constexpr int kDefaultHardness = 5;
 constexpr double kDefaultHoldingTime = 1.0;
+
+// Only the load edit of the frame's machine edits; the chart's "invert" boxes start clear,
+// as a tension hold (the box "Compression" is clear at creation).
+TestWindowFrame constantForceFrame()
+{
+    TestWindowFrame frame;
+    frame.MachineEdits = MachineEdit::MaxLoad;
+    frame.EndOfTest = EndOfTestRoute::WindowThenAutoSave;
+    frame.InvertBoxes = true;
+    frame.InvertBoxesChecked = false;
+    return frame;
+}
 
 } // namespace
 
 TForceRegTestForm::TForceRegTestForm(const TestWindowContext& context, QWidget* parent)
-    : TTestWindowBase(context, parent, TestWindowFrame{.MachineEdits = false, .SampleList = true}),
-      FUi(std::make_unique<Ui::TForceRegTestForm>())
+    : TTestWindowBase(context, parent, constantForceFrame()), FUi(std::make_unique<Ui::TForceRegTestForm>())
 {
     setObjectName(QStringLiteral("TForceRegTestForm"));
     auto* own = new QWidget;
     FUi->setupUi(own);
     // The hold's edits belong to the group "Machine", between the load and "Update".
-    if (auto* grid = qobject_cast<QGridLayout*>(GroupBox1->layout()))
-        grid->addWidget(own, 4, 0, 1, 2);
+    AddMachineRows(own);
     FITime = FUi->FITime;
     FISP = FUi->FISP;
     eHardness = FUi->eHardness;
@@ -60,6 +72,9 @@ TForceRegTestForm::TForceRegTestForm(const TestWindowContext& context, QWidget* 
         edit->setPrecision(4);
     eF0->setPrecision(1);
     eV0->setPrecision(1);
+    FIFl->setRange(-kMaxLoad, kMaxLoad);
+    FISP->setRange(-kMaxDisplacement, kMaxDisplacement);
+    FITime->setRange(0, kMaxHoldingTime);
     if (FIFl->Label())
         FIFl->Label()->setText(tr("Load [N]"));
 
@@ -70,7 +85,6 @@ TForceRegTestForm::TForceRegTestForm(const TestWindowContext& context, QWidget* 
 
     SetChartLists({QStringLiteral("Displacement [mm]"), QStringLiteral("Displacement [in.]"),
                    QStringLiteral("Strain [%]"), QStringLiteral("Time [sec]")});
-    AddInvertBoxes(CBInvY, CBInvX);
 
     connect(CBComp, &QCheckBox::clicked, this, &TForceRegTestForm::CBCompClick);
     connect(FIFl, &QLineEdit::editingFinished, this, &TForceRegTestForm::FIFlValueValidate);
@@ -92,110 +106,99 @@ double TForceRegTestForm::SignFactor() const
     return CBComp->isChecked() ? -1.0 : 1.0;
 }
 
-bool TForceRegTestForm::InvertX() const
+void TForceRegTestForm::followDirection()
 {
-    return CBInvX->isChecked();
-}
-
-bool TForceRegTestForm::InvertY() const
-{
-    return CBInvY->isChecked();
+    CBInvY->setChecked(CBComp->isChecked());
+    CBInvX->setChecked(CBComp->isChecked());
 }
 
 // --- sequence --------------------------------------------------------------------------------
 
-void TForceRegTestForm::StartTest()
+std::vector<TestRun::Step> TForceRegTestForm::StartSteps()
 {
-    // Only an idle machine and an idle sequence start: offline nothing would be sent, and a
-    // running sequence is not restarted behind the user's back.
-    if (!FMachine || FMachine->MachineStatus() != TZPM_Machine::StatusIdle || FTestStep != StepIdle
-        || !CheckSample())
-        return;
-    const double time = TextToFloat(FITime->text());
-    if (time < 0 || time > kMaxHoldingTime) {
-        const QString text = tr("The holding time must lie between 0 and 11 000 000 seconds.");
-        if (Context().Messages)
-            Context().Messages->inform(tr("Error"), text, PromptIcon::Error);
-        return;
-    }
     // Without a force limit or a speed the approach would never end: the test begins with
     // the hold.
     const bool approach = TextToFloat(eF0->text()) != 0 && TextToFloat(eV0->text()) != 0;
     FTestStep = approach ? StepApproach : StepHold;
-    FHoldSent = false;
     FUnLock = false;
+    std::vector<TestRun::Step> steps;
+    // The sequence runs from the 20 ms tick, one step per tick.
+    steps.push_back(TestRun::nextTick());
+    if (approach) {
+        steps.push_back(TestRun::once([this] { sendApproach(); }));
+        steps.push_back(TestRun::until([this] {
+            if (FTestStep == StepApproaching && !FRun.finished())
+                return false;
+            FTestStep = StepHold;
+            return true;
+        }));
+        // The tick that sees the end of the approach only moves on to the hold.
+        steps.push_back(TestRun::nextTick());
+    }
+    steps.push_back(TestRun::once([this, approach] { sendHold(approach); }));
+    // The machine takes the set-points before the start; the wait runs on the tick.
+    steps.push_back(TestRun::pause(PauseMs()));
+    steps.push_back(TestRun::once([this] {
+        CreateSeries();
+        FRun.startMachine(true);
+        FUnLock = true;
+        FTestStep = StepHolding;
+    }));
+    // The end of the hold (the window's handler) asks for the stop.
+    steps.push_back(TestRun::until([this] { return FTestStep == StepStop; }));
+    steps.push_back(TestRun::once([this] { FRun.stop(StopSteps()); }));
+    return steps;
+}
+
+void TForceRegTestForm::sendApproach()
+{
+    const double c = SignFactor();
+    FRun.constantForceMode(false);
+    FMachine->SendSpeed(TextToFloat(eV0->text()));
+    FMachine->SendWay(300.0 * c);
+    FMachine->SendForce(TextToFloat(eF0->text()) * c);
+    FMachine->SendPreforce(0);
+    FMachine->SendDelta(1000);
+    // The approach records nothing: its end goes to nobody.
+    FRun.startMachine(false);
+    FTestStep = StepApproaching;
+}
+
+void TForceRegTestForm::sendHold(bool afterApproach)
+{
+    const double c = SignFactor();
+    if (!afterApproach) {
+        // The limits the approach would have left: never those of an earlier window.
+        FMachine->SendForce(TextToFloat(eF0->text()) * c);
+        FMachine->SendPreforce(0);
+        FMachine->SendDelta(1000);
+    }
+    FRun.constantForceMode(true);
+    const double way = std::abs(TextToFloat(FISP->text())) * c;
+    FISP->setText(DisplayShortest(way));
+    FMachine->SendWay(way);
+    FMachine->SetCFHardness(eHardness->value());
+    const double force = std::abs(TextToFloat(FIFl->text())) * c;
+    FIFl->setText(DisplayShortest(force));
+    FMachine->SendConstantForce(force);
+    FMachine->SetCFTime(truncToIntClamped(TextToFloat(FITime->text())));
+}
+
+std::vector<TestRun::Step> TForceRegTestForm::StopSteps()
+{
+    return {TestRun::once([this] {
+        FTestStep = StepIdle;
+        FUnLock = false;
+        // Asked only now: the stop has reached the machine.
+        if (FMachine)
+            FMachine->returnTo0();
+    })};
 }
 
 void TForceRegTestForm::StopTest()
 {
     FTestStep = StepStop;
-}
-
-void TForceRegTestForm::UpdateTestSeq()
-{
-    ExecuteTestStep();
-}
-
-void TForceRegTestForm::ExecuteTestStep()
-{
-    if (!FMachine)
-        return;
-    const double c = SignFactor();
-    switch (FTestStep) {
-    case StepStop:
-        FMachine->stop();
-        FTestStep = StepIdle;
-        FHoldSent = false;
-        FUnLock = false;
-        FMachine->returnTo0();
-        break;
-    case StepApproach:
-        // The approach records nothing, so its end must not run the automatic save: it is
-        // seen here on the tick instead of through the window's end-of-test handler.
-        FMachine->setEOT_UnitFlag(false);
-        FMachine->setIsTestFinished(false);
-        FMachine->SetConstantForceMode(false);
-        FMachine->SendSpeed(TextToFloat(eV0->text()));
-        FMachine->SendWay(300.0 * c);
-        FMachine->SendForce(TextToFloat(eF0->text()) * c);
-        FMachine->SendPreforce(0);
-        FMachine->SendDelta(1000);
-        FMachine->start();
-        FTestStep = StepApproaching;
-        break;
-    case StepApproaching:
-        if (FMachine->IsTestFinished())
-            AtEndOfTest(FMachine);
-        break;
-    case StepHold:
-        if (!FHoldSent) {
-            // The end of the hold runs the handler and the automatic save after it.
-            FMachine->setEOT_UnitFlag(true);
-            FMachine->SetConstantForceMode(true);
-            const double way = std::abs(TextToFloat(FISP->text())) * c;
-            FISP->setText(DisplayShortest(way));
-            FMachine->SendWay(way);
-            FMachine->SetCFHardness(eHardness->value());
-            const double force = std::abs(TextToFloat(FIFl->text())) * c;
-            FIFl->setText(DisplayShortest(force));
-            FMachine->SendConstantForce(force);
-            FMachine->SetCFTime(int(std::trunc(TextToFloat(FITime->text()))));
-            // The machine takes the set-points before the start; the wait runs on the tick.
-            FHoldSent = true;
-            StartPause();
-        }
-        if (!PauseOver())
-            break;
-        FHoldSent = false;
-        CreateSeries();
-        FMachine->setIsTestFinished(false);
-        FMachine->start();
-        FUnLock = true;
-        FTestStep = StepHolding;
-        break;
-    default:
-        break;
-    }
+    TTestWindowBase::StopTest();
 }
 
 void TForceRegTestForm::AtEndOfTest(TZPM_Machine*)
@@ -209,51 +212,27 @@ void TForceRegTestForm::AtEndOfTest(TZPM_Machine*)
 
 void TForceRegTestForm::CloseTest()
 {
-    if (FMachine) {
-        // The main window's end-of-test handling is back; this window's handler goes with it.
-        FMachine->setEOT_MainFlag(true);
-        FMachine->setEOT_UnitFlag(false);
-    }
     FTestStep = StepIdle;
-    FHoldSent = false;
     TTestWindowBase::CloseTest();
 }
 
-void TForceRegTestForm::PrintReport()
+void TForceRegTestForm::FillNewCurve(TLineSeriesEXT& curve)
 {
-    ShowRowReport();
+    TZTestingSettings* settings = curve.InfoCenter()->TestingSettings();
+    settings->setPosLimit(TextToFloat(FISP->text()));
+    settings->setHardness(eHardness->value());
 }
 
-void TForceRegTestForm::CreateSeries()
+void TForceRegTestForm::SetUpExample(const ExampleTest& example)
 {
-    FCurrentTime = 0;
-    if (FMachine)
-        FMachine->TimerStart();
-    if (!Series())
-        return;
-    Series()->CreateSeries(EPartNo->text(), 0);
-    TLineSeriesEXT* curve = Series()->LastExtSeries();
-    if (!curve)
-        return;
-    curve->setEnglishUnits(FMachine && FMachine->EnglishUnits());
-    TZTestingSettings* settings = curve->InfoCenter()->TestingSettings();
-    settings->setNotes(eNotes->text());
-    curve->setSeriesName(EPartNo->text() + QLatin1Char('(') + QString::number(Series()->SeriesCount())
-                         + QLatin1Char(')'));
-    settings->setSpeed(0);
-    settings->setPartNo(EPartNo->text());
-    settings->setOrderNo(EOrderNo->text());
-    settings->setTester(ETester->text());
-    settings->setCustomer(ECustomer->text());
-    settings->setPosLimit(TextToFloat(FISP->text()));
-    settings->setStartTime(QDateTime::currentDateTime());
-    settings->setFlimit(TextToFloat(FIFl->text()));
-    settings->setMethod(EMethod->text());
-    settings->setHardness(eHardness->value());
-    curve->InfoCenter()->Machine()->setFirmware(FMachine ? FMachine->Firmware() : QString());
-    if (TSample* sample = curve->InfoCenter()->Sample())
-        FTestSample->copyTo(sample);
-    Series()->UpdateExtList();
+    TTestWindowBase::SetUpExample(example);
+    // Load and force limit beyond the curve: approach and hold play the whole curve.
+    FIFl->setText(QStringLiteral("50"));
+    eF0->setText(QStringLiteral("1000000"));
+    eV0->setText(QStringLiteral("12.5"));
+    FISP->setText(QStringLiteral("10"));
+    CBComp->setChecked(false);
+    followDirection();
 }
 
 // --- direction -------------------------------------------------------------------------------
@@ -263,6 +242,7 @@ void TForceRegTestForm::CBCompClick()
     const double c = SignFactor();
     FISP->setText(DisplayShortest(std::abs(TextToFloat(FISP->text())) * c));
     FIFl->setText(DisplayShortest(std::abs(TextToFloat(FIFl->text())) * c));
+    followDirection();
 }
 
 void TForceRegTestForm::FIFlValueValidate()
@@ -271,6 +251,7 @@ void TForceRegTestForm::FIFlValueValidate()
     CBComp->setChecked(compression);
     const double way = std::abs(TextToFloat(FISP->text()));
     FISP->setText(DisplayShortest(compression ? -way : way));
+    followDirection();
 }
 
 // --- texts -----------------------------------------------------------------------------------
@@ -288,13 +269,12 @@ int TForceRegTestForm::getProgressBarValue()
     return roundToIntClamped(std::abs(FMachine->CurrentForce() / load) * 100.0);
 }
 
-QString TForceRegTestForm::GetParametersString()
+QList<SummaryItem> TForceRegTestForm::SummaryItems() const
 {
     const TUnitCaptions& u = UnitCaptions();
-    const QString sep = QStringLiteral(";");
-    return windowTitle() + sep + QStringLiteral("Fmax: ") + FIFl->text() + QLatin1Char(' ') + u.ForceUnit + sep
-           + QStringLiteral("Xmax: ") + FISP->text() + QLatin1Char(' ') + u.LengthUnit + sep
-           + QStringLiteral("t: ") + FITime->text() + QStringLiteral(" sec. ") + sep;
+    return {SummaryItem{QStringLiteral("Fmax: "), FIFl, QStringLiteral(" ") + u.ForceUnit},
+            SummaryItem{QStringLiteral("Xmax: "), FISP, QStringLiteral(" ") + u.LengthUnit},
+            SummaryItem{QStringLiteral("t: "), FITime, QStringLiteral(" sec. ")}};
 }
 
 // --- settings --------------------------------------------------------------------------------
@@ -302,34 +282,35 @@ QString TForceRegTestForm::GetParametersString()
 QList<SettingsKey> TForceRegTestForm::SettingsKeys() const
 {
     const QString t = QStringLiteral("TEST");
-    const QString p = QStringLiteral("PROJECT");
+    QSpinBox* hardness = eHardness;
+    NumberEdit* time = FITime;
+    const SettingsKey hardnessKey{t, QStringLiteral("HARDNESS"),
+                                  [hardness](const IniFile& ini, const SettingsKey& self) {
+                                      const int v = ini.ReadInteger(self.Section, self.Key, kDefaultHardness);
+                                      hardness->setValue(v >= 0 && v <= 9 ? v : kDefaultHardness);
+                                  },
+                                  [hardness](IniFile& ini, const SettingsKey& self) {
+                                      ini.WriteInteger(self.Section, self.Key, hardness->value());
+                                  }};
+    const SettingsKey timeKey{t, QStringLiteral("TIME"),
+                              [time](const IniFile& ini, const SettingsKey& self) {
+                                  const double v = ini.ReadFloat(self.Section, self.Key, kDefaultHoldingTime);
+                                  time->setText(DisplayShortest(v >= 0 && v <= kMaxHoldingTime ? std::trunc(v)
+                                                                                              : kDefaultHoldingTime));
+                              },
+                              [time](IniFile& ini, const SettingsKey& self) {
+                                  ini.WriteInteger(self.Section, self.Key, truncToIntClamped(TextToFloat(time->text())));
+                              }};
     // POS and Vo are written as the edits show them, so a displacement or a speed with
     // decimals comes back as it was.
-    return {SettingsKey{FIFl, t, QStringLiteral("FORCE"), QStringLiteral("100"), true, true},
-            SettingsKey{FISP, t, QStringLiteral("POS"), QStringLiteral("10"), true, true},
-            SettingsKey{eV0, t, QStringLiteral("Vo"), QStringLiteral("0"), true, true},
-            SettingsKey{eF0, t, QStringLiteral("Fo"), QStringLiteral("10"), true, true},
-            SettingsKey{EPartNo, p, QStringLiteral("PROJECT NAME"), QString()},
-            SettingsKey{EOrderNo, p, QStringLiteral("Series"), QString()},
-            SettingsKey{EMethod, p, QStringLiteral("Method"), QString()},
-            SettingsKey{ETester, p, QStringLiteral("Operator"), QString()},
-            SettingsKey{ECustomer, p, QStringLiteral("Remark"), QString()}};
-}
-
-void TForceRegTestForm::LoadOwnSettings(const IniFile& ini)
-{
-    const QString t = QStringLiteral("TEST");
-    const int hardness = ini.ReadInteger(t, QStringLiteral("HARDNESS"), kDefaultHardness);
-    eHardness->setValue(hardness >= 0 && hardness <= 9 ? hardness : kDefaultHardness);
-    const double time = ini.ReadFloat(t, QStringLiteral("TIME"), kDefaultHoldingTime);
-    FITime->setText(DisplayShortest(time >= 0 && time <= kMaxHoldingTime ? std::trunc(time) : kDefaultHoldingTime));
-}
-
-void TForceRegTestForm::SaveOwnSettings(IniFile& ini)
-{
-    const QString t = QStringLiteral("TEST");
-    ini.WriteInteger(t, QStringLiteral("HARDNESS"), eHardness->value());
-    ini.WriteInteger(t, QStringLiteral("TIME"), int(std::trunc(TextToFloat(FITime->text()))));
+    return QList<SettingsKey>{SetPointKey(FIFl, t, QStringLiteral("FORCE"), QStringLiteral("100")),
+                              SetPointKey(FISP, t, QStringLiteral("POS"), QStringLiteral("10")),
+                              SetPointKey(eV0, t, QStringLiteral("Vo"), QStringLiteral("0")),
+                              SetPointKey(eF0, t, QStringLiteral("Fo"), QStringLiteral("10")),
+                              hardnessKey, timeKey}
+           + SampleKeys()
+           + ProjectKeys({QStringLiteral("PROJECT NAME"), QStringLiteral("Series"), QStringLiteral("Method"),
+                          QStringLiteral("Operator"), QStringLiteral("Remark")});
 }
 
 QString TForceRegTestForm::DefaultBottomList(const QString& lang) const

@@ -15,9 +15,8 @@ class TForceRegTestForm;
 // window runs the steps itself from the 20 ms tick; only the hold is recorded.
 //
 // End of test: the end of the hold runs this window's handler and the link's automatic save
-// after it (EOT_UnitFlag on); the end of the approach is seen on the tick, so it saves nothing.
-// The main window's handling stays off while the window is live (EOT_MainFlag off), so
-// neither phase runs its return, dialogs or save.
+// after it; the main window's handling (return, dialogs, save) is off while the window is
+// live. The approach records nothing: its end is seen on the tick and routed to nobody.
 class TForceRegTestForm : public TTestWindowBase {
     Q_OBJECT
 public:
@@ -27,18 +26,14 @@ public:
     explicit TForceRegTestForm(const TestWindowContext& context, QWidget* parent = nullptr);
     ~TForceRegTestForm() override;
 
-    void StartTest() override;
     void StopTest() override;
-    void UpdateTestSeq() override;
-    void PrintReport() override;
     void CloseTest() override;
-    void CreateSeries() override;
     void SetTestingParameters(const TTestSettings& settings) override;
     int getProgressBarValue() override;
-    QString GetParametersString() override;
     // The machine parameters go with the steps of the sequence, never on their own.
     void SendParameters() override {}
     void AtEndOfTest(TZPM_Machine* sender) override;
+    void SetUpExample(const ExampleTest& example) override;
 
     int TestStep() const { return FTestStep; }
 
@@ -53,29 +48,28 @@ public:
     NumberEdit* eF0 = nullptr;
     NumberEdit* eV0 = nullptr;
     QCheckBox* CBComp = nullptr;
-    QCheckBox* CBInvY = nullptr;
-    QCheckBox* CBInvX = nullptr;
 
 protected:
-    bool EOTUnitFlagValue() const override { return true; }
-    bool EOTMainFlagValue() const override { return false; }
     void MachineAttached() override;
     QList<SettingsKey> SettingsKeys() const override;
-    void LoadOwnSettings(const IniFile& ini) override;
-    void SaveOwnSettings(IniFile& ini) override;
     QString DefaultBottomList(const QString& lang) const override;
     // Saving under a name keeps the profile in use.
     bool NamedSaveSetsProfile() const override { return false; }
-    bool InvertX() const override;
-    bool InvertY() const override;
+    // Approach (unless F0 or V0 is 0), hold, stop; one step per tick.
+    std::vector<TestRun::Step> StartSteps() override;
+    // Gate closed, cross-head back to its start, sequence idle.
+    std::vector<TestRun::Step> StopSteps() override;
+    void FillNewCurve(TLineSeriesEXT& curve) override;
+    QList<SummaryItem> SummaryItems() const override;
 
 private:
-    void ExecuteTestStep();
+    void sendApproach();
+    void sendHold(bool afterApproach);
     // Sign of the set-points: -1 while "Compression" is checked.
     double SignFactor() const;
+    // The "invert" boxes follow the direction: a compression hold is drawn rising.
+    void followDirection();
 
     std::unique_ptr<Ui::TForceRegTestForm> FUi;
     int FTestStep = StepIdle;
-    // The hold's set-points are queued and the pause before its start is running.
-    bool FHoldSent = false;
 };

@@ -28,20 +28,29 @@ constexpr double kHysteresisForceFirmware = 5.28;
 
 } // namespace
 
+namespace {
+
+// No breaking force in a cyclic test; the chart's "invert" boxes, checked until a file says.
+TestWindowFrame hysteresisFrame()
+{
+    TestWindowFrame frame;
+    frame.MachineEdits = MachineEdit::Speed | MachineEdit::Way | MachineEdit::MaxLoad | MachineEdit::Preload;
+    frame.InvertBoxes = true;
+    return frame;
+}
+
+constexpr double kMaxCycles = 9999;
+constexpr double kMaxPause = 11000000;
+
+}  // namespace
+
 THys1TestForm::THys1TestForm(const TestWindowContext& context, QWidget* parent)
-    : TTestWindowBase(context, parent), FUi(std::make_unique<Ui::THys1TestForm>())
+    : TTestWindowBase(context, parent, hysteresisFrame()), FUi(std::make_unique<Ui::THys1TestForm>())
 {
     setObjectName(QStringLiteral("THys1TestForm"));
-    // No breaking force in a cyclic test.
-    FIDelta->hide();
-    if (FIDelta->Label())
-        FIDelta->Label()->hide();
-    Button1->hide();
-
     auto* own = new QWidget;
     FUi->setupUi(own);
-    if (auto* grid = qobject_cast<QGridLayout*>(GroupBox1->layout()))
-        grid->addWidget(own, 4, 0, 2, 2);
+    AddMachineRows(own);
     FICycle = FUi->FICycle;
     FITime = FUi->FITime;
     FHys = FUi->FHys;
@@ -50,6 +59,9 @@ THys1TestForm::THys1TestForm(const TestWindowContext& context, QWidget* parent)
     FHys->setLabel(FUi->lblFHys);
     for (NumberEdit* edit : {FICycle, FITime, FHys})
         edit->setPrecision(4);
+    // The machine takes whole, non-negative counts and seconds.
+    FICycle->setRange(0, kMaxCycles);
+    FITime->setRange(0, kMaxPause);
     FHys->setEnabled(false);
 
     AdvGroupBox3 = new QGroupBox(tr("Options"));
@@ -62,7 +74,6 @@ THys1TestForm::THys1TestForm(const TestWindowContext& context, QWidget* parent)
     SettingsLayout()->addStretch(1);
 
     SetChartLists({QStringLiteral("Displacement [mm]"), QStringLiteral("Strain [%]"), QStringLiteral("Time [sec]")});
-    AddInvertBoxes(CBInvY, CBInvX);
 }
 
 THys1TestForm::~THys1TestForm() = default;
@@ -72,16 +83,6 @@ void THys1TestForm::MachineAttached()
     SendParameters();
     FTestSample->setEnglishUnits(FMachine->EnglishUnits());
     FillSampleList();
-}
-
-bool THys1TestForm::InvertX() const
-{
-    return CBInvX->isChecked();
-}
-
-bool THys1TestForm::InvertY() const
-{
-    return CBInvY->isChecked();
 }
 
 bool THys1TestForm::HysteresisForceAllowed() const
@@ -94,7 +95,7 @@ void THys1TestForm::SendParameters()
     if (!FMachine)
         return;
     const double s = CBCmp->isChecked() ? -1.0 : 1.0;
-    FMachine->SetConstantForceMode(false);
+    FRun.constantForceMode(false);
     FMachine->SendPreforce(TextToFloat(FIF0->text()));
     FMachine->SendSpeed(TextToFloat(FISpeed->text()));
     FMachine->SendWay(TextToFloat(FIWay->text()) * s);
@@ -102,8 +103,8 @@ void THys1TestForm::SendParameters()
     if (HysteresisForceAllowed())
         FMachine->SendForceHys(TextToFloat(FHys->text()) * s);
     // Sent with the start command.
-    FMachine->setHysteresisPause(int(std::trunc(TextToFloat(FITime->text()))));
-    FMachine->setHysteresisRepTimes(int(std::trunc(TextToFloat(FICycle->text()))));
+    FMachine->setHysteresisPause(truncToIntClamped(TextToFloat(FITime->text())));
+    FMachine->setHysteresisRepTimes(truncToIntClamped(TextToFloat(FICycle->text())));
 }
 
 void THys1TestForm::UpdateTestSeq()
@@ -114,19 +115,9 @@ void THys1TestForm::UpdateTestSeq()
     TTestWindowBase::UpdateTestSeq();
 }
 
-void THys1TestForm::StartTest()
+bool THys1TestForm::StartMachineRun()
 {
-    // Only an idle machine starts: a second start while the cycles run would begin a second
-    // curve (the cyclic run does not mark the machine as running, its test does).
-    if (!FMachine || FMachine->MachineStatus() != TZPM_Machine::StatusIdle || FMachine->TestInProgress()
-        || !CheckSample())
-        return;
-    SendParameters();
-    CreateSeries();
-    FUnLock = true;
-    FMachine->SetConstantForceMode(false);
-    FMachine->setIsTestFinished(false);
-    FMachine->StartHysteresisTest();
+    return FRun.startCycles();
 }
 
 void THys1TestForm::TestDataReady(TZPM_Machine* sender)
@@ -139,11 +130,6 @@ void THys1TestForm::TestDataReady(TZPM_Machine* sender)
     TTestWindowBase::TestDataReady(sender);
 }
 
-void THys1TestForm::PrintReport()
-{
-    ShowRowReport();
-}
-
 int THys1TestForm::getProgressBarValue()
 {
     const double way = TextToFloat(FIWay->text());
@@ -153,49 +139,40 @@ int THys1TestForm::getProgressBarValue()
     return roundToIntClamped(std::abs(FMachine->CurrentPosition() / way) * 100.0);
 }
 
-QString THys1TestForm::GetParametersString()
+QList<SummaryItem> THys1TestForm::SummaryItems() const
 {
     const TUnitCaptions& u = UnitCaptions();
-    const QString sep = QStringLiteral(";");
-    return windowTitle() + sep + QStringLiteral("Fmax: ") + FIFl->text() + QLatin1Char(' ') + u.ForceUnit + sep
-           + QStringLiteral("Xmax: ") + FIWay->text() + QLatin1Char(' ') + u.LengthUnit + sep
-           + QStringLiteral("t: ") + FITime->text() + QStringLiteral(" sec. ") + sep + QStringLiteral("n: ")
-           + FICycle->text() + sep;
+    return {SummaryItem{QStringLiteral("Fmax: "), FIFl, QStringLiteral(" ") + u.ForceUnit},
+            SummaryItem{QStringLiteral("Xmax: "), FIWay, QStringLiteral(" ") + u.LengthUnit},
+            SummaryItem{QStringLiteral("t: "), FITime, QStringLiteral(" sec. ")},
+            SummaryItem{QStringLiteral("n: "), FICycle, QString()}};
 }
 
 QList<SettingsKey> THys1TestForm::SettingsKeys() const
 {
     const QString t = QStringLiteral("TEST");
-    const QString p = QStringLiteral("PROJECT");
-    return {SettingsKey{FISpeed, t, QStringLiteral("SPEED"), QStringLiteral("100"), true, true},
-            SettingsKey{FIFl, t, QStringLiteral("FORCE"), QStringLiteral("100"), true, true},
-            SettingsKey{FHys, t, QStringLiteral("FORCEH"), QStringLiteral("0"), true, true},
-            SettingsKey{FIF0, t, QStringLiteral("F0"), QStringLiteral("0"), true, true},
-            SettingsKey{FIWay, t, QStringLiteral("WAY"), QStringLiteral("15"), true, true},
-            SettingsKey{FICycle, t, QStringLiteral("Cycle"), QStringLiteral("0")},
-            SettingsKey{EPartNo, p, QStringLiteral("PARTNO"), QString()},
-            SettingsKey{EOrderNo, p, QStringLiteral("ORDERNO"), QString()},
-            SettingsKey{EMethod, p, QStringLiteral("METHOD"), QString()},
-            SettingsKey{ETester, p, QStringLiteral("TESTER"), QString()},
-            SettingsKey{ECustomer, p, QStringLiteral("CUSTOMER"), QString()}};
-}
-
-void THys1TestForm::LoadOwnSettings(const IniFile& ini)
-{
-    const QString t = QStringLiteral("TEST");
-    FITime->setText(QString::number(ini.ReadInteger(t, QStringLiteral("Time"), 0)));
-    CBCmp->setChecked(ini.ReadBool(t, QStringLiteral("COMRESSION"), false));
-    CBInvY->setChecked(ini.ReadBool(t, QStringLiteral("Yinv"), false));
-    CBInvX->setChecked(ini.ReadBool(t, QStringLiteral("Xinv"), false));
-}
-
-void THys1TestForm::SaveOwnSettings(IniFile& ini)
-{
-    const QString t = QStringLiteral("TEST");
-    ini.WriteInteger(t, QStringLiteral("Time"), int(std::trunc(TextToFloat(FITime->text()))));
-    ini.WriteBool(t, QStringLiteral("COMRESSION"), CBCmp->isChecked());
-    ini.WriteBool(t, QStringLiteral("Yinv"), CBInvY->isChecked());
-    ini.WriteBool(t, QStringLiteral("Xinv"), CBInvX->isChecked());
+    NumberEdit* time = FITime;
+    const SettingsKey pause{t, QStringLiteral("Time"),
+                            [time](const IniFile& ini, const SettingsKey& self) {
+                                const int v = ini.ReadInteger(self.Section, self.Key, 0);
+                                time->setText(QString::number(v >= 0 && v <= kMaxPause ? v : 0));
+                            },
+                            [time](IniFile& ini, const SettingsKey& self) {
+                                ini.WriteInteger(self.Section, self.Key, truncToIntClamped(TextToFloat(time->text())));
+                            }};
+    return QList<SettingsKey>{SetPointKey(FISpeed, t, QStringLiteral("SPEED"), QStringLiteral("100")),
+                              SetPointKey(FIFl, t, QStringLiteral("FORCE"), QStringLiteral("100")),
+                              SetPointKey(FHys, t, QStringLiteral("FORCEH"), QStringLiteral("0")),
+                              SetPointKey(FIF0, t, QStringLiteral("F0"), QStringLiteral("0")),
+                              SetPointKey(FIWay, t, QStringLiteral("WAY"), QStringLiteral("15")),
+                              NumberKey(FICycle, t, QStringLiteral("Cycle"), QStringLiteral("0")),
+                              pause,
+                              CheckKey(CBCmp, t, QStringLiteral("COMRESSION"), false),
+                              CheckKey(CBInvY, t, QStringLiteral("Yinv"), false),
+                              CheckKey(CBInvX, t, QStringLiteral("Xinv"), false)}
+           + SampleKeys()
+           + ProjectKeys({QStringLiteral("PARTNO"), QStringLiteral("ORDERNO"), QStringLiteral("METHOD"),
+                          QStringLiteral("TESTER"), QStringLiteral("CUSTOMER")});
 }
 
 QString THys1TestForm::DefaultBottomList(const QString& lang) const

@@ -14,21 +14,18 @@ class THys1TestForm;
 // the pause and the number of repetitions and starts the cyclic run with one command, and all
 // cycles go into one curve. Newer firmware (5.28 on) also takes a separate hysteresis force.
 //
-// End of test: as the tensile window, the main window's handler runs and saves (EOT_MainFlag
-// on); this window closes its data gate when UpdateTestSeq sees the finished test.
+// End of test: as the tensile window, the main window's handler runs and saves; this window
+// closes its data gate when UpdateTestSeq sees the finished test.
 class THys1TestForm : public TTestWindowBase {
     Q_OBJECT
 public:
     explicit THys1TestForm(const TestWindowContext& context, QWidget* parent = nullptr);
     ~THys1TestForm() override;
 
-    void StartTest() override;
     void UpdateTestSeq() override;
-    void PrintReport() override;
     void SendParameters() override;
     void TestDataReady(TZPM_Machine* sender) override;
     int getProgressBarValue() override;
-    QString GetParametersString() override;
 
     // The firmware number seen at the last tick.
     double HWVersion() const { return FHWVersion; }
@@ -38,17 +35,13 @@ public:
     NumberEdit* FHys = nullptr;
     QGroupBox* AdvGroupBox3 = nullptr;  // "Options"
     QCheckBox* CBCmp = nullptr;
-    QCheckBox* CBInvY = nullptr;
-    QCheckBox* CBInvX = nullptr;
 
 protected:
     void MachineAttached() override;
     QList<SettingsKey> SettingsKeys() const override;
-    void LoadOwnSettings(const IniFile& ini) override;
-    void SaveOwnSettings(IniFile& ini) override;
     QString DefaultBottomList(const QString& lang) const override;
-    bool InvertX() const override;
-    bool InvertY() const override;
+    bool StartMachineRun() override;
+    QList<SummaryItem> SummaryItems() const override;
 
 private:
     bool HysteresisForceAllowed() const;

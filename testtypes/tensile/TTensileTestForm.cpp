@@ -62,16 +62,6 @@ double TTensileTestForm::PointExtValue() const
     return FMachine ? FMachine->ExtValue() : 0.0;
 }
 
-void TTensileTestForm::StartTest()
-{
-    StartSequence();
-}
-
-void TTensileTestForm::PrintReport()
-{
-    ShowRowReport();
-}
-
 int TTensileTestForm::getProgressBarValue()
 {
     const double way = TextToFloat(FIWay->text());
@@ -117,18 +107,24 @@ QString TTensileTestForm::getStatsString(TLineSeriesEXT* series, QString& text)
     return answer;
 }
 
-void TTensileTestForm::LoadOwnSettings(const IniFile& ini)
+QList<SettingsKey> TTensileTestForm::SettingsKeys() const
 {
     const QString e = QStringLiteral("EMOD");
-    fiScanX1->setText(ini.ReadString(e, QStringLiteral("X1"), QStringLiteral("0")));
-    fiScanX2->setText(ini.ReadString(e, QStringLiteral("X2"), QStringLiteral("1")));
-    cbUseExt->setChecked(ini.ReadBool(e, QStringLiteral("EXTENSOMETER"), false));
+    return MachineKeys()
+           + QList<SettingsKey>{NumberKey(fiScanX1, e, QStringLiteral("X1"), QStringLiteral("0")),
+                                NumberKey(fiScanX2, e, QStringLiteral("X2"), QStringLiteral("1")),
+                                CheckKey(cbUseExt, e, QStringLiteral("EXTENSOMETER"), false)}
+           + SampleKeys()
+           + ProjectKeys({QStringLiteral("PART"), QStringLiteral("ORDER"), QStringLiteral("Method"),
+                          QStringLiteral("TESTER"), QStringLiteral("CUSTOMER")});
 }
 
-void TTensileTestForm::SaveOwnSettings(IniFile& ini)
+void TTensileTestForm::SetUpExample(const ExampleTest& example)
 {
-    const QString e = QStringLiteral("EMOD");
-    ini.WriteString(e, QStringLiteral("X1"), fiScanX1->text());
-    ini.WriteString(e, QStringLiteral("X2"), fiScanX2->text());
-    ini.WriteBool(e, QStringLiteral("EXTENSOMETER"), cbUseExt->isChecked());
+    TTestWindowBase::SetUpExample(example);
+    // The modulus between 0.02 % and 0.08 % of the extensometer, where a steel curve is
+    // straight.
+    fiScanX1->setText(QStringLiteral("0.02"));
+    fiScanX2->setText(QStringLiteral("0.08"));
+    cbUseExt->setChecked(true);
 }

@@ -14,10 +14,8 @@ class TTensileTestForm;
 // curve by ISO 6892-1 between the strain limits set here, and shows E, Rm and Rp0.2 in the
 // main window's statistics box.
 //
-// End of test: the main window's handler runs and saves (EOT_MainFlag on); this window's own
-// handler is not routed (EOT_UnitFlag off), so the link's automatic save does not run a
-// second time. The window stops its time base and closes its data gate when UpdateTestSeq
-// sees the finished test.
+// End of test: the main window's handler runs and saves; the window stops its time base and
+// closes its data gate when UpdateTestSeq sees the finished test.
 class TTensileTestForm : public TTestWindowBase {
     Q_OBJECT
 public:
@@ -25,8 +23,6 @@ public:
     explicit TTensileTestForm(const TestWindowContext& context, QWidget* parent = nullptr);
     ~TTensileTestForm() override;
 
-    void StartTest() override;
-    void PrintReport() override;
     int getProgressBarValue() override;
     // The profile name; every curve is then put on the window's limits and evaluated.
     QString GetProfileName() override;
@@ -41,12 +37,11 @@ public:
     QPushButton* bSetLimits = nullptr;
 
 protected:
-    bool EOTUnitFlagValue() const override { return false; }
-    bool EOTMainFlagValue() const override { return true; }
     void MachineAttached() override;
     double PointExtValue() const override;
-    void LoadOwnSettings(const IniFile& ini) override;
-    void SaveOwnSettings(IniFile& ini) override;
+    // The frame's keys with the EMOD section right after the TEST set-points.
+    QList<SettingsKey> SettingsKeys() const override;
+    void SetUpExample(const ExampleTest& example) override;
     QString DefaultMethod() const override { return QStringLiteral("ISO 6892"); }
 
 private:

@@ -1,0 +1,149 @@
+#include "testtypes/common/TestRun.h"
+
+#include "machine/TZPM_Machine.h"
+
+#include <algorithm>
+#include <memory>
+
+void TestRun::attach(TZPM_Machine* machine, EndOfTestRoute route)
+{
+    FMachine = machine;
+    FRoute = route;
+    applyRoute(true);
+}
+
+void TestRun::release()
+{
+    cancel();
+    if (FMachine) {
+        // The next window starts from the main window's handling, whatever this one used.
+        FMachine->setEOT_UnitFlag(false);
+        FMachine->setEOT_MainFlag(true);
+    }
+    FMachine = nullptr;
+}
+
+void TestRun::applyRoute(bool recorded)
+{
+    if (!FMachine)
+        return;
+    FMachine->setEOT_UnitFlag(recorded && FRoute != EndOfTestRoute::MainWindow);
+    FMachine->setEOT_MainFlag(recorded && FRoute != EndOfTestRoute::WindowThenAutoSave);
+}
+
+void TestRun::begin(std::vector<Step> steps)
+{
+    ++FGeneration;
+    FSteps = std::move(steps);
+    FNext = 0;
+    tick();
+}
+
+void TestRun::tick()
+{
+    // Steps run in order until one has to wait; a step that replaces the list (a stop) hands
+    // the new list to the next tick.
+    while (FNext < FSteps.size()) {
+        const unsigned generation = FGeneration;
+        // A copy: the step may replace the list it belongs to.
+        const Step step = FSteps[FNext];
+        if (!step() || generation != FGeneration)
+            return;
+        ++FNext;
+    }
+}
+
+void TestRun::cancel()
+{
+    ++FGeneration;
+    FSteps.clear();
+    FNext = 0;
+}
+
+void TestRun::stop(std::vector<Step> afterwards)
+{
+    cancel();
+    if (!FMachine)
+        return;
+    std::vector<Step> steps;
+    // A link that refuses commands now (offline, busy) gets the stop as soon as it takes one.
+    if (!FMachine->stop())
+        steps.push_back([this] { return FMachine && FMachine->stop(); });
+    if (!afterwards.empty() || !steps.empty())
+        steps.push_back(until([this] { return stopSent(); }));
+    for (Step& s : afterwards)
+        steps.push_back(std::move(s));
+    ++FGeneration;
+    FSteps = std::move(steps);
+    FNext = 0;
+}
+
+bool TestRun::stopSent() const
+{
+    if (!FMachine)
+        return true;
+    const auto& queue = FMachine->PriorityQueue();
+    return std::find(queue.begin(), queue.end(), QByteArrayLiteral("H$")) == queue.end();
+}
+
+void TestRun::constantForceMode(bool on)
+{
+    if (FMachine)
+        FMachine->SetConstantForceMode(on);
+}
+
+bool TestRun::startMachine(bool recorded)
+{
+    if (!FMachine)
+        return false;
+    applyRoute(recorded);
+    FMachine->setIsTestFinished(false);
+    return FMachine->start();
+}
+
+bool TestRun::startCycles()
+{
+    if (!FMachine)
+        return false;
+    applyRoute(true);
+    FMachine->setIsTestFinished(false);
+    return FMachine->StartHysteresisTest();
+}
+
+bool TestRun::finished() const
+{
+    return FMachine && FMachine->IsTestFinished();
+}
+
+TestRun::Step TestRun::once(std::function<void()> action)
+{
+    return [action = std::move(action)] {
+        action();
+        return true;
+    };
+}
+
+TestRun::Step TestRun::until(std::function<bool()> condition)
+{
+    return condition;
+}
+
+TestRun::Step TestRun::pause(int ms)
+{
+    auto clock = std::make_shared<QElapsedTimer>();
+    return [clock, ms] {
+        if (!clock->isValid())
+            clock->start();
+        return clock->elapsed() >= ms;
+    };
+}
+
+TestRun::Step TestRun::nextTick()
+{
+    auto seen = std::make_shared<bool>(false);
+    return [seen] {
+        const bool done = *seen;
+        *seen = true;
+        return done;
+    };
+}
