@@ -10,10 +10,10 @@
 
 NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
 {
-    // Text set by the program (settings, conversions) is accepted as it comes; what the user
-    // types is accepted only when confirmed.
+    // A number set by the program (settings, conversions) is accepted as it comes; what the
+    // user types only when confirmed.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!isModified())
+        if (!isModified() && IsAcceptable())
             FAccepted = text;
     });
     connect(this, &QLineEdit::editingFinished, this, [this] {
@@ -75,9 +75,16 @@ bool NumberEdit::IsAcceptable(QString* why) const
         return false;
     }
     if (v < FMinimum || v > FMaximum) {
-        if (why)
-            *why = tr("%1 is outside the range %2 to %3")
-                       .arg(text().trimmed(), DisplayShortest(FMinimum), DisplayShortest(FMaximum));
+        if (why) {
+            const QString typed = text().trimmed();
+            if (FMaximum >= kUnbounded.second)
+                *why = tr("%1 is less than %2").arg(typed, DisplayShortest(FMinimum));
+            else if (FMinimum <= kUnbounded.first)
+                *why = tr("%1 is more than %2").arg(typed, DisplayShortest(FMaximum));
+            else
+                *why = tr("%1 is outside the range %2 to %3")
+                           .arg(typed, DisplayShortest(FMinimum), DisplayShortest(FMaximum));
+        }
         return false;
     }
     return true;

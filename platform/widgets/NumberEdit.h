@@ -50,7 +50,8 @@ public:
     // written out as the plain number it is); anything else brings back the last accepted
     // text and emits refused(). Answers whether the text was acceptable.
     bool Confirm();
-    // The text the edit goes back to when a confirmation is refused.
+    // The text the edit goes back to when a confirmation is refused: the last acceptable text
+    // set by the program or confirmed by the user.
     QString AcceptedText() const { return FAccepted; }
 
 signals:

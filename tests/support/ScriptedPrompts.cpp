@@ -7,6 +7,8 @@ PromptButton ScriptedPrompts::ask(const QString& title, const QString& text, Pro
                                   PromptIcon)
 {
     questions.push_back({title, text});
+    if (onQuestion)
+        onQuestion();
     if (FAnswers.empty()) {
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return (buttons & int(PromptButton::Cancel)) ? PromptButton::Cancel : PromptButton::No;

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // Answers questions from a script, in order, and records everything shown.
 // A question with no scripted answer fails the running test and answers No/Cancel.
@@ -25,6 +26,8 @@ public:
 
     std::vector<Shown> questions;
     std::vector<Shown> messages;
+    // Called as each question is asked, before it is answered (to see what had happened by then).
+    std::function<void()> onQuestion;
 
 private:
     std::deque<PromptButton> FAnswers;

@@ -9,9 +9,9 @@
 #include "model/UnitCaptions.h"
 #include "platform/IniFile.h"
 #include "platform/widgets/NumberEdit.h"
-#include "support/FakeTransport.h"
 #include "testtypes/TestTypes.h"
 #include "testtypes/constantforce/TForceRegTestForm.h"
+#include "testtypes/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -27,33 +27,9 @@
 
 namespace {
 
-class SaveCount : public IAutoSave {
-public:
-    void Save() override { ++saves; }
-    int saves = 0;
-};
-
-class ConstantForce : public ::testing::Test {
+class ConstantForce : public ::testing::Test, public WindowFixture<TForceRegTestForm> {
 protected:
-    void SetUp() override
-    {
-        context.Series = &series;
-        context.Row = *BuildTestTypeTable().Find(kConstantForceTest);
-        window = std::make_unique<TForceRegTestForm>(context);
-        window->SetSettingStoreFolder(dir.path() + "/");
-        window->LoadSettings(QString());
-        window->setPauseMs(0);
-        link.setTransport(makeOpenFakeTransport());
-        link.setAutoSave(&saves);
-        link.setOptionV0(50);
-        window->setZPMmachine(&link);
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->CloseTest();
-        ResetUnitCaptions();
-    }
+    ConstantForce() : WindowFixture(kConstantForceTest) { link.setOptionV0(50); }
     // The compression test of the examples: load 50, displacement 10, hardness 5, time 90.7,
     // F0 5, V0 12.5.
     void enterExample(bool compression)
@@ -73,19 +49,8 @@ protected:
         while (!link.PriorityQueue().empty())
             link.sync();
         window->UpdateTestSeq();
-        const auto& queue = link.PriorityQueue();
-        return {queue.begin(), queue.end()};
+        return queued();
     }
-    // What is queued now, before any tick.
-    std::vector<QByteArray> queued() const { return {link.PriorityQueue().begin(), link.PriorityQueue().end()}; }
-    void endOfTest() { link.decode("\x1a"); }
-
-    QTemporaryDir dir;
-    TZPM_Machine link;
-    SaveCount saves;
-    TSeriesManagerExt series;
-    TestWindowContext context;
-    std::unique_ptr<TForceRegTestForm> window;
 };
 
 const std::vector<QByteArray> kStart{"R$", "R$"};

@@ -8,6 +8,7 @@
 #include "platform/widgets/NumberEdit.h"
 #include "testtypes/TestTypes.h"
 #include "testtypes/hysteresis/THys1TestForm.h"
+#include "testtypes/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,16 +22,10 @@
 
 namespace {
 
-class Hysteresis : public ::testing::Test {
+class Hysteresis : public ::testing::Test, public WindowFixture<THys1TestForm> {
 protected:
-    void SetUp() override
+    Hysteresis() : WindowFixture(kHys1Test)
     {
-        context.Series = &series;
-        context.Row = *BuildTestTypeTable().Find(kHys1Test);
-        window = std::make_unique<THys1TestForm>(context);
-        window->SetSettingStoreFolder(dir.path() + "/");
-        window->LoadSettings(QString());
-        window->setZPMmachine(&link);
         window->FISpeed->setText("10");
         window->FIWay->setText("20");
         window->FIFl->setText("100");
@@ -38,12 +33,6 @@ protected:
         window->FHys->setText("5");
         window->FITime->setText("2.9");
         window->FICycle->setText("10.6");
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->CloseTest();
-        ResetUnitCaptions();
     }
     std::vector<QByteArray> queuedBy(const std::function<void()>& action)
     {
@@ -56,12 +45,6 @@ protected:
     {
         return std::find(commands.begin(), commands.end(), command) != commands.end();
     }
-
-    QTemporaryDir dir;
-    TZPM_Machine link;
-    TSeriesManagerExt series;
-    TestWindowContext context;
-    std::unique_ptr<THys1TestForm> window;
 };
 
 } // namespace

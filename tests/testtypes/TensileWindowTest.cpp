@@ -15,6 +15,7 @@
 #include "support/ScriptedPrompts.h"
 #include "testtypes/TestTypes.h"
 #include "testtypes/tensile/TTensileTestForm.h"
+#include "testtypes/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,42 +31,10 @@
 
 namespace {
 
-class SaveCounter : public IAutoSave {
-public:
-    void Save() override { ++saves; }
-    int saves = 0;
-};
-
-class TensileWindow : public ::testing::Test {
+class TensileWindow : public ::testing::Test, public WindowFixture<TTensileTestForm> {
 protected:
-    void SetUp() override
-    {
-        context.Series = &series;
-        context.Row = *BuildTestTypeTable().Find(kTensileTest);
-        window = std::make_unique<TTensileTestForm>(context);
-        window->SetSettingStoreFolder(dir.path() + "/");
-        window->LoadSettings(QString());
-        link.setAutoSave(&saves);
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->CloseTest();
-        ResetUnitCaptions();  // the units replies decoded here switch the program-wide record
-    }
-    bool queued(const QByteArray& command) const
-    {
-        for (const QByteArray& c : link.PriorityQueue())
-            if (c == command)
-                return true;
-        return false;
-    }
-    QTemporaryDir dir;
-    TZPM_Machine link;
-    SaveCounter saves;
-    TSeriesManagerExt series;
-    TestWindowContext context;
-    std::unique_ptr<TTensileTestForm> window;
+    TensileWindow() : WindowFixture(kTensileTest, false) {}
+    bool queued(const QByteArray& command) const { return holds(command); }
 };
 
 } // namespace

@@ -38,6 +38,8 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include <limits>
+
 namespace {
 
 NumberEdit* addNumberEdit(QGridLayout* grid, int row, int column, const QString& name,
@@ -116,8 +118,11 @@ void TTestWindowBase::buildFrame()
     FMachineGrid = new QGridLayout(GroupBox1);
     auto* machine = FMachineGrid;
     const unsigned edits = FFrame.MachineEdits;
-    if (edits & MachineEdit::Speed)
+    if (edits & MachineEdit::Speed) {
         FISpeed = addNumberEdit(machine, 0, 0, QStringLiteral("FISpeed"), tr("Speed [mm/min]"), 4);
+        // A speed has no direction: the window's set-points carry the sign.
+        FISpeed->setRange(0, std::numeric_limits<double>::max());
+    }
     if (edits & MachineEdit::Way)
         FIWay = addNumberEdit(machine, 0, 1, QStringLiteral("FIWay"), tr("Displacement [mm]"), 4);
     if (edits & MachineEdit::MaxLoad)

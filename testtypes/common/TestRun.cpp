@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+
+// How long a stop may take to leave the port before the window goes on (a dead line).
+constexpr int kStopFlushMs = 500;
+
+}  // namespace
+
 void TestRun::attach(TZPM_Machine* machine, EndOfTestRoute route)
 {
     FMachine = machine;
@@ -69,8 +76,15 @@ void TestRun::stop(std::vector<Step> afterwards)
     // A link that refuses commands now (offline, busy) gets the stop as soon as it takes one.
     if (!FMachine->stop())
         steps.push_back([this] { return FMachine && FMachine->stop(); });
-    if (!afterwards.empty() || !steps.empty())
+    if (!afterwards.empty() || !steps.empty()) {
         steps.push_back(until([this] { return stopSent(); }));
+        // Out of the queue is not yet on the line: a port may still hold the bytes, and a
+        // question asked now would keep them there until it is answered.
+        steps.push_back(once([this] {
+            if (FMachine && FMachine->transport())
+                FMachine->transport()->flush(kStopFlushMs);
+        }));
+    }
     for (Step& s : afterwards)
         steps.push_back(std::move(s));
     ++FGeneration;

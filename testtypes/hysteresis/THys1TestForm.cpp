@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -61,6 +62,9 @@ THys1TestForm::THys1TestForm(const TestWindowContext& context, QWidget* parent)
         edit->setPrecision(4);
     // The machine takes whole, non-negative counts and seconds.
     FICycle->setRange(0, kMaxCycles);
+    // The box "Compression" gives way and forces their sign.
+    for (NumberEdit* edit : {FIWay, FIFl, FHys})
+        edit->setRange(0, std::numeric_limits<double>::max());
     FITime->setRange(0, kMaxPause);
     FHys->setEnabled(false);
 

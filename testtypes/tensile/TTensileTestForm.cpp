@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -46,6 +47,9 @@ TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* pa
     fiScanX2->setLabel(FUi->lblScanX2);
     cbUseExt->setChecked(false);
     FISpeed->setPrecision(1);
+    // Limits of a pull: a negative one would never be reached.
+    for (NumberEdit* limit : {FIFl, FIWay})
+        limit->setRange(0, std::numeric_limits<double>::max());
     connect(bSetLimits, &QPushButton::clicked, this, &TTensileTestForm::bSetLimitsClick);
 }
 

@@ -21,20 +21,15 @@
 #include "machine/IPortChooser.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TLineSeriesEXT.h"
-#include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
-#include "platform/widgets/NumberEdit.h"
 #include "platform/Prompts.h"
 #include "program/ProgramSetup.h"
 #include "testtypes/TestTypes.h"
 #include "testtypes/common/TTestWindowBase.h"
-#include "testtypes/constantforce/TForceRegTestForm.h"
-#include "testtypes/tensile/TTensileTestForm.h"
 #include "tools/simulator/SimulatorThread.h"
 #include "ui_Tmain.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,7 +37,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -233,28 +227,13 @@ private:
         FWindow->move(0, 0);
         FWindow->show();
 
-        TSample& sample = *w->TestSample();
-        sample.setEnglishUnits(false);
-        sample.setSampleType(TSample::kCustomArea);
-        sample.setArea(kAreaMm2);
-        sample.setLength(kGaugeLengthMm);
-        w->FIFl->setText(QStringLiteral("200000"));
-        if (w->FIWay)  // not every window has the frame's machine edits
-            w->FIWay->setText(QStringLiteral("1000"));
-        auto* constantForce = dynamic_cast<TForceRegTestForm*>(w);
-        if (constantForce) {
-            // Load and force limit beyond the curve: approach and hold play the whole curve.
-            constantForce->FIFl->setText(QStringLiteral("50"));
-            constantForce->eF0->setText(QStringLiteral("1000000"));
-            constantForce->eV0->setText(QStringLiteral("12.5"));
-            constantForce->FISP->setText(QStringLiteral("10"));
-        }
-        w->EPartNo->setText(QFileInfo(FCsv).completeBaseName());
-        if (auto* tensile = dynamic_cast<TTensileTestForm*>(w)) {
-            tensile->fiScanX1->setText(QStringLiteral("0.02"));
-            tensile->fiScanX2->setText(QStringLiteral("0.08"));
-            tensile->cbUseExt->setChecked(true);
-        }
+        // Each window knows how to set itself up for a measured curve that the simulated machine
+        // plays to its end.
+        ExampleTest example;
+        example.Area = kAreaMm2;
+        example.GaugeLength = kGaugeLengthMm;
+        example.PartNo = QFileInfo(FCsv).completeBaseName();
+        w->SetUpExample(example);
 
         // The 250 ms refresh asks for the firmware and units: start once they were decoded.
         if (!spinUntil(
@@ -271,16 +250,12 @@ private:
         if (!FWindow->ui()->actionStart->isEnabled())
             return fail(QStringLiteral("Start is not enabled"));
         FWindow->ui()->actionStart->trigger();
-        // The constant-force window runs its approach first and opens its gate with the hold.
-        if (!constantForce && (!w->DataGateOpen() || FWindow->SeriesManager()->SeriesCount() != 1))
+        if (!w->TestActive())
             return fail(QStringLiteral("the test did not start"));
-        if (!spinUntil(
-                [&] {
-                    return !w->DataGateOpen() && FPrompts.questions > 0
-                        && FWindow->SeriesManager()->SeriesCount() == 1
-                        && (!constantForce || constantForce->TestStep() == TForceRegTestForm::StepIdle);
-                },
-                "the end of the test"))
+        // Whatever steps the window runs (an approach, a hold), its test is over when nothing of
+        // it is under way any more and its curve is there.
+        if (!spinUntil([&] { return !w->TestActive() && FWindow->SeriesManager()->SeriesCount() == 1; },
+                       "the end of the test"))
             return false;
         if (!spinFor(800) || !noMessages())  // the refreshes after the end: results and chart
             return false;
@@ -289,8 +264,8 @@ private:
         if (!curve || curve->PointsCount() == 0)
             return fail(QStringLiteral("the test left no curve"));
         const QString stats = FWindow->ui()->VLE1->toPlainText();
-        if (dynamic_cast<TTensileTestForm*>(w) && !stats.contains(QStringLiteral("Max. = ")))
-            return fail(QStringLiteral("no results in the statistics box: ") + stats);
+        if (stats.trimmed().isEmpty())
+            return fail(QStringLiteral("no results in the statistics box"));
         std::printf("%d points; statistics:\n%s\n", curve->PointsCount(), qPrintable(stats));
 
         // The chart shows the curve over the whole width; the statistics stay on the left.

@@ -1,0 +1,103 @@
+#pragma once
+
+// One test window made from its row of the test-type table, on a machine link whose port is a
+// fake that records what is written: a throw-away settings folder, sequence pauses of 0,
+// automatic saves counted, messages and questions scripted. tick() is the main window's 20 ms
+// tick as it runs: one queued command written, then one step of the window's sequence.
+
+#include "machine/TZPM_Machine.h"
+#include "model/IAutoSave.h"
+#include "model/TSeriesManagerExt.h"
+#include "model/UnitCaptions.h"
+#include "support/FakeTransport.h"
+#include "support/ScriptedPrompts.h"
+#include "testtypes/TestTypes.h"
+#include "testtypes/common/TTestWindowBase.h"
+
+#include <QByteArrayList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+class SaveCount : public IAutoSave {
+public:
+    void Save() override { ++saves; }
+    int saves = 0;
+};
+
+template <class Window = TTestWindowBase>
+class WindowFixture {
+public:
+    // Attach: the link is handed over as the test manager does, after docking and loading.
+    explicit WindowFixture(TTestType type, bool attach = true)
+    {
+        auto transport = makeOpenFakeTransport();
+        port = transport.get();
+        link.setTransport(std::move(transport));
+        link.setAutoSave(&saves);
+        context.Series = &series;
+        context.Messages = &prompts;
+        context.Row = *BuildTestTypeTable().Find(type);
+        context.ShowReport = [this](const QString& style) { reportsShown << style; };
+        ITest* made = context.Row.Factory(context.Row, context);
+        window.reset(dynamic_cast<Window*>(made));
+        if (!window)
+            delete made;
+        else
+            setUp(attach);
+    }
+    ~WindowFixture()
+    {
+        if (window)
+            window->CloseTest();
+        ResetUnitCaptions();  // units replies decoded in a test switch the program-wide record
+    }
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
+
+    // The main window's tick: what the tick queued (after writing one waiting command).
+    std::vector<QByteArray> tick()
+    {
+        link.sync();
+        const std::size_t before = link.PriorityQueue().size();
+        window->UpdateTestSeq();
+        const auto& queue = link.PriorityQueue();
+        return {queue.begin() + std::ptrdiff_t(std::min(before, queue.size())), queue.end()};
+    }
+    // Ticks until the queues are written out (at most a bound, so a test never hangs).
+    void drain(int maxTicks = 200)
+    {
+        for (int i = 0; i < maxTicks && (!link.PriorityQueue().empty() || !link.NormalQueue().empty()); ++i)
+            tick();
+    }
+    std::vector<QByteArray> queued() const { return {link.PriorityQueue().begin(), link.PriorityQueue().end()}; }
+    bool holds(const QByteArray& command) const
+    {
+        const auto& q = link.PriorityQueue();
+        return std::find(q.begin(), q.end(), command) != q.end();
+    }
+    bool written(const QByteArray& command) const { return port->written.contains(command); }
+    void endOfTest() { link.decode("\x1a"); }
+
+    QTemporaryDir dir;
+    TZPM_Machine link;
+    FakeTransport* port = nullptr;
+    SaveCount saves;
+    ScriptedPrompts prompts;
+    TSeriesManagerExt series;
+    TestWindowContext context;
+    QStringList reportsShown;
+    std::unique_ptr<Window> window;
+
+private:
+    void setUp(bool attach)
+    {
+        window->SetSettingStoreFolder(dir.path() + QStringLiteral("/"));
+        window->LoadSettings(QString());
+        window->setPauseMs(0);
+        if (attach)
+            window->setZPMmachine(&link);
+    }
+};
