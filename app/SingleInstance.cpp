@@ -47,18 +47,29 @@ QString homeOfThisUser()
 
 QString SingleInstance::DefaultLockPath()
 {
+    return LockPathIn(DefaultLockFolders());
+}
+
+QStringList SingleInstance::DefaultLockFolders()
+{
     // Taken from the user's id alone, never from the environment: two starts of one user with
-    // different environments (one without XDG_RUNTIME_DIR or with another TMPDIR) must meet at
-    // the same lock.
-    const QString name = QStringLiteral("QUMBO2023V60.lock");
-    const QString shared = QStringLiteral("/tmp/utmlab-%1").arg(::getuid());
-    if (ownFolder(shared))
-        return shared + QLatin1Char('/') + name;
+    // different environments (one without XDG_RUNTIME_DIR, with another TMPDIR or HOME) must
+    // meet at the same lock.
+    QStringList folders{QStringLiteral("/tmp/utmlab-%1").arg(::getuid())};
     const QString home = homeOfThisUser();
-    const QString inHome = home + QStringLiteral("/.utmlab");
-    if (!home.isEmpty() && ownFolder(inHome))
-        return inHome + QLatin1Char('/') + name;
-    return shared + QLatin1Char('/') + name;  // not creatable: reported as "Cannot create mutex!"
+    if (!home.isEmpty())
+        folders << home + QStringLiteral("/.utmlab");
+    return folders;
+}
+
+QString SingleInstance::LockPathIn(const QStringList& folders)
+{
+    const QString name = QStringLiteral("QUMBO2023V60.lock");
+    for (const QString& folder : folders)
+        if (ownFolder(folder))
+            return folder + QLatin1Char('/') + name;
+    // Not creatable: reported as "Cannot create mutex!".
+    return (folders.isEmpty() ? QString() : folders.first()) + QLatin1Char('/') + name;
 }
 
 SingleInstance::Result SingleInstance::tryAcquire()

@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class Prompts;
@@ -22,7 +23,15 @@ public:
 
     // "QUMBO2023V60.lock" in a fixed folder of the user, the same whatever the environment:
     // /tmp/utmlab-<uid> (private), or ~/.utmlab when that name is taken by someone else.
+    // LockPathIn(DefaultLockFolders()).
     static QString DefaultLockPath();
+    // The folders DefaultLockPath() chooses from, in order: /tmp/utmlab-<uid> and the .utmlab
+    // folder in the home folder of the user's account. Worked out from the user's id alone,
+    // without touching the disk.
+    static QStringList DefaultLockFolders();
+    // The lock file in the first of these folders that is the user's own (a missing one is
+    // created private); none usable: in the first, where creating the lock then fails.
+    static QString LockPathIn(const QStringList& folders);
 
     // Tries once, without waiting.
     Result tryAcquire();

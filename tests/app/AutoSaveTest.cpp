@@ -74,7 +74,7 @@ protected:
     QString folder = QDir(dir.path()).filePath(QStringLiteral("auto/new"));  // missing at first
     QString session = kSession;
     QDateTime now{QDate(2024, 3, 5), QTime(14, 9, 31)};
-    TSoftwareOptions options{QDir(dir.path()).filePath(QStringLiteral("options"))};
+    TSoftwareOptions options{QDir(dir.path()).filePath(QStringLiteral("options")), dir.path()};
     TSeriesManagerExt series;
     ScriptedPrompts prompts;
     TFileManager files{&series, &prompts};

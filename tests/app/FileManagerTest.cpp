@@ -65,7 +65,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    TSoftwareOptions options{QDir(dir.path()).filePath(QStringLiteral("options"))};
+    TSoftwareOptions options{QDir(dir.path()).filePath(QStringLiteral("options")), dir.path()};
     FakeChart chart;
     TSeriesManagerExt series{&chart};
     ScriptedPrompts prompts;

@@ -32,7 +32,8 @@ protected:
 
     QTemporaryDir dir;
     TSeriesManagerExt series;
-    TSoftwareOptions options;
+    // Stored in the test's own folder, not beside the test program.
+    TSoftwareOptions options{dir.filePath(QStringLiteral("options")), dir.path()};
     ScriptedPrompts prompts;
     CurvesExportCommand command{series, options, prompts};
     QString chosen;

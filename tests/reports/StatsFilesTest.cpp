@@ -30,7 +30,8 @@ protected:
 
     QTemporaryDir dir;
     TSeriesManagerExt series;
-    TSoftwareOptions options;
+    // Stored in the test's own folder, not beside the test program.
+    TSoftwareOptions options{dir.filePath(QStringLiteral("options")), dir.path()};
 };
 
 TEST_F(StatsFiles, TextFileBytesUnderPointAndCommaDecimalSeparators)

@@ -13,9 +13,7 @@
 // tab with the curve and the statistics) into the folder. Exit code 0 on success; 1 with a
 // message on any failure or after 120 s; 2 for a wrong command line.
 //
-// It needs a display: tools/tensile_screenshots/run.sh runs it under Xvfb with a lock of its
-// own.
-#include "app/SingleInstance.h"
+// It needs a display: tools/tensile_screenshots/run.sh runs it under Xvfb.
 #include "app/TTestManager.h"
 #include "app/Tmain.h"
 #include "machine/IPortChooser.h"
@@ -330,14 +328,8 @@ int main(int argc, char* argv[])
     const QString out = QFileInfo(args.at(0)).absoluteFilePath();
     const QString csv = args.size() == 2 ? args.at(1) : QStringLiteral(UTM_TEST_DATA_DIR "/tensile-s355/Zx1.csv");
 
-    // The program's one-copy lock, so that this run and a program started meanwhile never
-    // share a port; run.sh gives it a lock folder of its own.
-    AnsweringPrompts lockPrompts;
-    SingleInstance instance;
-    if (!instance.acquireOrReport(lockPrompts)) {
-        std::fprintf(stderr, "tensile-screenshots: %s\n", qPrintable(lockPrompts.messages.join(u' ')));
-        return 1;
-    }
+    // No one-copy lock: the run has a throw-away options folder and the simulator's own port,
+    // so it shares nothing with a program of the user's, which it must neither stop nor wait for.
     Run run(out, csv, *type);
     return run.exec();
 }

@@ -4,8 +4,9 @@
 # writes <out-folder>/<type>_before.png and <type>_after.png (type: default "tensile"). The
 # built tensile-screenshots tool runs one measured S355 curve (default Zx1) from the simulated
 # machine through the program as the program set-up builds it, on a virtual X server
-# (xvfb-run), on a throw-away options folder with the automatic save off and a lock folder of
-# its own, so nothing of the user's is touched. Needs Xvfb, hence not a ctest entry.
+# (xvfb-run), on a throw-away options folder with the automatic save off and without the
+# program's one-copy lock, so nothing of the user's is touched and a program of the user's
+# running meanwhile does not stop it. Needs Xvfb, hence not a ctest entry.
 set -euo pipefail
 usage() { echo "usage: $0 <out-folder> [--type <type>] [curve.csv]" >&2; exit 2; }
 [ $# -ge 1 ] || usage
@@ -25,10 +26,6 @@ while [ $# -gt 0 ]; do
     *) args+=("$(realpath "$1")"); shift ;;
   esac
 done
-# A lock of its own, so that a program already running for the user does not stop the run.
-export XDG_RUNTIME_DIR="$(mktemp -d)"
-chmod 700 "$XDG_RUNTIME_DIR"
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 xvfb-run -a -s "-screen 0 1400x900x24" "$tool" "${args[@]}"
 for f in "${type,,}_before.png" "${type,,}_after.png"; do
   [ -s "$out/$f" ] || { echo "$out/$f was not written" >&2; exit 1; }
