@@ -39,13 +39,19 @@ protected:
 
 } // namespace
 
-TEST(TestTypeTable, MakesTheTensileWindowAndNoneForTypesNotBuilt)
+TEST(TestTypeTable, MakesTheTensileWindowAndNoneForARowWithoutFactory)
 {
     std::unique_ptr<ITest> tensile(CreateTestWindow(kTensileTest));
     ASSERT_NE(dynamic_cast<TTensileTestForm*>(tensile.get()), nullptr);
     EXPECT_EQ(tensile->GetTestType(), "Tensile test");
-    for (TTestType t : {kCompressionTest, kTAPPIT494, TTestType(200)})
-        EXPECT_EQ(CreateTestWindow(t), nullptr);
+    // A row without a factory (a type whose window is not built) and a type without a row.
+    TestTypeTable table = BuildTestTypeTable();
+    for (TestTypeRow& row : table.Rows())
+        if (row.Type == kCompressionTest)
+            row.Factory = nullptr;
+    for (TTestType t : {kCompressionTest, TTestType(200)})
+        EXPECT_EQ(table.CreateWindow(t, {}), nullptr);
+    EXPECT_EQ(CreateTestWindow(TTestType(200)), nullptr);
 }
 
 // Getting the link sets both routing flags to the window's own values, whatever the window

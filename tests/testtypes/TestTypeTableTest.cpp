@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -27,7 +29,21 @@ namespace {
 const QStringList kTestTypeOptions = {"ISO178", "ISO14125", "EN12089", "EN826", "T494",
                                       "ISO5628", "BendUnits", "FrictionUnits", "PeelingUnits"};
 
-// The program offline on a throw-away folder, with every test type shown.
+// Rows that stand for types whose window is not built: the program's own rows with their
+// factory taken away, so these tests hold whichever windows exist.
+constexpr TTestType kWithoutWindow[] = {kCompressionTest, kEN826};
+
+TestTypeTable tableWithRowsWithoutWindow()
+{
+    TestTypeTable table = BuildTestTypeTable();
+    for (TestTypeRow& row : table.Rows())
+        if (std::find(std::begin(kWithoutWindow), std::end(kWithoutWindow), row.Type) != std::end(kWithoutWindow))
+            row.Factory = nullptr;
+    return table;
+}
+
+// The program offline on a throw-away folder, with every test type shown; two rows without
+// a window.
 class ProgramTestTypes : public ::testing::Test {
 protected:
     void SetUp() override
@@ -36,6 +52,7 @@ protected:
         deps.programFolder = folder.path();
         deps.prompts = &prompts;
         deps.blockAutoConnect = true;
+        deps.testTypes = tableWithRowsWithoutWindow();
         program = std::make_unique<ProgramSetup>(std::move(deps));
         for (const QString& key : kTestTypeOptions)
             window().SoftwareOptions()->JSON().setParameterValue(key, QStringLiteral("True"));
@@ -51,6 +68,17 @@ protected:
 };
 
 }  // namespace
+
+// The types whose window is built; a new window adds its type here.
+TEST(TestTypeTable, TheseTypesHaveTheirWindow)
+{
+    std::set<TTestType> withWindow;
+    const TestTypeTable table = BuildTestTypeTable();
+    for (const TestTypeRow& row : table.Rows())
+        if (row.HasWindow())
+            withWindow.insert(row.Type);
+    EXPECT_EQ(withWindow, (std::set<TTestType>{kTensileTest, kConstantForceTest, kHys1Test}));
+}
 
 TEST(TestTypeTable, HoldsEachTestTypeOnceWithItsOwnSessionPrefix)
 {
@@ -83,8 +111,7 @@ TEST_F(ProgramTestTypes, EveryButtonAndMenuEntryIsARowEnabledOnlyWithItsWindow)
 
     int entries = 0;
     for (const TestTypeRow& row : table.Rows()) {
-        const bool built = row.Type == kTensileTest || row.Type == kConstantForceTest || row.Type == kHys1Test;
-        EXPECT_EQ(row.HasWindow(), built) << int(row.Type);
+        const bool built = row.HasWindow();
         QAction* entry = window().TestTypeMenuEntry(row.Type);
         EXPECT_EQ(entry != nullptr, !row.MenuItem.isEmpty()) << int(row.Type);
         if (entry) {
@@ -112,6 +139,9 @@ TEST_F(ProgramTestTypes, EveryButtonAndMenuEntryIsARowEnabledOnlyWithItsWindow)
         }
     }
     EXPECT_EQ(entries, 9);
+    for (TTestType t : kWithoutWindow)
+        EXPECT_FALSE(window().TestTypeMenuEntry(t) && window().TestTypeMenuEntry(t)->isEnabled()) << int(t);
+    EXPECT_FALSE(window().TestTypeButton(QStringLiteral("Compression test"))->isEnabled());
 
     // The stored test type made the tensile window; the modulus tool follows its row.
     EXPECT_NE(dynamic_cast<TTensileTestForm*>(window().TestManager()->Test()), nullptr);

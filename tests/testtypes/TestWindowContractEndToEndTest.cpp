@@ -18,7 +18,8 @@ namespace {
 std::vector<TTestType> typesWithWindows()
 {
     std::vector<TTestType> types;
-    for (const TestTypeRow& row : BuildTestTypeTable().Rows())
+    const TestTypeTable table = BuildTestTypeTable();
+    for (const TestTypeRow& row : table.Rows())
         if (row.HasWindow())
             types.push_back(row.Type);
     return types;
