@@ -330,7 +330,8 @@ QVariant TfrmReport::summaryValue(int column, int record) const
 QString TfrmReport::sampleSize(double value, bool withUnit) const
 {
     const TLineSeriesEXT* first = tickedCurve(0);
-    if (!first)
+    // A damaged file can carry a size that is no number: it prints empty.
+    if (!first || !std::isfinite(value))
         return QString();
     const TSample& sample = *first->InfoCenter()->Sample();
     // At most 8 significant digits, as many decimals as the sample's precision.
