@@ -16,11 +16,7 @@ QFont reportFont(double points, bool bold = false, bool italic = false)
 ReportObject text(const QString& name, const QRectF& rect, const QString& content,
                   const QFont& font = reportFont(9), Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    ReportObject o;
-    o.name = name;
-    o.kind = ReportObjectKind::Text;
-    o.rect = rect;
-    o.text = content;
+    ReportObject o = reportText(name, rect, content);
     o.font = font;
     o.alignment = align;
     return o;
@@ -33,17 +29,6 @@ ReportObject rule(const QString& name, double y, double width, double points)
     o.kind = ReportObjectKind::Rule;
     o.rect = QRectF(0, y, width, 0);
     o.lineWidthPt = points;
-    return o;
-}
-
-ReportObject picture(const QString& name, const QRectF& rect, bool keepAspect)
-{
-    ReportObject o;
-    o.name = name;
-    o.kind = ReportObjectKind::Picture;
-    o.rect = rect;
-    o.picture = name;
-    o.keepAspect = keepAspect;
     return o;
 }
 
@@ -70,7 +55,7 @@ void buildPrintedReportLayout(ReportLayout& layout)
     const double width = layout.pageSizeMm().width() - 2 * layout.marginMm();
 
     ReportBand& header = layout.addBand(QStringLiteral("PageHeader1"), ReportBandKind::PageHeader, 23);
-    header.add(picture(QStringLiteral("ULogo"), QRectF(0, 0, 28, 19), true));
+    header.add(reportPicture(QStringLiteral("ULogo"), QRectF(0, 0, 28, 19), true));
     QFont titleFont = reportFont(14, false, true);
     titleFont.setUnderline(true);
     header.add(text(QStringLiteral("REPORTNUMBER"), QRectF(32, 4, width - 64, 12),
@@ -98,7 +83,7 @@ void buildPrintedReportLayout(ReportLayout& layout)
     }
     title.add(text(QStringLiteral("ChartLabel"), QRectF(0, 22, 40, 6), QStringLiteral("Chart:"),
                    reportFont(10, true)));
-    title.add(picture(QStringLiteral("ZPic"), QRectF(0, 28, width, 115), false));
+    title.add(reportPicture(QStringLiteral("ZPic"), QRectF(0, 28, width, 115), false));
 
     ReportBand& sample = layout.addBand(QStringLiteral("MasterData2"), ReportBandKind::MasterData, 24);
     sample.dataSet = QStringLiteral("ZSample");

@@ -10,13 +10,9 @@
 #include "platform/IniFile.h"
 #include "platform/PrintfNumber.h"
 #include "platform/Prompts.h"
-#include "platform/report/ReportEngine.h"
-#include "platform/report/ReportPicture.h"
-#include "platform/report/ReportRenderer.h"
 #include "reports/PrintedReportLayout.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -59,7 +55,10 @@ QString sampleLengthUnit(const TSample& sample)
 }  // namespace
 
 TfrmReport::TfrmReport(Context context, QWidget* parent)
-    : QDialog(parent), FUi(std::make_unique<Ui::TfrmReport>()), FContext(std::move(context))
+    : QDialog(parent),
+      FUi(std::make_unique<Ui::TfrmReport>()),
+      FContext(std::move(context)),
+      FPrinting(FContext.Series, FContext.LogoFile, this)
 {
     FUi->setupUi(this);
     // The initial items, kept by styles that have no list of their own until one is shown.
@@ -76,7 +75,8 @@ TfrmReport::TfrmReport(Context context, QWidget* parent)
     FUi->eRepNumber->setText(QStringLiteral("1/1"));
     connect(FUi->show1, &QPushButton::clicked, this, [this] { show1Execute(); });
 
-    buildPrintedReportLayout(FLayout);
+    buildPrintedReportLayout(FPrinting.layout());
+    FPrinting.setChartPicture(QStringLiteral("ZPic"), QSize(kChartPictureWidth, kChartPictureHeight));
     // Shown in place of the logo until a logo file has been loaded once.
     QImage placeholder(280, 190, QImage::Format_RGB32);
     placeholder.fill(Qt::white);
@@ -88,10 +88,10 @@ TfrmReport::TfrmReport(Context context, QWidget* parent)
         p.setFont(f);
         p.drawText(placeholder.rect(), Qt::AlignCenter, QStringLiteral("user logo"));
     }
-    FLayout.setPicture(QStringLiteral("ULogo"), placeholder);
+    FPrinting.layout().setPicture(WindowReport::kLogoPicture, placeholder);
     setDataSets();
 
-    ShowPreview = [this](const ReportDocument& doc) { showReportPreview(doc, exportFilters(), this); };
+    ShowPreview = [this](const ReportDocument& doc) { WindowReport::showStandardPreview(doc, this); };
 }
 
 TfrmReport::~TfrmReport() = default;
@@ -330,7 +330,8 @@ QVariant TfrmReport::summaryValue(int column, int record) const
 QString TfrmReport::sampleSize(double value, bool withUnit) const
 {
     const TLineSeriesEXT* first = tickedCurve(0);
-    if (!first)
+    // A damaged file can carry a size that is no number: it prints empty.
+    if (!first || !std::isfinite(value))
         return QString();
     const TSample& sample = *first->InfoCenter()->Sample();
     // At most 8 significant digits, as many decimals as the sample's precision.
@@ -344,121 +345,113 @@ QString TfrmReport::sampleSize(double value, bool withUnit) const
 
 void TfrmReport::setDataSets()
 {
+    ReportLayout& layout = FPrinting.layout();
     auto ticked = [this] { return FContext.Series ? FContext.Series->ActiveSeriesCount() : 0; };
 
-    FLayout.setDataSet(QStringLiteral("GeneralData"),
-                       {[] { return 1; }, [this](const QString& field, int) -> QVariant {
-                            if (field == QLatin1String("REPORTNUMBER"))
-                                return FUi->eRepNumber->text();
-                            if (field == QLatin1String("CUSTOMER"))
-                                return FUi->ECustomer->text();
-                            if (field == QLatin1String("PART"))
-                                return FUi->EPartNo->text();
-                            if (field == QLatin1String("ORDER"))
-                                return FUi->EOrderNo->text();
-                            if (field == QLatin1String("TESTER"))
-                                return FUi->ETester->text();
-                            if (field == QLatin1String("METHOD"))
-                                return FUi->EMethod->text();
-                            const TLineSeriesEXT* first = tickedCurve(0);
-                            if (!first)
-                                return QVariant();
-                            if (field == QLatin1String("MATERIAL"))
-                                return first->InfoCenter()->Sample()->Material();
-                            if (field == QLatin1String("DATE"))
-                                return first->InfoCenter()->TestingSettings()->StartTime();
-                            return QVariant();
-                        }});
+    layout.setDataSet(QStringLiteral("GeneralData"),
+                      {[] { return 1; }, [this](const QString& field, int) -> QVariant {
+                           if (field == QLatin1String("REPORTNUMBER"))
+                               return FUi->eRepNumber->text();
+                           if (field == QLatin1String("CUSTOMER"))
+                               return FUi->ECustomer->text();
+                           if (field == QLatin1String("PART"))
+                               return FUi->EPartNo->text();
+                           if (field == QLatin1String("ORDER"))
+                               return FUi->EOrderNo->text();
+                           if (field == QLatin1String("TESTER"))
+                               return FUi->ETester->text();
+                           if (field == QLatin1String("METHOD"))
+                               return FUi->EMethod->text();
+                           const TLineSeriesEXT* first = tickedCurve(0);
+                           if (!first)
+                               return QVariant();
+                           if (field == QLatin1String("MATERIAL"))
+                               return first->InfoCenter()->Sample()->Material();
+                           if (field == QLatin1String("DATE"))
+                               return first->InfoCenter()->TestingSettings()->StartTime();
+                           return QVariant();
+                       }});
 
-    FLayout.setDataSet(QStringLiteral("SheetTitles"),
-                       {[] { return 1; }, [this](const QString& field, int) -> QVariant {
-                            if (!field.startsWith(QLatin1String("Col")))
-                                return QVariant();
-                            const int c = field.mid(3).toInt();
-                            return c >= 1 && c <= 6 ? columnHeader(columnList(c)->currentText()) : QString();
-                        }});
+    layout.setDataSet(QStringLiteral("SheetTitles"),
+                      {[] { return 1; }, [this](const QString& field, int) -> QVariant {
+                           if (!field.startsWith(QLatin1String("Col")))
+                               return QVariant();
+                           const int c = field.mid(3).toInt();
+                           return c >= 1 && c <= 6 ? columnHeader(columnList(c)->currentText()) : QString();
+                       }});
 
-    FLayout.setDataSet(QStringLiteral("SSeriesData"),
-                       {ticked, [this](const QString& field, int record) -> QVariant {
-                            const int c = field.startsWith(QLatin1String("SCol")) ? field.mid(4).toInt() : 0;
-                            return c >= 1 && c <= 6 ? cellValue(c, record) : QVariant();
-                        }});
+    layout.setDataSet(QStringLiteral("SSeriesData"),
+                      {ticked, [this](const QString& field, int record) -> QVariant {
+                           const int c = field.startsWith(QLatin1String("SCol")) ? field.mid(4).toInt() : 0;
+                           return c >= 1 && c <= 6 ? cellValue(c, record) : QVariant();
+                       }});
 
-    FLayout.setDataSet(QStringLiteral("ZSummary"),
-                       {[this] { return int(FStatArry.size()); },
-                        [this](const QString& field, int record) -> QVariant {
-                            const int c = field.startsWith(QLatin1String("Col")) ? field.mid(3).toInt() : 0;
-                            return c >= 1 && c <= 6 ? summaryValue(c, record) : QVariant();
-                        }});
+    layout.setDataSet(QStringLiteral("ZSummary"),
+                      {[this] { return int(FStatArry.size()); },
+                       [this](const QString& field, int record) -> QVariant {
+                           const int c = field.startsWith(QLatin1String("Col")) ? field.mid(3).toInt() : 0;
+                           return c >= 1 && c <= 6 ? summaryValue(c, record) : QVariant();
+                       }});
 
-    FLayout.setDataSet(QStringLiteral("ZSample"),
-                       {[] { return 1; }, [this](const QString& field, int) -> QVariant {
-                            const TLineSeriesEXT* first = tickedCurve(0);
-                            if (!first)
-                                return QVariant();
-                            const TSample& s = *first->InfoCenter()->Sample();
-                            if (field == QLatin1String("SLength"))
-                                return sampleSize(s.Length(), true);
-                            if (field == QLatin1String("SWidth"))
-                                return sampleSize(s.Width(), true);
-                            if (field == QLatin1String("SThickness"))
-                                return sampleSize(s.Thickness(), true);
-                            if (field == QLatin1String("SDiameter"))
-                                return sampleSize(s.Diameter(), true);
-                            if (field == QLatin1String("SCrossSection"))
-                                return sampleSize(s.Area(), false);
-                            if (field == QLatin1String("SMaterial"))
-                                return s.Material();
-                            return QVariant();
-                        }});
+    layout.setDataSet(QStringLiteral("ZSample"),
+                      {[] { return 1; }, [this](const QString& field, int) -> QVariant {
+                           const TLineSeriesEXT* first = tickedCurve(0);
+                           if (!first)
+                               return QVariant();
+                           const TSample& s = *first->InfoCenter()->Sample();
+                           if (field == QLatin1String("SLength"))
+                               return sampleSize(s.Length(), true);
+                           if (field == QLatin1String("SWidth"))
+                               return sampleSize(s.Width(), true);
+                           if (field == QLatin1String("SThickness"))
+                               return sampleSize(s.Thickness(), true);
+                           if (field == QLatin1String("SDiameter"))
+                               return sampleSize(s.Diameter(), true);
+                           if (field == QLatin1String("SCrossSection"))
+                               return sampleSize(s.Area(), false);
+                           if (field == QLatin1String("SMaterial"))
+                               return s.Material();
+                           return QVariant();
+                       }});
 
-    FLayout.setDataSet(QStringLiteral("ZSettings"),
-                       {[] { return 1; }, [this](const QString& field, int) -> QVariant {
-                            const TLineSeriesEXT* first = tickedCurve(0);
-                            if (!first)
-                                return QVariant();
-                            const TZTestingSettings& s = *first->InfoCenter()->TestingSettings();
-                            if (field == QLatin1String("Speed"))
-                                return s.Speed();
-                            if (field == QLatin1String("Distance"))
-                                return s.PosLimit();
-                            if (field == QLatin1String("PreLoad"))
-                                return s.PreLoad();
-                            if (field == QLatin1String("MaxLoad"))
-                                return s.Flimit();
-                            if (field == QLatin1String("Delta"))
-                                return s.Delta();
-                            return QVariant();
-                        }});
+    layout.setDataSet(QStringLiteral("ZSettings"),
+                      {[] { return 1; }, [this](const QString& field, int) -> QVariant {
+                           const TLineSeriesEXT* first = tickedCurve(0);
+                           if (!first)
+                               return QVariant();
+                           const TZTestingSettings& s = *first->InfoCenter()->TestingSettings();
+                           if (field == QLatin1String("Speed"))
+                               return s.Speed();
+                           if (field == QLatin1String("Distance"))
+                               return s.PosLimit();
+                           if (field == QLatin1String("PreLoad"))
+                               return s.PreLoad();
+                           if (field == QLatin1String("MaxLoad"))
+                               return s.Flimit();
+                           if (field == QLatin1String("Delta"))
+                               return s.Delta();
+                           return QVariant();
+                       }});
 
     // The curve's colour for its own values.
     for (int c = 1; c <= 6; ++c)
-        if (ReportObject* cell = FLayout.object(QStringLiteral("SCol%1").arg(c)))
+        if (ReportObject* cell = layout.object(QStringLiteral("SCol%1").arg(c)))
             cell->colorFor = [this, c](int record) { return cellColor(c, record); };
 }
 
 void TfrmReport::applyVisibility()
 {
+    ReportLayout& layout = FPrinting.layout();
     const QStringList keys = columnKeys();
     const bool anyColumn = std::any_of(keys.begin(), keys.end(), [](const QString& k) { return k != kNone; });
-    FLayout.band(QStringLiteral("MasterData1"))->visible = anyColumn;
-    FLayout.band(QStringLiteral("Header1"))->visible = anyColumn;
+    layout.band(QStringLiteral("MasterData1"))->visible = anyColumn;
+    layout.band(QStringLiteral("Header1"))->visible = anyColumn;
     for (int c = 1; c <= 6; ++c) {
         const bool shown = keys.at(c - 1) != kNone;
         for (const QString& prefix : {QStringLiteral("Col"), QStringLiteral("SCol"), QStringLiteral("ZCol")})
-            FLayout.object(prefix + QString::number(c))->visible = shown;
+            layout.object(prefix + QString::number(c))->visible = shown;
     }
-    FLayout.band(QStringLiteral("MasterData2"))->visible = FUi->SampleInfo1->isChecked();
-}
-
-void TfrmReport::loadLogo()
-{
-    const QString path = FContext.LogoFile ? FContext.LogoFile() : QString();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return;  // a missing logo is not reported; the picture keeps what it holds
-    const QImage logo = readReportPicture(path, 2000);
-    if (!logo.isNull())
-        FLayout.setPicture(QStringLiteral("ULogo"), logo);
+    layout.band(QStringLiteral("MasterData2"))->visible = FUi->SampleInfo1->isChecked();
 }
 
 bool TfrmReport::prepareReport(ReportDocument& doc, const QDateTime& now)
@@ -469,18 +462,14 @@ bool TfrmReport::prepareReport(ReportDocument& doc, const QDateTime& now)
         return false;
     if (TSTats* s = stats())
         s->update();
-    loadLogo();
-    FLayout.setPicture(QStringLiteral("ZPic"), chart->renderImage(kChartPictureWidth, kChartPictureHeight));
     FStatArry.clear();
     const QCheckBox* boxes[] = {FUi->StatMax, FUi->StatMin, FUi->StatMean, FUi->StatStdDev};
     for (int i = 0; i < 4; ++i)
         if (boxes[i]->isChecked())
             FStatArry << QString::fromLatin1(kStatWords[i]);
     applyVisibility();
-    doc = ReportEngine::prepare(FLayout, now);
-    // The chart picture is only needed while the report is prepared.
-    FLayout.setPicture(QStringLiteral("ZPic"), QImage());
-    return true;
+    // The logo and the chart picture are filled on the way.
+    return FPrinting.prepare(doc, now);
 }
 
 void TfrmReport::show1Execute()
@@ -490,21 +479,4 @@ void TfrmReport::show1Execute()
         return;
     if (ShowPreview)
         ShowPreview(doc);
-}
-
-std::vector<ReportExportFilter> TfrmReport::exportFilters()
-{
-    return {
-        {tr("PDF file"), tr("PDF file (*.pdf)"), QStringLiteral("pdf"),
-         [](const ReportDocument& doc, const QString& path) { return ReportRenderer::writePdf(doc, path); },
-         false},
-        {tr("JPEG image"), tr("JPEG image (*.jpg)"), QStringLiteral("jpg"),
-         [](const ReportDocument& doc, const QString& path) {
-             return ReportRenderer::writeImages(doc, path, "JPEG");
-         },
-         false},
-        {tr("HTML file"), tr("HTML file (*.html)"), QStringLiteral("html"),
-         [](const ReportDocument& doc, const QString& path) { return ReportRenderer::writeHtml(doc, path); },
-         true},
-    };
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/WindowReport.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/widgets/ReportPreview.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -70,17 +70,16 @@ public:
     // without curves.
     bool prepareReport(ReportDocument& doc, const QDateTime& now = QDateTime());
 
-    // Shows a prepared report. Default: the preview window with the three exports.
+    // Shows a prepared report. Default: the preview window with the standard exports (PDF,
+    // JPEG picture, HTML).
     std::function<void(const ReportDocument& doc)> ShowPreview;
-    // The exports the preview offers: PDF, JPEG picture, HTML.
-    static std::vector<ReportExportFilter> exportFilters();
 
     // The column keys (list texts) and the chosen statistics, in box order.
     QStringList columnKeys() const;
     QStringList statArray() const { return FStatArry; }
     QComboBox* columnList(int column) const;  // 1 .. 6
     Ui::TfrmReport* ui() const { return FUi.get(); }
-    ReportLayout& layout() { return FLayout; }
+    ReportLayout& layout() { return FPrinting.layout(); }
 
     // Column header of a key (see the window's labels and the chart's axis titles).
     QString columnHeader(const QString& key) const;
@@ -95,7 +94,6 @@ private:
     void buildLayout();
     void setDataSets();
     void applyVisibility();
-    void loadLogo();
     TLineSeriesEXT* tickedCurve(int n) const;
     TSTats* stats() const;
     QVariant cellValue(int column, int record) const;
@@ -109,5 +107,6 @@ private:
     QString FReportStyle = QStringLiteral("Tensile");
     QStringList FStatArry;
     QString FLastError;
-    ReportLayout FLayout;
+    // The printed report's layout with its logo and chart picture.
+    WindowReport FPrinting;
 };

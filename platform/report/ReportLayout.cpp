@@ -1,5 +1,27 @@
 #include "platform/report/ReportLayout.h"
 
+ReportObject reportText(const QString& name, const QRectF& rect, const QString& text, const QString& format)
+{
+    ReportObject o;
+    o.name = name;
+    o.kind = ReportObjectKind::Text;
+    o.rect = rect;
+    o.text = text;
+    o.format = format;
+    return o;
+}
+
+ReportObject reportPicture(const QString& name, const QRectF& rect, bool keepAspect)
+{
+    ReportObject o;
+    o.name = name;
+    o.kind = ReportObjectKind::Picture;
+    o.rect = rect;
+    o.picture = name;
+    o.keepAspect = keepAspect;
+    return o;
+}
+
 ReportObject& ReportBand::add(ReportObject object)
 {
     objects.push_back(std::move(object));

@@ -54,6 +54,12 @@ struct ReportObject {
     bool visible = true;
 };
 
+// Makers for layouts built in code: a text object (references and number format as above) and
+// a picture object that shows the layout's picture of the same name.
+ReportObject reportText(const QString& name, const QRectF& rect, const QString& text,
+                        const QString& format = QString());
+ReportObject reportPicture(const QString& name, const QRectF& rect, bool keepAspect = true);
+
 enum class ReportBandKind {
     PageHeader,  // top of every page
     PageFooter,  // bottom of every page

@@ -3,6 +3,7 @@
 #include "platform/report/ReportRenderer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,6 +14,26 @@
 #include <QUrl>
 
 #include <algorithm>
+
+std::vector<ReportExportFilter> standardReportExports()
+{
+    return {
+        {QCoreApplication::translate("ReportPreview", "PDF file"),
+         QCoreApplication::translate("ReportPreview", "PDF file (*.pdf)"), QStringLiteral("pdf"),
+         [](const ReportDocument& doc, const QString& path) { return ReportRenderer::writePdf(doc, path); },
+         false},
+        {QCoreApplication::translate("ReportPreview", "JPEG image"),
+         QCoreApplication::translate("ReportPreview", "JPEG image (*.jpg)"), QStringLiteral("jpg"),
+         [](const ReportDocument& doc, const QString& path) {
+             return ReportRenderer::writeImages(doc, path, "JPEG");
+         },
+         false},
+        {QCoreApplication::translate("ReportPreview", "HTML file"),
+         QCoreApplication::translate("ReportPreview", "HTML file (*.html)"), QStringLiteral("html"),
+         [](const ReportDocument& doc, const QString& path) { return ReportRenderer::writeHtml(doc, path); },
+         true},
+    };
+}
 
 void printReport(const ReportDocument& doc, QPrinter& printer)
 {

@@ -18,6 +18,10 @@ struct ReportExportFilter {
     bool openAfterExport = false;
 };
 
+// The exports the program's report previews offer: PDF file, JPEG image (one per page), HTML
+// file (opened afterwards).
+std::vector<ReportExportFilter> standardReportExports();
+
 // Paints every page on a printer, each page fitted to the printer's paper.
 void printReport(const ReportDocument& doc, QPrinter& printer);
 

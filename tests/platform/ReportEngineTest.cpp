@@ -4,26 +4,16 @@
 #include "platform/report/ReportPicture.h"
 #include "platform/report/ReportRenderer.h"
 
+#include "support/PdfText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-ReportObject textObject(const QString& name, const QRectF& rect, const QString& text,
-                        const QString& format = QString())
-{
-    ReportObject o;
-    o.name = name;
-    o.rect = rect;
-    o.text = text;
-    o.format = format;
-    return o;
-}
 
 // A list of `rows` records: a page header, a header over the data band, a summary.
 struct ListLayout {
@@ -35,23 +25,23 @@ struct ListLayout {
         for (int i = 0; i < rows; ++i)
             names << QStringLiteral("row%1").arg(i);
         ReportBand& page = layout.addBand(QStringLiteral("Top"), ReportBandKind::PageHeader, 10);
-        page.add(textObject(QStringLiteral("PageNo"), QRectF(0, 0, 50, 8),
+        page.add(reportText(QStringLiteral("PageNo"), QRectF(0, 0, 50, 8),
                   QStringLiteral("Page [Page#]")));
         ReportBand& header = layout.addBand(QStringLiteral("Head"), ReportBandKind::Header, 8);
         header.headerOf = QStringLiteral("Rows");
-        header.add(textObject(QStringLiteral("HeadText"), QRectF(0, 0, 50, 8),
+        header.add(reportText(QStringLiteral("HeadText"), QRectF(0, 0, 50, 8),
                     QStringLiteral("Name")));
         ReportBand& data = layout.addBand(QStringLiteral("Rows"), ReportBandKind::MasterData, 10);
         data.dataSet = QStringLiteral("List");
         data.stretch = true;
-        ReportObject cell = textObject(QStringLiteral("Cell"), QRectF(0, 0, 30, 10), QStringLiteral("[Name]"));
+        ReportObject cell = reportText(QStringLiteral("Cell"), QRectF(0, 0, 30, 10), QStringLiteral("[Name]"));
         cell.framed = true;
         cell.colorFor = [](int record) { return record % 2 ? QColor(Qt::red) : QColor(); };
         data.add(cell);
-        data.add(textObject(QStringLiteral("Value"), QRectF(30, 0, 30, 10),
+        data.add(reportText(QStringLiteral("Value"), QRectF(30, 0, 30, 10),
                   QStringLiteral("[Value]"), QStringLiteral("%8.4f")));
         layout.addBand(QStringLiteral("Sum"), ReportBandKind::Summary, 10)
-            .add(textObject(QStringLiteral("Total"), QRectF(0, 0, 60, 10),
+            .add(reportText(QStringLiteral("Total"), QRectF(0, 0, 60, 10),
                   QStringLiteral("[List.Name] [Date] [Nothing.There] [Unknown]")));
         layout.setDataSet(QStringLiteral("List"),
                           {[this] { return int(names.size()); },
@@ -64,15 +54,6 @@ struct ListLayout {
                            }});
     }
 };
-
-QString pdfText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -280,5 +281,40 @@ TEST(PrintedReport, EdgeCasesOnThePageModelAndInThePdf)
             EXPECT_TRUE(text.contains(s)) << s.toStdString() << " missing from\n" << text.toStdString();
         for (const QString& s : c.pdfLacks)
             EXPECT_FALSE(text.contains(s)) << s.toStdString() << " found in\n" << text.toStdString();
+    }
+}
+
+TEST(PrintedReport, ASampleSizeThatIsNoNumberPrintsEmpty)
+{
+    // A damaged file can carry such sizes; the other sizes and the columns still print.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        double length, width;
+        QStringList lengthText, widthText;
+    };
+    const Case cases[] = {
+        {"length +inf", inf, 20.0, {QString()}, {QStringLiteral("20.000 mm")}},
+        {"length -inf", -inf, 20.0, {QString()}, {QStringLiteral("20.000 mm")}},
+        {"length NaN", nan, 20.0, {QString()}, {QStringLiteral("20.000 mm")}},
+        {"width +inf", 50.0, inf, {QStringLiteral("50.000 mm")}, {QString()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportBench bench;
+        TLineSeriesEXT& curve = bench.addCurve(QStringLiteral("Damaged"), c.length);
+        curve.InfoCenter()->Sample()->setWidth(c.width);
+        bench.addCurve(QStringLiteral("Whole"), 60.0);
+        bench.showStyle(QStringLiteral("Compression"));
+        setColumns(*bench.report, {QStringLiteral("Name"), QStringLiteral("LEN"), QStringLiteral("WDTH"),
+                                   QStringLiteral("CS")});
+        ReportDocument doc;
+        ASSERT_TRUE(bench.report->prepareReport(doc));
+        EXPECT_EQ(doc.textsOf(QStringLiteral("SLength")), c.lengthText);
+        EXPECT_EQ(doc.textsOf(QStringLiteral("SWidth")), c.widthText);
+        EXPECT_EQ(doc.textsOf(QStringLiteral("SCol1")),
+                  (QStringList{QStringLiteral("Damaged"), QStringLiteral("Whole")}));
+        EXPECT_EQ(doc.textsOf(QStringLiteral("SCol2")).size(), 2);
     }
 }

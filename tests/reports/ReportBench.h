@@ -9,11 +9,11 @@
 #include "model/TSTats.h"
 #include "model/TSeriesManagerExt.h"
 #include "platform/widgets/PlotChartView.h"
-#include "platform/report/ReportRenderer.h"
 #include "reports/TfrmReport.h"
 
+#include "support/PdfText.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -109,14 +109,6 @@ struct ReportBench : ITestTypeSource {
     // The layout text of a PDF of the report.
     QString pdfText(const ReportDocument& doc) const
     {
-        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
-        const QString error = ReportRenderer::writePdf(doc, pdf);
-        if (!error.isEmpty())
-            return error;
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return QStringLiteral("<pdftotext failed>");
-        return QString::fromUtf8(p.readAllStandardOutput());
+        return reportPdfText(doc, folder.filePath(QStringLiteral("report.pdf")));
     }
 };

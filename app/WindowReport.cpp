@@ -1,0 +1,79 @@
+#include "app/WindowReport.h"
+
+#include "app/TSoftwareOptions.h"
+#include "app/TestTypeTable.h"
+#include "model/TSeriesManagerExt.h"
+#include "platform/ChartView.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportPicture.h"
+#include "platform/widgets/ReportPreview.h"
+
+#include <QFileInfo>
+
+WindowReport::WindowReport(const TestWindowServices& services, QWidget* previewParent)
+    : WindowReport(services.Series,
+                   [options = services.Options] { return options ? options->UserLogoPath() : QString(); },
+                   previewParent)
+{
+}
+
+WindowReport::WindowReport(TSeriesManagerExt* series, std::function<QString()> logoFile,
+                           QWidget* previewParent)
+    : FSeries(series), FLogoFile(std::move(logoFile))
+{
+    ShowPreview = [previewParent](const ReportDocument& doc) { showStandardPreview(doc, previewParent); };
+}
+
+void WindowReport::setChartPicture(const QString& name, const QSize& sizePx)
+{
+    FChartPicture = name;
+    FChartSize = sizePx;
+}
+
+bool WindowReport::loadLogo()
+{
+    const QString path = FLogoFile ? FLogoFile() : QString();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    const QImage logo = readReportPicture(path, kLogoMaxSide);
+    if (logo.isNull())
+        return false;
+    FLayout.setPicture(kLogoPicture, logo);
+    return true;
+}
+
+bool WindowReport::drawChart()
+{
+    ChartView* chart = FSeries ? FSeries->Chart() : nullptr;
+    if (FChartPicture.isEmpty() || !chart)
+        return false;
+    FLayout.setPicture(FChartPicture, chart->renderImage(FChartSize.width(), FChartSize.height()));
+    return true;
+}
+
+bool WindowReport::prepare(ReportDocument& doc, const QDateTime& now)
+{
+    if (!FChartPicture.isEmpty() && !drawChart())
+        return false;
+    loadLogo();
+    doc = ReportEngine::prepare(FLayout, now);
+    // Only needed while the pages are made, and it can be large.
+    if (!FChartPicture.isEmpty())
+        FLayout.setPicture(FChartPicture, QImage());
+    return true;
+}
+
+bool WindowReport::print(const QDateTime& now)
+{
+    ReportDocument doc;
+    if (!prepare(doc, now))
+        return false;
+    if (ShowPreview)
+        ShowPreview(doc);
+    return true;
+}
+
+void WindowReport::showStandardPreview(const ReportDocument& doc, QWidget* parent)
+{
+    showReportPreview(doc, standardReportExports(), parent);
+}
