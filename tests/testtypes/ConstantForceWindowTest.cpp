@@ -14,6 +14,7 @@
 #include "testtypes/WindowFixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -346,4 +347,80 @@ TEST(TestWindowReport, ShowsTheRowsStyleOnlyWithCurves)
         EXPECT_EQ(shown, QStringList{context.Row.ReportStyle});
         window->CloseTest();
     }
+}
+
+// The load and the holding time take numbers in their range only: "abc" once started a 0 N
+// hold ("Q0$"), "99999999999" was saved as TIME=-2147483648 and sent as "QT2147483648$".
+TEST_F(ConstantForce, LoadAndHoldingTimeAreRefusedWhereTheyAreTyped)
+{
+    enterExample(false);
+    window->eF0->setText("0");
+    for (const auto& [edit, typed, range] : std::vector<std::tuple<NumberEdit*, QString, QString>>{
+             {window->FIFl, "abc", ""}, {window->FITime, "99999999999", "11000000"},
+             {window->FITime, "-1", "11000000"}, {window->FIFl, "1e7", "999999"}}) {
+        SCOPED_TRACE(typed.toStdString());
+        const QString before = edit->text();
+        const QString message = type(edit, typed);
+        EXPECT_TRUE(message.contains(edit->Label()->text())) << message.toStdString();
+        EXPECT_TRUE(message.contains(range)) << message.toStdString();
+        EXPECT_EQ(edit->text(), before);
+    }
+    window->SaveSettings(QString());
+    EXPECT_EQ(IniFile(window->DefaultSettingsFile()).ReadString("TEST", "TIME", ""), "90");
+    window->StartTest();
+    const std::vector<QByteArray> hold = tick();
+    EXPECT_NE(std::find(hold.begin(), hold.end(), "Q50$"), hold.end());
+    EXPECT_NE(std::find(hold.begin(), hold.end(), "QT90$"), hold.end());
+    EXPECT_EQ(std::find(hold.begin(), hold.end(), "Q0$"), hold.end());
+}
+
+// A time the program is handed beyond the range during the approach goes out at its bound.
+TEST_F(ConstantForce, AHoldingTimeOutOfRangeIsSentAtItsBound)
+{
+    enterExample(false);
+    window->StartTest();
+    tick();
+    window->FITime->setText("99999999999");
+    endOfTest();
+    tick();
+    const std::vector<QByteArray> hold = tick();
+    EXPECT_NE(std::find(hold.begin(), hold.end(), "QT11000000$"), hold.end());
+}
+
+// The chart is inverted for a compression hold only: a tension hold once showed "Max. = 0N".
+TEST_F(ConstantForce, TheInvertBoxesFollowTheDirectionOfTheHold)
+{
+    EXPECT_FALSE(window->CBInvY->isChecked());
+    EXPECT_FALSE(window->CBInvX->isChecked());
+    window->CBComp->click();
+    EXPECT_TRUE(window->CBInvY->isChecked());
+    EXPECT_TRUE(window->CBInvX->isChecked());
+    window->FIFl->setText("50");
+    window->FIFlValueValidate();
+    EXPECT_FALSE(window->CBInvY->isChecked());
+
+    // A saved compression hold comes back as a compression hold.
+    window->FIFl->setText("-50");
+    window->FIFlValueValidate();
+    const QString file = dir.filePath("compression.ini");
+    window->SaveSettings(file);
+    WindowFixture<TForceRegTestForm> other(kConstantForceTest);
+    other.window->LoadSettings(file);
+    EXPECT_TRUE(other.window->CBComp->isChecked());
+    EXPECT_TRUE(other.window->CBInvY->isChecked());
+
+    // A tension hold draws its force rising: the curve's maximum is the load.
+    enterExample(false);
+    window->eF0->setText("0");
+    window->StartTest();
+    tick();
+    ASSERT_EQ(series.SeriesCount(), 1);
+    for (double force : {10.0, 40.0, 50.0}) {
+        link.setTestForce(force);
+        link.setTestPosition(force / 10);
+        window->TestDataReady(&link);
+    }
+    window->RedrawChart();
+    EXPECT_DOUBLE_EQ(series.LastExtSeries()->GetFmaxPoint().Force, 50.0);
+    EXPECT_FALSE(window->CBInvY->isChecked());
 }

@@ -11,6 +11,8 @@
 #include "testtypes/WindowFixture.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -136,4 +138,35 @@ TEST_F(Hysteresis, SettingsRoundTripWithItsOwnKeys)
     EXPECT_EQ(window->EPartNo->text(), "P7");
     EXPECT_TRUE(window->CBCmp->isChecked());
     EXPECT_EQ(window->FITime->text(), "2");
+}
+
+// Pause and repetitions are whole, non-negative and bounded: "99999999999" once went out as
+// "RH0 -2147483648$", "-5" and "-3" as "RH-5 -3$".
+TEST_F(Hysteresis, PauseAndRepetitionsAreRefusedOutsideTheirRange)
+{
+    for (const auto& [edit, typed] : std::vector<std::pair<NumberEdit*, QString>>{
+             {window->FITime, "99999999999"}, {window->FICycle, "99999999999"}, {window->FITime, "-5"},
+             {window->FICycle, "-3"}, {window->FICycle, "10000"}, {window->FITime, "11000001"}}) {
+        SCOPED_TRACE(typed.toStdString());
+        const QString message = type(edit, typed);
+        EXPECT_TRUE(message.contains(edit->Label()->text())) << message.toStdString();
+        EXPECT_TRUE(message.contains(edit == window->FITime ? "11000000" : "9999")) << message.toStdString();
+    }
+    const auto sent = queuedBy([&] { window->StartTest(); });
+    EXPECT_TRUE(holds(sent, "RH2 10$"));
+    // The largest values still fit: the machine gets them whole.
+    EXPECT_TRUE(type(window->FITime, "11000000").isEmpty());
+    EXPECT_TRUE(type(window->FICycle, "9999").isEmpty());
+    window->SendParameters();
+    EXPECT_EQ(link.HysteresisPause(), 11000000);
+    EXPECT_EQ(link.HysteresisRepTimes(), 9999);
+    // A damaged file gives the defaults, never a negative count.
+    const QString file = dir.filePath("bad.ini");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("[TEST]\r\nTime=99999999999\r\nCycle=-3\r\n");
+    out.close();
+    window->LoadSettings(file);
+    EXPECT_EQ(window->FITime->text(), "0");
+    EXPECT_EQ(window->FICycle->text(), "0");
 }

@@ -35,6 +35,12 @@ class TensileWindow : public ::testing::Test, public WindowFixture<TTensileTestF
 protected:
     TensileWindow() : WindowFixture(kTensileTest, false) {}
     bool queued(const QByteArray& command) const { return holds(command); }
+    // Forgets what was queued so far (as if sent).
+    void f_drainQueues()
+    {
+        while (!link.PriorityQueue().empty())
+            link.sync();
+    }
 };
 
 } // namespace
@@ -341,4 +347,44 @@ TEST_F(TensileWindow, SettingsLockAndChartRefresh)
     w.RedrawChart();
     EXPECT_TRUE(w.GroupBox1->isEnabled());
     EXPECT_EQ(series.LastExtSeries()->LeftAxsUnits(), "[N/mm2]");
+}
+
+// The set-point edits take numbers only: "abc" once sent "F0$" (no force limit), "1e6" sent
+// "F16$", "-500" a limit never reached in tension, and a speed of "fast" started a test at 0.
+TEST_F(TensileWindow, SetPointsTakeNumbersOnlyAndSayWhichFieldRefused)
+{
+    window->setZPMmachine(&link);
+    f_drainQueues();
+    struct Case {
+        NumberEdit* edit;
+        const char* typed;
+        const char* sent;  // null: refused, nothing queued from it
+    };
+    const Case cases[] = {
+        {window->FIFl, "abc", nullptr},    {window->FIFl, "1e6", "F1000000$"}, {window->FIFl, "-500", nullptr},
+        {window->FIFl, "12,5", "F12.5$"},  {window->FISpeed, "fast", nullptr}, {window->FISpeed, " 7 ", "V7$"},
+        {window->FIWay, "1e400", nullptr}, {window->FIWay, "2.5E1", "L25$"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = c.edit->text();
+        const QString message = type(c.edit, QString::fromLatin1(c.typed));
+        f_drainQueues();
+        window->BSendClick();
+        if (c.sent) {
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+            EXPECT_TRUE(holds(c.sent));
+        } else {
+            EXPECT_TRUE(message.contains(c.edit->Label()->text())) << message.toStdString();
+            EXPECT_EQ(c.edit->text(), before);  // back to what it held
+        }
+    }
+    // A text that never went through a confirmation is refused at Start: no curve, no "R$".
+    f_drainQueues();
+    window->FISpeed->setText("fast");
+    window->StartTest();
+    EXPECT_EQ(series.SeriesCount(), 0);
+    EXPECT_FALSE(holds("R$"));
+    EXPECT_FALSE(holds("V0$"));
+    EXPECT_TRUE(prompts.messages.back().text.contains("Speed")) << prompts.messages.back().text.toStdString();
 }

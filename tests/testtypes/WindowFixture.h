@@ -16,6 +16,7 @@
 
 #include <QByteArrayList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -80,6 +81,18 @@ public:
     }
     bool written(const QByteArray& command) const { return port->written.contains(command); }
     void endOfTest() { link.decode("\x1a"); }
+    // Types into an edit as a user does and confirms with Enter; answers the message shown for
+    // a refusal (empty when the text was taken).
+    QString type(QLineEdit* edit, const QString& text)
+    {
+        const std::size_t before = prompts.messages.size();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        return prompts.messages.size() > before ? prompts.messages.back().text : QString();
+    }
 
     QTemporaryDir dir;
     TZPM_Machine link;

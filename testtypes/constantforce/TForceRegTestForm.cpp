@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -87,6 +88,7 @@ TForceRegTestForm::TForceRegTestForm(const TestWindowContext& context, QWidget* 
                    QStringLiteral("Strain [%]"), QStringLiteral("Time [sec]")});
 
     connect(CBComp, &QCheckBox::clicked, this, &TForceRegTestForm::CBCompClick);
+    connect(CBComp, &QCheckBox::toggled, this, &TForceRegTestForm::followDirection);
     connect(FIFl, &QLineEdit::editingFinished, this, &TForceRegTestForm::FIFlValueValidate);
     connect(FISP, &QLineEdit::editingFinished, this, &TForceRegTestForm::FIFlValueValidate);
 }
@@ -174,6 +176,7 @@ void TForceRegTestForm::sendHold(bool afterApproach)
         FMachine->SendDelta(1000);
     }
     FRun.constantForceMode(true);
+    followDirection();
     const double way = std::abs(TextToFloat(FISP->text())) * c;
     FISP->setText(DisplayShortest(way));
     FMachine->SendWay(way);
@@ -181,7 +184,8 @@ void TForceRegTestForm::sendHold(bool afterApproach)
     const double force = std::abs(TextToFloat(FIFl->text())) * c;
     FIFl->setText(DisplayShortest(force));
     FMachine->SendConstantForce(force);
-    FMachine->SetCFTime(truncToIntClamped(TextToFloat(FITime->text())));
+    // Whole seconds inside the machine's range, whatever the edit was given meanwhile.
+    FMachine->SetCFTime(std::clamp(truncToIntClamped(TextToFloat(FITime->text())), 0, int(kMaxHoldingTime)));
 }
 
 std::vector<TestRun::Step> TForceRegTestForm::StopSteps()
@@ -221,6 +225,14 @@ void TForceRegTestForm::FillNewCurve(TLineSeriesEXT& curve)
     TZTestingSettings* settings = curve.InfoCenter()->TestingSettings();
     settings->setPosLimit(TextToFloat(FISP->text()));
     settings->setHardness(eHardness->value());
+}
+
+void TForceRegTestForm::LoadSettings(const QString& fileName)
+{
+    TTestWindowBase::LoadSettings(fileName);
+    // The direction is not stored, the load's sign is: a saved compression hold must not come
+    // back as a tension hold.
+    FIFlValueValidate();
 }
 
 void TForceRegTestForm::SetUpExample(const ExampleTest& example)

@@ -28,6 +28,7 @@ public:
 
     void StopTest() override;
     void CloseTest() override;
+    void LoadSettings(const QString& fileName) override;
     void SetTestingParameters(const TTestSettings& settings) override;
     int getProgressBarValue() override;
     // The machine parameters go with the steps of the sequence, never on their own.
