@@ -9,6 +9,7 @@
 #include <vector>
 
 class ITest;
+struct ReportDocument;
 class Prompts;
 class TSeriesManagerExt;
 class TSoftwareOptions;
@@ -28,6 +29,8 @@ struct TestWindowServices {
     // Shows the shared report configuration window modally with a report style ("Tensile").
     // None: printing does nothing.
     std::function<void(const QString& reportStyle)> ShowReport;
+    // Shows a report a window prepared itself (WindowReport). None: the platform's preview.
+    std::function<void(const ReportDocument& doc)> PreviewReport;
 };
 
 // One test type: everything the rest of the program knows about it. The texts are the

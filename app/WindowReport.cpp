@@ -15,6 +15,9 @@ WindowReport::WindowReport(const TestWindowServices& services, QWidget* previewP
                    [options = services.Options] { return options ? options->UserLogoPath() : QString(); },
                    previewParent)
 {
+    // The program's own way of showing a window's report (tests watch it there).
+    if (services.PreviewReport)
+        ShowPreview = services.PreviewReport;
 }
 
 WindowReport::WindowReport(TSeriesManagerExt* series, std::function<QString()> logoFile,

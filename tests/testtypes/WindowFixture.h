@@ -42,6 +42,8 @@ public:
         context.Messages = &prompts;
         context.Row = *BuildTestTypeTable().Find(type);
         context.ShowReport = [this](const QString& style) { reportsShown << style; };
+        // A window printing a report of its own counts as a report shown too.
+        context.PreviewReport = [this](const ReportDocument&) { reportsShown << context.Row.Caption; };
         ITest* made = context.Row.Factory(context.Row, context);
         window.reset(dynamic_cast<Window*>(made));
         if (!window)

@@ -276,8 +276,12 @@ protected:
                               const QString& def) const;
     // The frame's TEST set-points: SPEED, FORCE, F0, WAY, DELTA of the edits the window has.
     QList<SettingsKey> MachineKeys() const;
-    // SAMPLE: EMATERIAL, SHAPE, DIGITS_M, DIGITS_I (read only), S, L, W, B, D.
+    // SAMPLE: EMATERIAL, SHAPE, DIGITS_M, DIGITS_I (read only), S, L, W, B, D; and its parts,
+    // for a window with a SAMPLE section of its own.
     QList<SettingsKey> SampleKeys() const;
+    SettingsKey SampleMaterialKey() const;
+    SettingsKey SampleShapeKey() const;
+    QList<SettingsKey> SampleDigitsKeys() const;
     // PROJECT: the five project edits under the given key names.
     QList<SettingsKey> ProjectKeys(const QStringList& names) const;
     // How a units switch treats one of the window's number edits.
