@@ -3,6 +3,7 @@
 // is saved exactly once, whichever end-of-test route the window declares, and a Stop reaches
 // the machine before any question is asked.
 #include "TestWindowHarness.h"
+#include "WindowFixture.h"
 
 #include "model/TLineSeriesEXT.h"
 #include "testtypes/TestTypes.h"
@@ -15,22 +16,6 @@
 
 namespace {
 
-std::vector<TTestType> typesWithWindows()
-{
-    std::vector<TTestType> types;
-    const TestTypeTable table = BuildTestTypeTable();
-    for (const TestTypeRow& row : table.Rows())
-        if (row.HasWindow())
-            types.push_back(row.Type);
-    return types;
-}
-
-std::string typeName(const testing::TestParamInfo<TTestType>& info)
-{
-    QString name = BuildTestTypeTable().Find(info.param)->SessionPrefix;
-    name.remove(QLatin1Char('_'));
-    return name.toStdString();
-}
 
 bool stopReceived(const QStringList& commands)
 {
@@ -112,4 +97,4 @@ TEST_P(WindowOnTheSimulator, StopReachesTheMachineBeforeAnyQuestion)
     h.prompts.onQuestion = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowOnTheSimulator, testing::ValuesIn(typesWithWindows()), typeName);
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowOnTheSimulator, testing::ValuesIn(typesWithWindows()), typeTestName<testing::TestParamInfo<TTestType>>);

@@ -25,22 +25,6 @@
 
 namespace {
 
-std::vector<TTestType> typesWithWindows()
-{
-    std::vector<TTestType> types;
-    const TestTypeTable table = BuildTestTypeTable();
-    for (const TestTypeRow& row : table.Rows())
-        if (row.HasWindow())
-            types.push_back(row.Type);
-    return types;
-}
-
-std::string typeName(const testing::TestParamInfo<TTestType>& info)
-{
-    QString name = BuildTestTypeTable().Find(info.param)->SessionPrefix;
-    name.remove(QLatin1Char('_'));
-    return name.toStdString();
-}
 
 // Records what had been written to the port whenever a question is asked, and answers No.
 class OrderedPrompts : public Prompts {
@@ -308,4 +292,4 @@ TEST_P(WindowContract, AUnitsSwitchTreatsEachEditAsDeclared)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowContract, testing::ValuesIn(typesWithWindows()), typeName);
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowContract, testing::ValuesIn(typesWithWindows()), typeTestName<testing::TestParamInfo<TTestType>>);

@@ -20,7 +20,28 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
+
+// The types whose row has a window: the contract tests run over them, so a new window is held
+// to the contract without an edit of theirs.
+inline std::vector<TTestType> typesWithWindows()
+{
+    const TestTypeTable table = BuildTestTypeTable();
+    std::vector<TTestType> types;
+    for (const TestTypeRow& row : table.Rows())
+        if (row.HasWindow())
+            types.push_back(row.Type);
+    return types;
+}
+
+// A parameterised test's name for a type: its session prefix without "_".
+template <class Info> std::string typeTestName(const Info& info)
+{
+    QString name = BuildTestTypeTable().Find(info.param)->SessionPrefix;
+    name.remove(QLatin1Char('_'));
+    return name.toStdString();
+}
 
 class SaveCount : public IAutoSave {
 public:

@@ -314,12 +314,7 @@ bool TTestWindowBase::TestActive() const
 
 void TTestWindowBase::ChangeUnits(TZPM_Machine*)
 {
-    // Edits that keep their unit keep their caption too.
-    QList<const QWidget*> keep;
-    for (auto it = FUnitsSwitch.cbegin(); it != FUnitsSwitch.cend(); ++it)
-        if (it.value() == UnitsSwitch::Keep)
-            keep << it.key() << it.key()->Label();
-    ConvertFormUnits(this, keep);
+    ConvertFormUnits(this, KeptUnitWidgets());
     // The set-points are limits the machine obeys in its own units: their values switch with
     // their captions.
     setSetPointUnits(UnitsEnglish());
@@ -339,6 +334,16 @@ bool TTestWindowBase::UnitsEnglish() const
 UnitsSwitch TTestWindowBase::UnitsSwitchOf(const NumberEdit* edit) const
 {
     return FUnitsSwitch.value(edit, UnitsSwitch::Convert);
+}
+
+QList<const QWidget*> TTestWindowBase::KeptUnitWidgets() const
+{
+    // Edits that keep their unit keep their caption too.
+    QList<const QWidget*> keep;
+    for (auto it = FUnitsSwitch.cbegin(); it != FUnitsSwitch.cend(); ++it)
+        if (it.value() == UnitsSwitch::Keep)
+            keep << it.key() << it.key()->Label();
+    return keep;
 }
 
 void TTestWindowBase::setUnitsSwitch(NumberEdit* edit, UnitsSwitch behaviour)

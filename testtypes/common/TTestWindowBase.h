@@ -333,6 +333,8 @@ private:
     void watchNumberEdits();
     void numberRefused(const QString& why);
     void loadAxisList(QComboBox* combo, const QString& text);
+    // The edits whose unit a units switch keeps, with their captions.
+    QList<const QWidget*> KeptUnitWidgets() const;
     QString axisListText(const QComboBox* combo) const;
 
     TestWindowContext FContext;

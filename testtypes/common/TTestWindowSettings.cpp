@@ -235,11 +235,7 @@ void TTestWindowBase::LoadSettings(const QString& fileName)
     // machine reports metric again.
     const bool machineEnglish = UnitsEnglish();
     if (machineEnglish) {
-        QList<const QWidget*> keep;
-        for (auto it = FUnitsSwitch.cbegin(); it != FUnitsSwitch.cend(); ++it)
-            if (it.value() == UnitsSwitch::Keep)
-                keep << it.key() << it.key()->Label();
-        ConvertFormUnits(this, keep);
+        ConvertFormUnits(this, KeptUnitWidgets());
     } else {
         ConvertComboUnits(CBLeft);
         ConvertComboUnits(CBBottom);
