@@ -22,7 +22,14 @@ WindowReport::WindowReport(const TestWindowServices& services, QWidget* previewP
 
 WindowReport::WindowReport(TSeriesManagerExt* series, std::function<QString()> logoFile,
                            QWidget* previewParent)
-    : FSeries(series), FLogoFile(std::move(logoFile))
+    : WindowReport([series]() -> ChartView* { return series ? series->Chart() : nullptr; }, std::move(logoFile),
+                   previewParent)
+{
+}
+
+WindowReport::WindowReport(std::function<ChartView*()> chart, std::function<QString()> logoFile,
+                           QWidget* previewParent)
+    : FChart(std::move(chart)), FLogoFile(std::move(logoFile))
 {
     ShowPreview = [previewParent](const ReportDocument& doc) { showStandardPreview(doc, previewParent); };
 }
@@ -47,7 +54,7 @@ bool WindowReport::loadLogo()
 
 bool WindowReport::drawChart()
 {
-    ChartView* chart = FSeries ? FSeries->Chart() : nullptr;
+    ChartView* chart = FChart ? FChart() : nullptr;
     if (FChartPicture.isEmpty() || !chart)
         return false;
     FLayout.setPicture(FChartPicture, chart->renderImage(FChartSize.width(), FChartSize.height()));

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class ChartView;
 class QWidget;
 class TSeriesManagerExt;
 struct TestWindowServices;
@@ -28,6 +29,9 @@ public:
     // series: the main chart's curve manager (its chart is asked for at each drawing); none:
     // no chart. logoFile: the logo file's path; none or empty: no logo.
     WindowReport(TSeriesManagerExt* series, std::function<QString()> logoFile,
+                 QWidget* previewParent = nullptr);
+    // A window with a chart of its own: chart answers it at each drawing (none: no chart).
+    WindowReport(std::function<ChartView*()> chart, std::function<QString()> logoFile,
                  QWidget* previewParent = nullptr);
     WindowReport(const WindowReport&) = delete;
     WindowReport& operator=(const WindowReport&) = delete;
@@ -64,7 +68,7 @@ public:
     static void showStandardPreview(const ReportDocument& doc, QWidget* parent = nullptr);
 
 private:
-    TSeriesManagerExt* FSeries = nullptr;
+    std::function<ChartView*()> FChart;
     std::function<QString()> FLogoFile;
     ReportLayout FLayout;
     QString FChartPicture;

@@ -62,6 +62,42 @@ public:
     // Fired while the user drags a cursor with the mouse (index, new x).
     std::function<void(int index, double x)> OnCursorMoved;
 
+    // A title above the plot; empty: none.
+    virtual void setTitle(const QString& title) = 0;
+    virtual QString title() const = 0;
+
+    // Point cursors: marks that stand on one point (x, y) of the plot, such as the ends of an
+    // evaluation range, drawn in the given style above the curves. Adding one answers its
+    // index; it starts at (0, 0), shown. Calls with an index outside 0..count-1 (or a point
+    // that is not finite) do nothing and answer false.
+    virtual int addPointCursor(const ChartMarkStyle& style) = 0;
+    virtual int pointCursorCount() const = 0;
+    virtual bool setPointCursor(int index, const ChartPoint& at) = 0;
+    virtual ChartPoint pointCursor(int index) const = 0;
+    virtual bool setPointCursorVisible(int index, bool visible) = 0;
+    virtual bool pointCursorVisible(int index) const = 0;
+
+    // Straight segments drawn above the curves (construction lines). Adding one answers its
+    // index; it starts as the point (0, 0). Same index rules as the point cursors.
+    virtual int addLine(const QColor& color, int width = 1) = 0;
+    virtual int lineCount() const = 0;
+    virtual bool setLine(int index, const ChartPoint& from, const ChartPoint& to) = 0;
+    virtual bool line(int index, ChartPoint& from, ChartPoint& to) const = 0;
+
+    // The user's zoom and pan: the wheel zooms about the mouse, a left drag that does not
+    // grab a scan cursor zooms into the dragged rectangle, a right drag pans. Either switches
+    // auto scale off (setAutoScale(true) brings the whole curves back). Off by default.
+    virtual void setZoomPanEnabled(bool on) = 0;
+    virtual bool zoomPanEnabled() const = 0;
+    // The mouse pointer shown over the plot (away from the scan cursors).
+    virtual void setMouseShape(Qt::CursorShape shape) = 0;
+    // Mouse buttons pressed and released on the plot, a double click, and a change of the
+    // axes' ranges by the user's zoom or pan.
+    std::function<void(Qt::MouseButton button)> OnMousePressed;
+    std::function<void(Qt::MouseButton button)> OnMouseReleased;
+    std::function<void()> OnDoubleClicked;
+    std::function<void()> OnUserZoomed;
+
     // Draws now. Changes of series also schedule a replot for the next event-loop turn, so
     // callers need this only when they want the picture at once.
     virtual void replot() = 0;

@@ -2,6 +2,7 @@
 
 #include "app/TFrmOptions.h"
 #include "reports/MainWindowExports.h"
+#include "reports/ModulusEvaluationCommand.h"
 #include "reports/ReportWindowSetup.h"
 #include "reports/TfrmReport.h"
 #include "testtypes/TestTypes.h"
@@ -25,6 +26,7 @@ ProgramSetup::ProgramSetup(Tmain::Dependencies deps, const std::function<void(co
         };
     FMainWindow = std::make_unique<Tmain>(std::move(deps));
     InstallCurvesExport(*FMainWindow);
+    InstallModulusEvaluation(*FMainWindow);
     step("main form created...");
 
     FOptionsDialog = new TFrmOptions(FMainWindow->SoftwareOptions(), FMainWindow->MachineLink(), FMainWindow.get());

@@ -17,6 +17,11 @@ namespace {
 
 // Marks our curve lines among the plottables (marks and lines are all QCPCurve).
 const char* const kLineProperty = "utmSeriesLine";
+// Marks the point cursors, which removeAllSeries leaves in place.
+const char* const kPointCursorProperty = "utmPointCursor";
+// A drag shorter than this is a click, not a zoom.
+constexpr int kZoomMinPixels = 5;
+constexpr double kWheelZoomStep = 0.85;
 const char* const kCursorLayer = "cursors";
 constexpr int kCursorGrabPixels = 4;
 
@@ -235,6 +240,8 @@ PlotChartView::PlotChartView(QWidget* parent)
     connect(FPlot, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) { onMousePress(e); });
     connect(FPlot, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { onMouseMove(e); });
     connect(FPlot, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) { onMouseRelease(e); });
+    connect(FPlot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent* e) { onDoubleClick(e); });
+    connect(FPlot, &QCustomPlot::mouseWheel, this, [this](QWheelEvent* e) { onWheel(e); });
 }
 
 PlotChartView::~PlotChartView() = default;
@@ -262,7 +269,9 @@ QColor PlotChartView::nextColor() const
 
 void PlotChartView::removeAllSeries()
 {
-    FPlot->clearPlottables();
+    for (int i = FPlot->plottableCount() - 1; i >= 0; --i)
+        if (!FPlot->plottable(i)->property(kPointCursorProperty).toBool())
+            FPlot->removePlottable(i);
     FPlot->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -442,13 +451,56 @@ void PlotChartView::onMousePress(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         FDragged = cursorNear(event->pos());
+    FGesture = Gesture::None;
+    if (FZoomPan && FDragged < 0 && FPlot->axisRect()->rect().contains(event->pos())) {
+        if (event->button() == Qt::LeftButton)
+            FGesture = Gesture::Zoom;
+        else if (event->button() == Qt::RightButton)
+            FGesture = Gesture::Pan;
+        FGestureStart = event->pos();
+        FPanX[0] = FPlot->xAxis->range().lower;
+        FPanX[1] = FPlot->xAxis->range().upper;
+        FPanY[0] = FPlot->yAxis->range().lower;
+        FPanY[1] = FPlot->yAxis->range().upper;
+    }
+    if (OnMousePressed)
+        OnMousePressed(event->button());
 }
 
 void PlotChartView::onMouseMove(QMouseEvent* event)
 {
+    if (FGesture == Gesture::Zoom) {
+        if (!FZoomRect) {
+            FZoomRect = new QCPItemRect(FPlot);
+            FZoomRect->setLayer(kCursorLayer);
+            FZoomRect->setPen(QPen(Qt::gray, 1, Qt::DotLine));
+            FZoomRect->topLeft->setType(QCPItemPosition::ptAbsolute);
+            FZoomRect->bottomRight->setType(QCPItemPosition::ptAbsolute);
+        }
+        FZoomRect->topLeft->setCoords(FGestureStart);
+        FZoomRect->bottomRight->setCoords(event->pos());
+        FZoomRect->setVisible(true);
+        FPlot->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
+    if (FGesture == Gesture::Pan) {
+        // Shift the ranges the press saw by the distance dragged, in axis units.
+        const double dx = FPlot->xAxis->pixelToCoord(FGestureStart.x()) - FPlot->xAxis->pixelToCoord(event->pos().x());
+        const double dy = FPlot->yAxis->pixelToCoord(FGestureStart.y()) - FPlot->yAxis->pixelToCoord(event->pos().y());
+        FAutoScale = false;
+        FPlot->xAxis->setRange(FPanX[0] + dx, FPanX[1] + dx);
+        FPlot->yAxis->setRange(FPanY[0] + dy, FPanY[1] + dy);
+        FGestureStart = event->pos();
+        FPanX[0] += dx;
+        FPanX[1] += dx;
+        FPanY[0] += dy;
+        FPanY[1] += dy;
+        FPlot->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
     if (FDragged < 0 || !(event->buttons() & Qt::LeftButton)) {
         FDragged = -1;
-        FPlot->setCursor(cursorNear(event->pos()) >= 0 ? Qt::SizeHorCursor : Qt::ArrowCursor);
+        FPlot->setCursor(cursorNear(event->pos()) >= 0 ? Qt::SizeHorCursor : FMouseShape);
         return;
     }
     const double x = FPlot->xAxis->pixelToCoord(event->pos().x());
@@ -457,9 +509,171 @@ void PlotChartView::onMouseMove(QMouseEvent* event)
         OnCursorMoved(FDragged, x);
 }
 
-void PlotChartView::onMouseRelease(QMouseEvent*)
+void PlotChartView::onMouseRelease(QMouseEvent* event)
 {
     FDragged = -1;
+    const Gesture gesture = FGesture;
+    FGesture = Gesture::None;
+    if (FZoomRect)
+        FZoomRect->setVisible(false);
+    if (gesture == Gesture::Zoom) {
+        const QPoint end = event->pos();
+        if (std::abs(end.x() - FGestureStart.x()) >= kZoomMinPixels
+            && std::abs(end.y() - FGestureStart.y()) >= kZoomMinPixels) {
+            const double x1 = FPlot->xAxis->pixelToCoord(FGestureStart.x());
+            const double x2 = FPlot->xAxis->pixelToCoord(end.x());
+            const double y1 = FPlot->yAxis->pixelToCoord(FGestureStart.y());
+            const double y2 = FPlot->yAxis->pixelToCoord(end.y());
+            FAutoScale = false;
+            FPlot->xAxis->setRange(std::min(x1, x2), std::max(x1, x2));
+            FPlot->yAxis->setRange(std::min(y1, y2), std::max(y1, y2));
+            FPlot->replot(QCustomPlot::rpQueuedReplot);
+            userZoomed();
+        } else {
+            FPlot->replot(QCustomPlot::rpQueuedReplot);
+        }
+    } else if (gesture == Gesture::Pan && !FAutoScale) {
+        userZoomed();
+    }
+    if (OnMouseReleased)
+        OnMouseReleased(event->button());
+}
+
+void PlotChartView::onDoubleClick(QMouseEvent*)
+{
+    FGesture = Gesture::None;
+    if (OnDoubleClicked)
+        OnDoubleClicked();
+}
+
+void PlotChartView::onWheel(QWheelEvent* event)
+{
+    if (!FZoomPan || event->angleDelta().y() == 0)
+        return;
+    // Each notch narrows (or widens) both ranges about the point under the mouse.
+    const double factor = std::pow(kWheelZoomStep, event->angleDelta().y() / 120.0);
+    const QPointF pos = event->position();
+    FAutoScale = false;
+    FPlot->xAxis->scaleRange(factor, FPlot->xAxis->pixelToCoord(pos.x()));
+    FPlot->yAxis->scaleRange(factor, FPlot->yAxis->pixelToCoord(pos.y()));
+    FPlot->replot(QCustomPlot::rpQueuedReplot);
+    userZoomed();
+}
+
+void PlotChartView::userZoomed()
+{
+    if (OnUserZoomed)
+        OnUserZoomed();
+}
+
+void PlotChartView::setMouseShape(Qt::CursorShape shape)
+{
+    FMouseShape = shape;
+    FPlot->setCursor(shape);
+}
+
+void PlotChartView::setTitle(const QString& title)
+{
+    if (title.isEmpty()) {
+        if (FTitle) {
+            FPlot->plotLayout()->remove(FTitle);
+            FPlot->plotLayout()->simplify();
+            FTitle = nullptr;
+        }
+    } else if (!FTitle) {
+        FPlot->plotLayout()->insertRow(0);
+        FTitle = new QCPTextElement(FPlot, title, QFont(font().family(), font().pointSize() + 1, QFont::Bold));
+        FPlot->plotLayout()->addElement(0, 0, FTitle);
+    } else {
+        FTitle->setText(title);
+    }
+    FPlot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QString PlotChartView::title() const
+{
+    return FTitle ? FTitle->text() : QString();
+}
+
+int PlotChartView::addPointCursor(const ChartMarkStyle& style)
+{
+    auto* mark = new QCPCurve(FPlot->xAxis, FPlot->yAxis);
+    mark->setProperty(kPointCursorProperty, true);
+    mark->setLayer(kCursorLayer);
+    mark->setLineStyle(QCPCurve::lsNone);
+    mark->removeFromLegend();
+    const QColor pen = style.penColor.isValid() ? style.penColor : QColor(Qt::black);
+    mark->setScatterStyle(QCPScatterStyle(shapeOf(style.pointer), QPen(pen, style.penWidth),
+                                          style.fillColor.isValid() ? QBrush(style.fillColor) : QBrush(),
+                                          style.size));
+    mark->data()->set({QCPCurveData(0, 0, 0)}, true);
+    FPointCursors.push_back(mark);
+    FPlot->replot(QCustomPlot::rpQueuedReplot);
+    return int(FPointCursors.size()) - 1;
+}
+
+bool PlotChartView::setPointCursor(int index, const ChartPoint& at)
+{
+    if (index < 0 || index >= pointCursorCount() || !std::isfinite(at.x) || !std::isfinite(at.y))
+        return false;
+    FPointCursors[std::size_t(index)]->data()->set({QCPCurveData(0, at.x, at.y)}, true);
+    FPlot->replot(QCustomPlot::rpQueuedReplot);
+    return true;
+}
+
+ChartPoint PlotChartView::pointCursor(int index) const
+{
+    if (index < 0 || index >= pointCursorCount() || FPointCursors[std::size_t(index)]->data()->isEmpty())
+        return {};
+    const QCPCurveData& d = *FPointCursors[std::size_t(index)]->data()->constBegin();
+    return {d.key, d.value};
+}
+
+bool PlotChartView::setPointCursorVisible(int index, bool visible)
+{
+    if (index < 0 || index >= pointCursorCount())
+        return false;
+    FPointCursors[std::size_t(index)]->setVisible(visible);
+    FPlot->replot(QCustomPlot::rpQueuedReplot);
+    return true;
+}
+
+bool PlotChartView::pointCursorVisible(int index) const
+{
+    return index >= 0 && index < pointCursorCount() && FPointCursors[std::size_t(index)]->visible();
+}
+
+int PlotChartView::addLine(const QColor& color, int width)
+{
+    auto* line = new QCPItemLine(FPlot);
+    line->setLayer(kCursorLayer);
+    line->setPen(QPen(color, std::max(1, width)));
+    line->setSelectable(false);
+    line->start->setCoords(0, 0);
+    line->end->setCoords(0, 0);
+    FLines.push_back(line);
+    FPlot->replot(QCustomPlot::rpQueuedReplot);
+    return int(FLines.size()) - 1;
+}
+
+bool PlotChartView::setLine(int index, const ChartPoint& from, const ChartPoint& to)
+{
+    if (index < 0 || index >= lineCount() || !std::isfinite(from.x) || !std::isfinite(from.y)
+        || !std::isfinite(to.x) || !std::isfinite(to.y))
+        return false;
+    FLines[std::size_t(index)]->start->setCoords(from.x, from.y);
+    FLines[std::size_t(index)]->end->setCoords(to.x, to.y);
+    FPlot->replot(QCustomPlot::rpQueuedReplot);
+    return true;
+}
+
+bool PlotChartView::line(int index, ChartPoint& from, ChartPoint& to) const
+{
+    if (index < 0 || index >= lineCount())
+        return false;
+    from = {FLines[std::size_t(index)]->start->coords().x(), FLines[std::size_t(index)]->start->coords().y()};
+    to = {FLines[std::size_t(index)]->end->coords().x(), FLines[std::size_t(index)]->end->coords().y()};
+    return true;
 }
 
 void PlotChartView::beforeReplot()

@@ -5,8 +5,13 @@
 #include <QWidget>
 
 class QCustomPlot;
+class QCPCurve;
+class QCPItemLine;
+class QCPItemRect;
 class QCPItemStraightLine;
 class QCPItemText;
+class QCPTextElement;
+class QWheelEvent;
 class QMouseEvent;
 
 // The chart on QCustomPlot. Curves are QCPCurve plottables (they keep point order) fed with
@@ -46,6 +51,25 @@ public:
     bool setCursorVisible(int index, bool visible) override;
     bool cursorVisible(int index) const override;
 
+    void setTitle(const QString& title) override;
+    QString title() const override;
+
+    int addPointCursor(const ChartMarkStyle& style) override;
+    int pointCursorCount() const override { return int(FPointCursors.size()); }
+    bool setPointCursor(int index, const ChartPoint& at) override;
+    ChartPoint pointCursor(int index) const override;
+    bool setPointCursorVisible(int index, bool visible) override;
+    bool pointCursorVisible(int index) const override;
+
+    int addLine(const QColor& color, int width = 1) override;
+    int lineCount() const override { return int(FLines.size()); }
+    bool setLine(int index, const ChartPoint& from, const ChartPoint& to) override;
+    bool line(int index, ChartPoint& from, ChartPoint& to) const override;
+
+    void setZoomPanEnabled(bool on) override { FZoomPan = on; }
+    bool zoomPanEnabled() const override { return FZoomPan; }
+    void setMouseShape(Qt::CursorShape shape) override;
+
     void replot() override;
     QImage renderImage(int width = 0, int height = 0) override;
     bool saveToFile(const QString& path, int width = 0, int height = 0) override;
@@ -62,6 +86,9 @@ private:
     void onMousePress(QMouseEvent* event);
     void onMouseMove(QMouseEvent* event);
     void onMouseRelease(QMouseEvent* event);
+    void onDoubleClick(QMouseEvent* event);
+    void onWheel(QWheelEvent* event);
+    void userZoomed();
     void beforeReplot();
 
     QCustomPlot* FPlot;
@@ -69,7 +96,19 @@ private:
     std::vector<QCPItemStraightLine*> FCursors;
     std::vector<double> FCursorX;
     QCPItemText* FFrameRate = nullptr;
+    QCPTextElement* FTitle = nullptr;
+    // A point cursor is a one-point curve drawn with its mark only.
+    std::vector<QCPCurve*> FPointCursors;
+    std::vector<QCPItemLine*> FLines;
+    QCPItemRect* FZoomRect = nullptr;
     bool FAutoScale = true;
+    bool FZoomPan = false;
+    Qt::CursorShape FMouseShape = Qt::ArrowCursor;
     int FDragged = -1;
+    // The user's zoom or pan in progress: where the button went down, and the ranges then.
+    enum class Gesture { None, Zoom, Pan } FGesture = Gesture::None;
+    QPoint FGestureStart;
+    double FPanX[2] = {0, 0};
+    double FPanY[2] = {0, 0};
     QString FError;
 };

@@ -90,6 +90,21 @@ public:
     double cursorX(int) const override { return 0; }
     bool setCursorVisible(int, bool) override { return false; }
     bool cursorVisible(int) const override { return false; }
+    void setTitle(const QString& t) override { ChartTitle = t; }
+    QString title() const override { return ChartTitle; }
+    int addPointCursor(const ChartMarkStyle&) override { return -1; }
+    int pointCursorCount() const override { return 0; }
+    bool setPointCursor(int, const ChartPoint&) override { return false; }
+    ChartPoint pointCursor(int) const override { return {}; }
+    bool setPointCursorVisible(int, bool) override { return false; }
+    bool pointCursorVisible(int) const override { return false; }
+    int addLine(const QColor&, int) override { return -1; }
+    int lineCount() const override { return 0; }
+    bool setLine(int, const ChartPoint&, const ChartPoint&) override { return false; }
+    bool line(int, ChartPoint&, ChartPoint&) const override { return false; }
+    void setZoomPanEnabled(bool) override {}
+    bool zoomPanEnabled() const override { return false; }
+    void setMouseShape(Qt::CursorShape) override {}
     void replot() override {}
     QImage renderImage(int, int) override { return {}; }
     bool saveToFile(const QString&, int, int) override { return false; }
@@ -98,5 +113,5 @@ public:
 
     FakeSeries* Last = nullptr;
     int Created = 0;
-    QString Bottom, Left;
+    QString Bottom, Left, ChartTitle;
 };

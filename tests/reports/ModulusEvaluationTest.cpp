@@ -1,0 +1,487 @@
+// The modulus evaluation window on synthetic curves whose results are known by hand: the list
+// per mode against the calculators of the same clone, the limits dialog's rules, the markers,
+// the limits written back on closing, its report, and the window reached from the main window.
+#include "app/TMainCommands.h"
+#include "app/Tmain.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TSeriesManagerExt.h"
+#include "model/calculators/TEN826.h"
+#include "model/calculators/TISO14125.h"
+#include "model/calculators/TISO178.h"
+#include "model/calculators/TISO6892_2016.h"
+#include "platform/DisplayNumbers.h"
+#include "platform/widgets/NumberEdit.h"
+#include "platform/widgets/PlotChartView.h"
+#include "program/ProgramSetup.h"
+#include "reports/TScanForm.h"
+#include "reports/TfrmLimitsInput.h"
+#include "ui_TScanForm.h"
+#include "ui_Tmain.h"
+
+#include "support/ModulusCurves.h"
+#include "support/PdfText.h"
+#include "support/ScopedLocale.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// One source curve on a curve manager of its own, and the window on it.
+struct ScanBench {
+    PlotChartView mainChart;
+    TSeriesManagerExt series{&mainChart};
+    TLineSeriesEXT* source = nullptr;
+    QString logo;
+    std::unique_ptr<TScanForm> form;
+    // The answers the limits dialog gets, in turn: the two edit texts and OK or Cancel.
+    struct Answer {
+        QString first, second;
+        bool ok = true;
+    };
+    std::vector<Answer> answers;
+    // What each dialog showed.
+    QStringList units, labels;
+
+    ScanBench(std::unique_ptr<TLineSeriesEXT> curve, TTestType mode)
+    {
+        series.AddSeries(std::move(curve), false);
+        source = series.getExtSeries(0);
+        TScanForm::Context context;
+        context.Series = &series;
+        context.LogoFile = [this] { return logo; };
+        form = TScanForm::create(context, source, mode);
+        if (!form)
+            return;
+        form->RunLimitsDialog = [this](TfrmLimitsInput& dialog) {
+            units << dialog.unitsCaption();
+            labels << dialog.label1()->text() + QLatin1Char('/') + dialog.label2()->text();
+            if (answers.empty())
+                return false;
+            const Answer a = answers.front();
+            answers.erase(answers.begin());
+            dialog.Btn1()->setText(a.first);
+            dialog.Btn2()->setText(a.second);
+            a.ok ? dialog.accept() : dialog.reject();
+            return a.ok;
+        };
+    }
+    ~ScanBench()
+    {
+        form.reset();
+        series.DeleteAll();
+    }
+
+    void limits(const QString& first, const QString& second, bool ok = true)
+    {
+        answers.push_back({first, second, ok});
+        form->bLimitsClick();
+    }
+    QString value(const char* label) const { return form->listValue(QString::fromUtf8(label)); }
+    double number(const char* label) const
+    {
+        bool ok = false;
+        const double v = DisplayLocale().toDouble(value(label), &ok);
+        EXPECT_TRUE(ok) << label << " = " << value(label).toStdString();
+        return v;
+    }
+    ChartPoint drawn(int index) const
+    {
+        const TLineSeriesEXT* clone = form->Clone();
+        return {clone->DrawnX().at(std::size_t(index)), clone->DrawnY().at(std::size_t(index))};
+    }
+};
+
+void expectAt(const ChartPoint& got, const ChartPoint& want)
+{
+    EXPECT_NEAR(got.x, want.x, 1e-9);
+    EXPECT_NEAR(got.y, want.y, 1e-9);
+}
+
+QString utf8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+TEST(ModulusEvaluation, TensileListsIso6892ResultsOfLimitsEnteredReversedAndWritesThemBackOnClosing)
+{
+    ScopedLocale c(QLocale::c());
+    ScanBench b(modulusTensileCurve(), kTensileTest);
+    ASSERT_TRUE(b.form);
+    EXPECT_EQ(b.form->windowTitle(), QStringLiteral("Elastic modulus:Tensile 1"));
+    EXPECT_EQ(b.form->chart()->title(), QStringLiteral("Stress-strain diagram"));
+    EXPECT_EQ(b.form->chart()->leftAxisTitle(), QStringLiteral("Tensile Stress [MPa]"));
+    EXPECT_EQ(b.form->chart()->bottomAxisTitle(), QStringLiteral("Tensile Strain [%]"));
+    EXPECT_TRUE(b.form->ui()->CBUseExt->isVisibleTo(b.form.get()));
+
+    b.limits(QStringLiteral("0.10"), QStringLiteral("0.05"));
+    EXPECT_EQ(b.units, QStringList{QStringLiteral("%")});
+    EXPECT_EQ(b.labels, QStringList{utf8("ε1/ε2")});
+    TLineSeriesEXT* clone = b.form->Clone();
+    EXPECT_DOUBLE_EQ(clone->x1(), 0.05);
+    EXPECT_DOUBLE_EQ(clone->x2(), 0.10);
+
+    const QStringList labels{utf8("ε1, [%]  "), utf8("ε2, [%]  "), utf8("Lo, [mm] "), utf8("So, [mm²] "),
+                             utf8("E, [GPa]  "), utf8("Rp0.2, [MPa]  "), utf8("Rm, [MPa]  "),
+                             utf8("Agt, [%]  "), utf8("At, [%]  ")};
+    QStringList shown;
+    for (const auto& [label, value] : b.form->listRows())
+        shown << label;
+    EXPECT_EQ(shown, labels);
+    EXPECT_NEAR(b.number("E, [GPa]  "), 200.0, 1.0);
+    EXPECT_EQ(b.value("Rm, [MPa]  "), QStringLiteral("308.5"));
+    EXPECT_NEAR(b.number("Rp0.2, [MPa]  "), 302.0, 0.5);
+    EXPECT_EQ(b.value("Agt, [%]  "), QStringLiteral("1"));
+    EXPECT_EQ(b.value("At, [%]  "), QStringLiteral("1"));
+    EXPECT_EQ(b.value("ε1, [%]  "), QStringLiteral("0.05"));
+    EXPECT_EQ(b.value("Lo, [mm] "), QStringLiteral("50"));
+    EXPECT_EQ(b.value("So, [mm²] "), QStringLiteral("10"));
+    // Every value is the calculator's for the same clone.
+    const TISO6892_2016& iso = *clone->ISO6892();
+    EXPECT_EQ(b.value("E, [GPa]  "), DisplayRounded(iso.E() / 1000.0, 4));
+    EXPECT_EQ(b.value("Rp0.2, [MPa]  "), DisplayRounded(iso.R02(), 4));
+
+    // Cursors on the clone's drawn points of the calculator's points, the chord between them,
+    // the offset line from Xoff to the Rp0.2 cursor.
+    PlotChartView& chart = *b.form->chart();
+    expectAt(chart.pointCursor(TScanForm::SCANX1), b.drawn(iso.p_1().id));
+    expectAt(chart.pointCursor(TScanForm::SCANX2), b.drawn(iso.p_2().id));
+    expectAt(chart.pointCursor(TScanForm::R02), b.drawn(iso.p_02().id));
+    ChartPoint from, to;
+    ASSERT_TRUE(chart.line(TScanForm::R02Line, from, to));
+    expectAt(from, {iso.Xoff(), 0.0});
+    expectAt(to, chart.pointCursor(TScanForm::R02));
+
+    // The source is untouched until the window closes, whichever way.
+    EXPECT_DOUBLE_EQ(b.source->x1(), 0.0);
+    b.form->reject();
+    EXPECT_DOUBLE_EQ(b.source->x1(), 0.05);
+    EXPECT_DOUBLE_EQ(b.source->x2(), 0.10);
+}
+
+TEST(ModulusEvaluation, En826ListsTheCompressionResultsAndKeepsLimitsAsEntered)
+{
+    ScopedLocale c(QLocale::c());
+    ScanBench b(modulusEn826Curve(), kEN826);
+    ASSERT_TRUE(b.form);
+    EXPECT_EQ(b.form->chart()->title(), QStringLiteral("Compressive force-displacement diagram"));
+    EXPECT_EQ(b.form->chart()->leftAxisTitle(), QStringLiteral("Force [N]"));
+    EXPECT_EQ(b.form->chart()->bottomAxisTitle(), QStringLiteral("displacement [mm]"));
+    EXPECT_FALSE(b.form->ui()->CBUseExt->isVisibleTo(b.form.get()));
+    EXPECT_TRUE(b.form->XInverted() && b.form->YInverted());
+
+    b.limits(QStringLiteral("3"), QStringLiteral("5"));
+    EXPECT_EQ(b.units, QStringList{QStringLiteral("mm")});
+    EXPECT_EQ(b.labels, QStringList{QStringLiteral("X1/X2")});
+    const struct {
+        const char* label;
+        const char* value;
+    } expected[] = {{"Xo, [mm]", "2"},   {"Xe, [mm]", "3"},      {"Fe, [N]", "300"},   {"σe [kPa]", "30"},
+                    {"E, [kPa]  ", "500"}, {"σ10, [kPa] ", "50"}, {"Fm, [N] ", "800"}, {"σm, [kPa] ", "80"},
+                    {"εm, [%] ", "16"},  {"Xm, [mm]", "8"},      {"d0, [mm] ", "50"},  {"Ao, [mm²] ", "10000"}};
+    for (const auto& e : expected)
+        EXPECT_EQ(b.value(e.label), utf8(e.value)) << e.label;
+    EXPECT_EQ(b.form->listRows().size(), 15);
+    const TEN826& en = *b.form->Clone()->EN826();
+    EXPECT_EQ(b.value("F10, [N] "), DisplayRounded(std::fabs(en.F10()), 4));
+    EXPECT_EQ(b.value("X10,  [mm]"), DisplayRounded(std::fabs(en.X10()), 4));
+
+    // The construction line from (Xe + Xo, Fe) to (Xo, 0), drawn on the side the curve is.
+    ChartPoint from, to;
+    ASSERT_TRUE(b.form->chart()->line(TScanForm::ELine, from, to));
+    expectAt(from, {-5.0, -300.0});
+    expectAt(to, {-2.0, 0.0});
+    expectAt(b.form->chart()->pointCursor(TScanForm::SCANX1), {-3.0, -100.0});
+
+    // Reversed limits stay as entered.
+    b.limits(QStringLiteral("5"), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(b.form->Clone()->x1(), 5.0);
+    EXPECT_DOUBLE_EQ(b.form->Clone()->x2(), 3.0);
+    b.form->accept();
+    EXPECT_DOUBLE_EQ(b.source->x1(), 5.0);
+    EXPECT_DOUBLE_EQ(b.source->x2(), 3.0);
+}
+
+TEST(ModulusEvaluation, FlexureListsMagnitudesForIso178AndSignsForIso14125)
+{
+    ScopedLocale c(QLocale::c());
+    struct Case {
+        TTestType mode;
+        double sign;
+        bool magnitudes;
+    } cases[] = {{kISO178, 1.0, true}, {kISO178, -1.0, true}, {kISO14125, -1.0, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(k.mode) << " sign " << k.sign);
+        ScanBench b(modulusFlexureCurve(k.sign), k.mode);
+        ASSERT_TRUE(b.form);
+        EXPECT_EQ(b.form->chart()->title(), QStringLiteral("Flexural Modulus "));
+        EXPECT_EQ(b.form->chart()->leftAxisTitle(), QStringLiteral("F [N]"));
+        EXPECT_EQ(b.form->chart()->bottomAxisTitle(), QStringLiteral("s [mm]"));
+        EXPECT_FALSE(b.form->chart()->pointCursorVisible(TScanForm::R02));
+        b.limits(QStringLiteral("0.5"), QStringLiteral("1.5"));
+        EXPECT_EQ(b.labels, QStringList{QStringLiteral("s1/s2")});
+        EXPECT_EQ(b.value("Ef, [MPa]"), QStringLiteral("5120"));
+        EXPECT_EQ(b.value("Max. Force,[N] "), QStringLiteral("250"));
+        EXPECT_EQ(b.value("Ultimate Strength,[Mpa] "), QStringLiteral("150"));
+        EXPECT_EQ(b.value("L - Span Length, [mm] "), QStringLiteral("64"));
+        EXPECT_EQ(b.value("b - Wdth., [mm] "), QStringLiteral("10"));
+        EXPECT_EQ(b.value("h - Thk., [mm] "), QStringLiteral("4"));
+        const ThreePointFlexure& calc = k.mode == kISO178
+                                            ? static_cast<const ThreePointFlexure&>(*b.form->Clone()->ISO178_2010())
+                                            : static_cast<const ThreePointFlexure&>(*b.form->Clone()->ISO14125_1998());
+        const struct {
+            QString label;
+            double value;
+            int decimals;
+        } points[] = {{utf8("s`,[mm]"), calc.s1(), 3},     {utf8("σ` ,[MPa]"), calc.Sig1(), 3},
+                      {utf8("F`,[N]"), calc.F1(), 3},      {utf8("ε`  "), calc.e1(), 4},
+                      {utf8("s\",[mm]"), calc.s2(), 3},    {utf8("σ\" ,[MPa]"), calc.Sig2(), 3},
+                      {utf8("F\",[N]"), calc.F2(), 3},     {utf8("ε\"  "), calc.e2(), 4}};
+        for (const auto& p : points) {
+            const double shown = k.magnitudes ? std::fabs(p.value) : p.value;
+            EXPECT_EQ(b.form->listValue(p.label), DisplayRounded(shown, p.decimals)) << p.label.toStdString();
+        }
+        EXPECT_NEAR(std::fabs(calc.F1()), 25.0, 1e-9);
+        EXPECT_NEAR(std::fabs(calc.F2()), 75.0, 1e-9);
+        if (!k.magnitudes) {
+            EXPECT_TRUE(b.form->listValue(utf8("F`,[N]")).startsWith(QLatin1Char('-')));
+        }
+        // Both axes inverted; the cursors on the calculator's points, the chord between them.
+        EXPECT_TRUE(b.form->XInverted() && b.form->YInverted());
+        expectAt(b.form->chart()->pointCursor(TScanForm::SCANX1), b.drawn(calc.p1().id));
+        expectAt(b.form->chart()->pointCursor(TScanForm::SCANX2), b.drawn(calc.p2().id));
+    }
+}
+
+TEST(ModulusEvaluation, BadLimitsChangeNothingAndAreListedAgain)
+{
+    ScopedLocale c(QLocale::c());
+    ScanBench b(modulusFlexureCurve(), kISO178);
+    ASSERT_TRUE(b.form);
+    b.limits(QStringLiteral("0.5"), QStringLiteral("1.5"));
+    const auto before = b.form->listRows();
+    const struct {
+        const char* first;
+        const char* second;
+        bool ok;
+    } bad[] = {{"1", "1", true}, {"0.5", "7", true}, {"abc", "1", true}, {"1", "", true}, {"1", "2", false}};
+    for (const auto& k : bad) {
+        b.limits(QString::fromLatin1(k.first), QString::fromLatin1(k.second), k.ok);
+        EXPECT_DOUBLE_EQ(b.form->Clone()->x1(), 0.5) << k.first << " " << k.second;
+        EXPECT_DOUBLE_EQ(b.form->Clone()->x2(), 1.5) << k.first << " " << k.second;
+        EXPECT_EQ(b.form->listRows(), before);
+    }
+    // Beyond the curve for a tensile curve too (its limits are strains).
+    ScanBench t(modulusTensileCurve(), kTensileTest);
+    t.limits(QStringLiteral("0.05"), QStringLiteral("1.5"));
+    EXPECT_DOUBLE_EQ(t.form->Clone()->x2(), 0.0);
+}
+
+TEST(ModulusEvaluation, ZeroGeometryGivesZeroResultsAndTheExtensometerSwitchNeedsNoReadings)
+{
+    ScopedLocale c(QLocale::c());
+    auto flat = modulusFlexureCurve();
+    flat->InfoCenter()->Sample()->setLength(0);
+    flat->InfoCenter()->Sample()->setWidth(0);
+    flat->InfoCenter()->Sample()->setThickness(0);
+    ScanBench f(std::move(flat), kISO14125);
+    f.limits(QStringLiteral("0.5"), QStringLiteral("1.5"));
+    EXPECT_EQ(f.value("Ef, [MPa]"), QStringLiteral("0"));
+    EXPECT_EQ(f.value("Ultimate Strength,[Mpa] "), QStringLiteral("0"));
+
+    auto slab = modulusEn826Curve();
+    slab->InfoCenter()->Sample()->setWidth(0);
+    slab->InfoCenter()->Sample()->setThickness(0);
+    ScanBench e(std::move(slab), kEN826);
+    e.limits(QStringLiteral("3"), QStringLiteral("5"));
+    EXPECT_EQ(e.value("E, [kPa]  "), QStringLiteral("0"));
+    EXPECT_EQ(e.value("σe [kPa]"), QStringLiteral("0"));
+
+    auto bar = modulusTensileCurve();
+    bar->InfoCenter()->Sample()->setArea(0);
+    bar->InfoCenter()->Sample()->setLength(0);
+    ScanBench t(std::move(bar), kTensileTest);
+    t.limits(QStringLiteral("0.05"), QStringLiteral("0.1"));
+    EXPECT_EQ(t.value("E, [GPa]  "), QStringLiteral("0"));
+    EXPECT_EQ(t.value("Rm, [MPa]  "), QStringLiteral("0"));
+    ReportDocument doc;
+    EXPECT_TRUE(t.form->prepareEvaluationReport(doc));
+
+    // The tensile curve has no extensometer readings: switching it on draws and lists zeros.
+    ScanBench x(modulusTensileCurve(), kTensileTest);
+    x.form->ui()->CBUseExt->click();
+    EXPECT_TRUE(x.form->Clone()->ExtEnabled());
+    EXPECT_EQ(x.form->Xchrd(), QStringLiteral("[%*]"));
+    EXPECT_EQ(x.form->chart()->bottomAxisTitle(), QStringLiteral("Tensile Strain [%*]"));
+    x.limits(QStringLiteral("0.05"), QStringLiteral("0.1"));
+    EXPECT_EQ(x.units, QStringList{QStringLiteral("%*")});
+    EXPECT_EQ(x.value("E, [GPa]  "), QStringLiteral("0"));
+    // The switch does not reach the source.
+    EXPECT_FALSE(x.source->ExtEnabled());
+}
+
+TEST(ModulusEvaluation, ACurveOfFourPointsOpensNoWindow)
+{
+    PlotChartView chart;
+    TSeriesManagerExt series(&chart);
+    series.AddSeries(modulusShortCurve(4), false);
+    TScanForm::Context context;
+    context.Series = &series;
+    EXPECT_FALSE(TScanForm::create(context, series.getExtSeries(0), kISO178));
+    series.AddSeries(modulusShortCurve(5), false);
+    EXPECT_TRUE(TScanForm::create(context, series.getExtSeries(1), kISO178));
+    EXPECT_FALSE(TScanForm::create(context, nullptr, kISO178));
+    series.DeleteAll();
+}
+
+TEST(ModulusEvaluation, ReportCarriesTheListedResultsPerModeTheChartAndTheLogo)
+{
+    ScopedLocale c(QLocale::c());
+    QTemporaryDir folder;
+    const QDateTime now(QDate(2025, 3, 4), QTime(10, 0));
+
+    ScanBench iso(modulusFlexureCurve(), kISO178);
+    iso.limits(QStringLiteral("0.5"), QStringLiteral("1.5"));
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    iso.logo = folder.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(logo.save(iso.logo));
+    ReportDocument doc;
+    ASSERT_TRUE(iso.form->prepareEvaluationReport(doc, now));
+    EXPECT_EQ(doc.pageCount(), 1);
+    const QStringList left = doc.textsOf(QStringLiteral("EResults")).join(QString()).split(QLatin1Char('\n'));
+    ASSERT_EQ(left.size(), 6);
+    EXPECT_EQ(left[0], QStringLiteral("   "));
+    EXPECT_EQ(left[1], QStringLiteral("Ef = 5120 MPa"));
+    EXPECT_EQ(left[3], utf8("σ` = 15 MPa"));
+    EXPECT_EQ(left[4], utf8("F` = 25 N"));
+    const QStringList right = doc.textsOf(QStringLiteral("eResults2")).join(QString()).split(QLatin1Char('\n'));
+    ASSERT_EQ(right.size(), 7);
+    EXPECT_EQ(right[2], utf8("F\" = 75 N"));
+    EXPECT_EQ(right[4], QStringLiteral("L = 64 mm"));
+    const auto chartItems = doc.itemsOf(QStringLiteral("ZPic"));
+    ASSERT_EQ(chartItems.size(), 1u);
+    EXPECT_EQ(chartItems.front()->image.size(), QSize(763, 459));
+    const auto logos = doc.itemsOf(QStringLiteral("ULogo"));
+    ASSERT_EQ(logos.size(), 1u);
+    EXPECT_EQ(logos.front()->image.size(), QSize(40, 20));
+    // The results row on the first page: the list's modulus and span.
+    EXPECT_EQ(doc.textsOf(QStringLiteral("HeadE")), QStringList{QStringLiteral("E,")});
+    EXPECT_EQ(doc.textsOf(QStringLiteral("UnitE")), QStringList{QStringLiteral("[MPa]")});
+    EXPECT_EQ(doc.textsOf(QStringLiteral("RowName")), QStringList{QStringLiteral("Bar 1")});
+    EXPECT_EQ(doc.textsOf(QStringLiteral("RowE")), QStringList{QStringLiteral("5120")});
+    EXPECT_EQ(doc.textsOf(QStringLiteral("RowL0")), QStringList{QStringLiteral("64")});
+    const QString pdf = reportPdfText(doc, folder.filePath(QStringLiteral("iso.pdf")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Ef = 5120 MPa"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("REPORT")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Results:")));
+
+    // EN 826: the modulus in kPa, its unit in the header, R02 the cursor's force.
+    ScanBench en(modulusEn826Curve(), kEN826);
+    en.limits(QStringLiteral("3"), QStringLiteral("5"));
+    en.logo = folder.filePath(QStringLiteral("corrupt.png"));
+    QFile corrupt(en.logo);
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("not a picture");
+    corrupt.close();
+    ASSERT_TRUE(en.form->prepareEvaluationReport(doc, now));
+    EXPECT_TRUE(doc.textsOf(QStringLiteral("eResults2")).join(QString()).endsWith(QStringLiteral("E =  500 kPa")));
+    EXPECT_EQ(doc.textsOf(QStringLiteral("UnitE")), QStringList{QStringLiteral("[kPa]")});
+    EXPECT_EQ(doc.textsOf(QStringLiteral("RowE")), QStringList{QStringLiteral("500")});
+    EXPECT_EQ(doc.textsOf(QStringLiteral("RowR02")),
+              QStringList{DisplayNumber(std::round(en.form->chart()->pointCursor(TScanForm::R02).y * 100) / 100)});
+    EXPECT_EQ(doc.textsOf(QStringLiteral("RowL0")), QStringList{QStringLiteral("50")});
+
+    // Tensile: the list's lines; the modulus in MPa as the calculator gives it.
+    ScanBench t(modulusTensileCurve(), kTensileTest);
+    t.form->Clone()->InfoCenter()->TestingSettings()->setCustomer(QStringLiteral("ACME"));
+    t.limits(QStringLiteral("0.05"), QStringLiteral("0.1"));
+    ASSERT_TRUE(t.form->prepareEvaluationReport(doc, now));
+    const QStringList lines = doc.textsOf(QStringLiteral("EResults")).join(QString()).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], utf8("ε1 = 0.05 %"));
+    EXPECT_EQ(lines[6], QStringLiteral("Rm = 308.5 MPa"));
+    EXPECT_EQ(doc.textsOf(QStringLiteral("eResults2")), QStringList{QString()});
+    EXPECT_EQ(doc.textsOf(QStringLiteral("Customer")), QStringList{QStringLiteral("ACME")});
+    EXPECT_EQ(doc.textsOf(QStringLiteral("RowL0")), QStringList{QStringLiteral("50")});
+    EXPECT_NEAR(DisplayLocale().toDouble(doc.textsOf(QStringLiteral("RowE")).value(0)), 200000.0, 1000.0);
+
+    // The button hands the report to the preview.
+    int previews = 0;
+    t.form->report().ShowPreview = [&previews](const ReportDocument&) { ++previews; };
+    t.form->ui()->BReport->click();
+    EXPECT_EQ(previews, 1);
+}
+
+TEST(ModulusEvaluation, MainWindowCommandOpensTheWindowOnTheSelectedCurveAndClosingWritesTheLimits)
+{
+    ScopedLocale c(QLocale::c());
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    Tmain::Dependencies deps;
+    deps.programFolder = folder.path();
+    deps.prompts = &prompts;
+    deps.blockAutoConnect = true;
+    ProgramSetup program(std::move(deps));
+    Tmain& window = program.MainWindow();
+    ASSERT_EQ(window.TestManager()->TestType(), kTensileTest);
+    EXPECT_TRUE(window.ui()->actionElasticModulus->isEnabled());
+
+    TSeriesManagerExt& series = *window.SeriesManager();
+    series.AddSeries(modulusShortCurve(3), false);
+    series.AddSeries(modulusTensileCurve(), false);
+    TLineSeriesEXT* source = series.getExtSeries(1);
+
+    // Nothing selected: nothing happens.
+    series.setSelectedIndex(-1);
+    window.ui()->actionElasticModulus->trigger();
+    EXPECT_TRUE(prompts.messages.empty());
+
+    // A curve too short: a message, no window.
+    series.setSelectedIndex(0);
+    window.ui()->actionElasticModulus->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+
+    series.setSelectedIndex(1);
+    QString caption;
+    QString entered;
+    bool limitsShown = false;
+    // Inside the window's modal loop: open the limits dialog, enter 0.05 and 0.1 there, then
+    // close the window.
+    QTimer::singleShot(0, &window, [&] {
+        auto* form = qobject_cast<TScanForm*>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        caption = form->windowTitle();
+        QTimer::singleShot(0, &window, [&] {
+            auto* dialog = qobject_cast<TfrmLimitsInput*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            limitsShown = true;
+            dialog->Btn1()->setText(QStringLiteral("0.05"));
+            dialog->Btn2()->setText(QStringLiteral("0.1"));
+            dialog->findChild<QPushButton*>(QStringLiteral("bOK"))->click();
+        });
+        form->ui()->bLimits->click();
+        entered = form->listValue(utf8("ε2, [%]  "));
+        form->close();
+    });
+    window.ui()->actionElasticModulus->trigger();
+
+    EXPECT_EQ(caption, QStringLiteral("Elastic modulus:Tensile 1"));
+    EXPECT_TRUE(limitsShown);
+    EXPECT_EQ(entered, QStringLiteral("0.1"));
+    EXPECT_DOUBLE_EQ(source->x1(), 0.05);
+    EXPECT_DOUBLE_EQ(source->x2(), 0.1);
+    series.DeleteAll();
+}
