@@ -337,3 +337,126 @@ TEST_F(ChartFixture, FixedRangesStayWhenAutoScaleIsOff)
     chart.leftAxisRange(lower, upper);
     EXPECT_DOUBLE_EQ(upper, 100);
 }
+
+TEST_F(ChartFixture, TitlePointCursorsAndLinesAreDrawnAndOutliveTheSeries)
+{
+    auto s = chart.createSeries();
+    s->setColor(Qt::black);
+    s->setPoints(std::vector<double>{0, 10}, std::vector<double>{0, 100});
+    chart.setTitle(QStringLiteral("Stress-strain diagram"));
+    EXPECT_EQ(chart.title(), QStringLiteral("Stress-strain diagram"));
+    const int mark = chart.addPointCursor(ChartMarkStyle(ChartPointerStyle::Diamond, 9, 1, Qt::green, Qt::green));
+    const int line = chart.addLine(Qt::red, 2);
+    EXPECT_EQ(mark, 0);
+    EXPECT_EQ(line, 0);
+    ASSERT_TRUE(chart.setPointCursor(mark, {5, 50}));
+    ASSERT_TRUE(chart.setLine(line, {0, 80}, {10, 80}));
+    // Out of range or not finite: refused, nothing changes.
+    EXPECT_FALSE(chart.setPointCursor(1, {1, 1}));
+    EXPECT_FALSE(chart.setPointCursor(mark, {std::nan(""), 1}));
+    EXPECT_FALSE(chart.setLine(-1, {0, 0}, {1, 1}));
+    EXPECT_EQ(chart.pointCursor(mark).x, 5.0);
+    ChartPoint from, to;
+    ASSERT_TRUE(chart.line(line, from, to));
+    EXPECT_EQ(from.y, 80.0);
+    EXPECT_EQ(to.x, 10.0);
+    // The cursors are not series.
+    EXPECT_EQ(chart.seriesCount(), 1);
+
+    chart.replot();
+    QImage image = chart.renderImage();
+    EXPECT_GT(pixelsNear(image, Qt::green, 30), 10);
+    EXPECT_GT(pixelsNear(image, Qt::red, 30), 100);
+    // The title takes a row above the plot.
+    const int topWithTitle = chart.plot()->axisRect()->top();
+    chart.setTitle(QString());
+    EXPECT_TRUE(chart.title().isEmpty());
+    chart.replot();
+    EXPECT_LT(chart.plot()->axisRect()->top(), topWithTitle - 5);
+
+    chart.removeAllSeries();
+    EXPECT_EQ(chart.seriesCount(), 0);
+    ASSERT_TRUE(chart.setPointCursor(mark, {2, 20}));
+    ASSERT_TRUE(chart.setPointCursorVisible(mark, false));
+    EXPECT_FALSE(chart.pointCursorVisible(mark));
+}
+
+TEST_F(ChartFixture, UserZoomsWithTheWheelAndARectanglePansWithTheRightButtonAndDoubleClicks)
+{
+    auto s = chart.createSeries();
+    s->setPoints(std::vector<double>{0, 10}, std::vector<double>{0, 100});
+    chart.replot();
+    QCustomPlot* plot = chart.plot();
+    int zoomed = 0, doubleClicks = 0;
+    std::vector<Qt::MouseButton> pressed, released;
+    chart.OnUserZoomed = [&] { ++zoomed; };
+    chart.OnDoubleClicked = [&] { ++doubleClicks; };
+    chart.OnMousePressed = [&](Qt::MouseButton b) { pressed.push_back(b); };
+    chart.OnMouseReleased = [&](Qt::MouseButton b) { released.push_back(b); };
+    const QPointF centre = plot->axisRect()->center();
+    const auto send = [plot](QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, plot->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(plot, &e);
+    };
+    const auto wheel = [plot, centre](int delta) {
+        QWheelEvent e(centre, plot->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot, &e);
+    };
+    double lo = 0, hi = 0;
+
+    // Off by default: the wheel changes nothing.
+    wheel(120);
+    EXPECT_EQ(zoomed, 0);
+    EXPECT_TRUE(chart.autoScale());
+
+    chart.setZoomPanEnabled(true);
+    chart.bottomAxisRange(lo, hi);
+    const double width = hi - lo;
+    wheel(120);
+    EXPECT_EQ(zoomed, 1);
+    EXPECT_FALSE(chart.autoScale());
+    chart.bottomAxisRange(lo, hi);
+    EXPECT_LT(hi - lo, width * 0.9);
+
+    // A left drag zooms into the rectangle.
+    const QPointF a(plot->xAxis->coordToPixel(2), plot->yAxis->coordToPixel(60));
+    const QPointF b(plot->xAxis->coordToPixel(4), plot->yAxis->coordToPixel(20));
+    send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(zoomed, 2);
+    chart.bottomAxisRange(lo, hi);
+    EXPECT_NEAR(lo, 2, 0.05);
+    EXPECT_NEAR(hi, 4, 0.05);
+    chart.leftAxisRange(lo, hi);
+    EXPECT_NEAR(lo, 20, 0.5);
+    EXPECT_NEAR(hi, 60, 0.5);
+
+    // A click is no zoom.
+    send(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(zoomed, 2);
+
+    // A right drag pans by the distance dragged.
+    const QPointF c(plot->xAxis->coordToPixel(3), centre.y());
+    const QPointF d(plot->xAxis->coordToPixel(3.5), centre.y());
+    send(QEvent::MouseButtonPress, d, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, c, Qt::NoButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, c, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(zoomed, 3);
+    chart.bottomAxisRange(lo, hi);
+    EXPECT_NEAR(lo, 2.5, 0.05);
+    EXPECT_NEAR(hi, 4.5, 0.05);
+    EXPECT_EQ(pressed, (std::vector<Qt::MouseButton>{Qt::LeftButton, Qt::LeftButton, Qt::RightButton}));
+    EXPECT_EQ(released, pressed);
+
+    send(QEvent::MouseButtonDblClick, centre, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(doubleClicks, 1);
+    // Auto scale brings the whole curve back.
+    chart.setAutoScale(true);
+    chart.replot();
+    chart.bottomAxisRange(lo, hi);
+    EXPECT_LE(lo, 0.0);
+    EXPECT_GE(hi, 10.0);
+}

@@ -26,6 +26,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -484,4 +486,37 @@ TEST(ModulusEvaluation, MainWindowCommandOpensTheWindowOnTheSelectedCurveAndClos
     EXPECT_DOUBLE_EQ(source->x1(), 0.05);
     EXPECT_DOUBLE_EQ(source->x2(), 0.1);
     series.DeleteAll();
+}
+
+TEST(ModulusEvaluation, MouseButtonsPickThePointerAndADoubleClickScalesTheChartAgain)
+{
+    ScanBench b(modulusFlexureCurve(), kISO178);
+    ASSERT_TRUE(b.form);
+    b.form->resize(900, 600);
+    b.form->show();
+    QWidget* plot = b.form->chart()->findChild<QWidget*>();
+    ASSERT_TRUE(plot);
+    b.form->chart()->replot();
+    const QPointF centre = QRectF(plot->rect()).center();
+    const auto send = [plot, centre](QEvent::Type type, Qt::MouseButton button) {
+        QMouseEvent e(type, centre, plot->mapToGlobal(centre), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+        QApplication::sendEvent(plot, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::RightButton);
+    EXPECT_EQ(plot->cursor().shape(), Qt::SizeAllCursor);
+    send(QEvent::MouseButtonRelease, Qt::RightButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_EQ(plot->cursor().shape(), Qt::CrossCursor);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton);
+
+    QWheelEvent wheel(centre, plot->mapToGlobal(centre), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plot, &wheel);
+    EXPECT_FALSE(b.form->chart()->autoScale());
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    EXPECT_TRUE(b.form->chart()->autoScale());
+    // The markers stay on the curve's points through all of it.
+    const ThreePointFlexure& calc = *b.form->Clone()->ISO178_2010();
+    expectAt(b.form->chart()->pointCursor(TScanForm::SCANX2), b.drawn(calc.p2().id));
 }
