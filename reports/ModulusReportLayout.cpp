@@ -50,7 +50,10 @@ void buildModulusReportLayout(ReportLayout& layout)
                           headingFont()));
     title.add(reportPicture(QStringLiteral("ZPic"), QRectF(0, 34, width, 114)));
     for (const auto& [name, x] : {std::pair{QStringLiteral("EResults"), 0.0}, std::pair{QStringLiteral("eResults2"), 95.0}}) {
-        ReportObject results = reportLabel(name, QRectF(x, 150, 88, 44), QString(), reportFont(9),
+        // Fixed pitch, so that the blanks of the labels keep their width.
+        QFont fixed(QStringLiteral("DejaVu Sans Mono"));
+        fixed.setPointSizeF(9);
+        ReportObject results = reportLabel(name, QRectF(x, 150, 88, 44), QString(), fixed,
                                            Qt::AlignLeft | Qt::AlignTop);
         results.wordWrap = false;
         title.add(results);

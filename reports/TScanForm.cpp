@@ -158,8 +158,9 @@ TScanForm::TScanForm(const Context& context, std::unique_ptr<TLineSeriesEXT> clo
                      return FSeries->EN826()->E();
                  return FMode == kISO14125 ? FSeries->ISO14125_1998()->Ef1() : FSeries->ISO178_2010()->Ef1();
              }
+             // A magnitude: the cursor stands on the side the curve is drawn on.
              if (field == QLatin1String("R02"))
-                 return roundedResultOrZero(c->pointCursor(R02).y, 2);
+                 return roundedResultOrZero(std::fabs(c->pointCursor(R02).y), 2);
              if (field == QLatin1String("L0")) {
                  if (FMode == kTensileTest)
                      return FSeries->ISO6892()->Lo();

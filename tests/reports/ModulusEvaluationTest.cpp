@@ -401,7 +401,7 @@ TEST(ModulusEvaluation, ReportCarriesTheListedResultsPerModeTheChartAndTheLogo)
     EXPECT_EQ(doc.textsOf(QStringLiteral("UnitE")), QStringList{QStringLiteral("[kPa]")});
     EXPECT_EQ(doc.textsOf(QStringLiteral("RowE")), QStringList{QStringLiteral("500")});
     EXPECT_EQ(doc.textsOf(QStringLiteral("RowR02")),
-              QStringList{DisplayNumber(std::round(en.form->chart()->pointCursor(TScanForm::R02).y * 100) / 100)});
+              QStringList{DisplayNumber(std::round(std::fabs(en.form->chart()->pointCursor(TScanForm::R02).y) * 100) / 100)});
     EXPECT_EQ(doc.textsOf(QStringLiteral("RowL0")), QStringList{QStringLiteral("50")});
 
     // Tensile: the list's lines; the modulus in MPa as the calculator gives it.

@@ -2,13 +2,16 @@
 
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
+#include "model/TZTestingSettings.h"
 
+#include <QDateTime>
 #include <QString>
 
 std::unique_ptr<TLineSeriesEXT> modulusTensileCurve()
 {
     auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
     curve->setSeriesName(QStringLiteral("Tensile 1"));
+    curve->InfoCenter()->TestingSettings()->setStartTime(QDateTime(QDate(2025, 3, 4), QTime(10, 30)));
     TSample* sample = curve->InfoCenter()->Sample();
     sample->setSampleType(TSample::kCustomArea);
     sample->setArea(10.0);
@@ -25,6 +28,7 @@ std::unique_ptr<TLineSeriesEXT> modulusEn826Curve()
 {
     auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 2);
     curve->setSeriesName(QStringLiteral("Slab 1"));
+    curve->InfoCenter()->TestingSettings()->setStartTime(QDateTime(QDate(2025, 3, 4), QTime(10, 30)));
     TSample* sample = curve->InfoCenter()->Sample();
     sample->setSampleType(TSample::kWidthByLength);
     sample->setWidth(100.0);
@@ -41,6 +45,7 @@ std::unique_ptr<TLineSeriesEXT> modulusFlexureCurve(double sign)
 {
     auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 1);
     curve->setSeriesName(QStringLiteral("Bar 1"));
+    curve->InfoCenter()->TestingSettings()->setStartTime(QDateTime(QDate(2025, 3, 4), QTime(10, 30)));
     TSample* sample = curve->InfoCenter()->Sample();
     sample->setSampleType(TSample::kRectangular);
     sample->setLength(64.0);
