@@ -398,6 +398,11 @@ TEST_F(ChartFixture, UserZoomsWithTheWheelAndARectanglePansWithTheRightButtonAnd
         QMouseEvent e(type, at, plot->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(plot, &e);
     };
+    const auto drag = [&send](const QPointF& from, const QPointF& to, Qt::MouseButton button) {
+        send(QEvent::MouseButtonPress, from, button, button);
+        send(QEvent::MouseMove, to, Qt::NoButton, button);
+        send(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+    };
     const auto wheel = [plot, centre](int delta) {
         QWheelEvent e(centre, plot->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
@@ -422,9 +427,7 @@ TEST_F(ChartFixture, UserZoomsWithTheWheelAndARectanglePansWithTheRightButtonAnd
     // A left drag zooms into the rectangle.
     const QPointF a(plot->xAxis->coordToPixel(2), plot->yAxis->coordToPixel(60));
     const QPointF b(plot->xAxis->coordToPixel(4), plot->yAxis->coordToPixel(20));
-    send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+    drag(a, b, Qt::LeftButton);
     EXPECT_EQ(zoomed, 2);
     chart.bottomAxisRange(lo, hi);
     EXPECT_NEAR(lo, 2, 0.05);
@@ -441,9 +444,7 @@ TEST_F(ChartFixture, UserZoomsWithTheWheelAndARectanglePansWithTheRightButtonAnd
     // A right drag pans by the distance dragged.
     const QPointF c(plot->xAxis->coordToPixel(3), centre.y());
     const QPointF d(plot->xAxis->coordToPixel(3.5), centre.y());
-    send(QEvent::MouseButtonPress, d, Qt::RightButton, Qt::RightButton);
-    send(QEvent::MouseMove, c, Qt::NoButton, Qt::RightButton);
-    send(QEvent::MouseButtonRelease, c, Qt::RightButton, Qt::NoButton);
+    drag(d, c, Qt::RightButton);
     EXPECT_EQ(zoomed, 3);
     chart.bottomAxisRange(lo, hi);
     EXPECT_NEAR(lo, 2.5, 0.05);

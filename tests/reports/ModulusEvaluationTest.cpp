@@ -12,7 +12,7 @@
 #include "platform/DisplayNumbers.h"
 #include "platform/widgets/NumberEdit.h"
 #include "platform/widgets/PlotChartView.h"
-#include "program/ProgramSetup.h"
+#include "ProgramBench.h"
 #include "reports/TScanForm.h"
 #include "reports/TfrmLimitsInput.h"
 #include "ui_TScanForm.h"
@@ -428,14 +428,9 @@ TEST(ModulusEvaluation, ReportCarriesTheListedResultsPerModeTheChartAndTheLogo)
 TEST(ModulusEvaluation, MainWindowCommandOpensTheWindowOnTheSelectedCurveAndClosingWritesTheLimits)
 {
     ScopedLocale c(QLocale::c());
-    QTemporaryDir folder;
-    ScriptedPrompts prompts;
-    Tmain::Dependencies deps;
-    deps.programFolder = folder.path();
-    deps.prompts = &prompts;
-    deps.blockAutoConnect = true;
-    ProgramSetup program(std::move(deps));
-    Tmain& window = program.MainWindow();
+    ProgramBench bench;
+    ScriptedPrompts& prompts = bench.prompts;
+    Tmain& window = bench.window();
     ASSERT_EQ(window.TestManager()->TestType(), kTensileTest);
     EXPECT_TRUE(window.ui()->actionElasticModulus->isEnabled());
 

@@ -4,6 +4,7 @@
 #include "app/Tmain.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
+#include "ProgramBench.h"
 #include "program/ProgramSetup.h"
 #include "reports/TfrmReport.h"
 #include "support/ScriptedPrompts.h"
@@ -17,15 +18,9 @@
 
 TEST(ReportFromMainWindow, ReportCommandShowsTheWindowAndItsReportForTheTickedCurves)
 {
-    QTemporaryDir folder;
-    ScriptedPrompts prompts;
-    Tmain::Dependencies deps;
-    deps.programFolder = folder.path();
-    deps.prompts = &prompts;
-    deps.blockAutoConnect = true;
-    ProgramSetup program(std::move(deps));
-    Tmain& window = program.MainWindow();
-    TfrmReport& report = program.ReportWindow();
+    ProgramBench bench;
+    Tmain& window = bench.window();
+    TfrmReport& report = bench.program->ReportWindow();
     EXPECT_TRUE(window.Commands()->isAvailable(TMainCommands::Command::ReportConfiguration));
     EXPECT_TRUE(window.ui()->actionReport->isEnabled());
 
