@@ -415,6 +415,9 @@ TEST(ModulusEvaluation, ReportCarriesTheListedResultsPerModeTheChartAndTheLogo)
     EXPECT_EQ(lines[6], QStringLiteral("Rm = 308.5 MPa"));
     EXPECT_EQ(doc.textsOf(QStringLiteral("eResults2")), QStringList{QString()});
     EXPECT_EQ(doc.textsOf(QStringLiteral("Customer")), QStringList{QStringLiteral("ACME")});
+    // The start time prints as a date and time.
+    EXPECT_EQ(doc.textsOf(QStringLiteral("Date")),
+              QStringList{QLocale().toString(QDateTime(QDate(2025, 3, 4), QTime(10, 30)), QLocale::ShortFormat)});
     EXPECT_EQ(doc.textsOf(QStringLiteral("RowL0")), QStringList{QStringLiteral("50")});
     EXPECT_NEAR(DisplayLocale().toDouble(doc.textsOf(QStringLiteral("RowE")).value(0)), 200000.0, 1000.0);
 
@@ -514,4 +517,54 @@ TEST(ModulusEvaluation, MouseButtonsPickThePointerAndADoubleClickScalesTheChartA
     // The markers stay on the curve's points through all of it.
     const ThreePointFlexure& calc = *b.form->Clone()->ISO178_2010();
     expectAt(b.form->chart()->pointCursor(TScanForm::SCANX2), b.drawn(calc.p2().id));
+}
+
+TEST(ModulusEvaluation, LimitsDialogShowsTwoDecimalsItsMenuChangesOnlyCaptionsAndBothAnswersFillTheValues)
+{
+    ScopedLocale c(QLocale::c());
+    {
+        TfrmLimitsInput dialog(nullptr, 0.125, 3, QStringLiteral("%"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Scan limts"));
+        EXPECT_EQ(dialog.Btn1()->text(), QStringLiteral("0.12"));
+        EXPECT_EQ(dialog.Btn2()->text(), QStringLiteral("3.00"));
+        QStringList items;
+        for (QAction* a : dialog.unitMenu()->actions())
+            items << a->text();
+        EXPECT_EQ(items, (QStringList{QStringLiteral("%"), QStringLiteral("mm"), QStringLiteral("_")}));
+        dialog.unitMenu()->actions().at(2)->trigger();
+        EXPECT_EQ(dialog.unitsCaption(), QStringLiteral("_"));
+        // Cancel fills the values too.
+        dialog.Btn1()->setText(QStringLiteral("0.5"));
+        dialog.reject();
+        EXPECT_EQ(dialog.Fx1(), 0.5);
+        EXPECT_EQ(dialog.Fx2(), 3.0);
+        EXPECT_TRUE(dialog.ValuesValid());
+    }
+    {
+        // A text that is no number keeps the value the dialog was opened with.
+        TfrmLimitsInput dialog(nullptr, 1, 2, QStringLiteral("mm"));
+        dialog.Btn2()->setText(QStringLiteral("two"));
+        dialog.accept();
+        EXPECT_FALSE(dialog.ValuesValid());
+        EXPECT_EQ(dialog.Fx2(), 2.0);
+    }
+
+    // The window's menu shows only its own units; a caption changed there leaves the limits
+    // in the units the dialog was opened with. A double click on the list opens the dialog too.
+    ScanBench b(modulusTensileCurve(), kTensileTest);
+    QStringList visible;
+    b.form->RunLimitsDialog = [&](TfrmLimitsInput& dialog) {
+        for (QAction* a : dialog.unitMenu()->actions())
+            if (a->isVisible())
+                visible << a->text();
+        dialog.unitMenu()->actions().at(0)->trigger();
+        dialog.Btn1()->setText(QStringLiteral("0.05"));
+        dialog.Btn2()->setText(QStringLiteral("0.1"));
+        dialog.accept();
+        return true;
+    };
+    emit b.form->list()->cellDoubleClicked(0, 1);
+    EXPECT_EQ(visible, QStringList{QStringLiteral("%")});
+    EXPECT_DOUBLE_EQ(b.form->Clone()->x2(), 0.1);
+    EXPECT_NEAR(b.number("E, [GPa]  "), 200.0, 1.0);
 }
