@@ -56,6 +56,7 @@ TEST(DamagedFixtures, ShiftedBytesKeepOnlyTheWholeCurvesBeforeThemNeverScrambled
 {
     const Shift cases[] = {
         {"byte-lost-in-first-curve.set", "two-curves.set", 0, "curve 1 of 2"},
+        {"bare-byte-lost-in-first-curve.set", "bare-two-curves.set", 0, "curve 1 of 2"},
         {"byte-lost-in-second-curve.set", "two-curves.set", 1, "curve 2 of 2"},
         {"byte-added-in-last-curve.set", "two-curves.set", 1, "curve 2 of 2"},
         {"byte-added.bin", nullptr, 0, "1 bytes follow the end of its curve"},

@@ -298,6 +298,12 @@ TEST(TestDataCampaign, DamagedFilesNeverCrashHangLoadSilentlyPartialOrKeepScramb
         {".bin", QStringLiteral("m.bin"), bytesOf(bin), any, {curves[1]->PointsCount()}, {}, {}, {}},
         {".bin (earlier layout)", QStringLiteral("m.bin"), olderBin(), any, {4}, {}, {}, {}},
         {".setx", QStringLiteral("m.setx"), bytesOf(setx), any, both, {}, {}, {}},
+        // Two curves with short names and few texts, as the program writes after a test.
+        {".set (two tests)", QStringLiteral("m.set"),
+         bytesOf(QStringLiteral(UTM_TEST_DATA_DIR "/damaged/two-curves.set")), any, {6, 6}, {}, {}, {}},
+        // Two curves with a name and a colour and no other text.
+        {".set (bare curves)", QStringLiteral("m.set"),
+         bytesOf(QStringLiteral(UTM_TEST_DATA_DIR "/damaged/bare-two-curves.set")), any, {3, 3}, {}, {}, {}},
     };
 
     // The length bytes of the texts with a slot of at most 128 characters in a curve block.
@@ -315,6 +321,10 @@ TEST(TestDataCampaign, DamagedFilesNeverCrashHangLoadSilentlyPartialOrKeepScramb
     blockTexts(4, both[1], layouts[2].textLengths);
     for (const qsizetype slot : {0, 21, 72, 123, 225, 282, 291, 300, 309})
         layouts[3].textLengths.push_back(8 + 16 * 4 + slot);
+    blockTexts(8, 6, layouts[5].textLengths);
+    blockTexts(8 + 1305 + 40 * 6, 6, layouts[5].textLengths);
+    blockTexts(8, 3, layouts[6].textLengths);
+    blockTexts(8 + 1305 + 40 * 3, 3, layouts[6].textLengths);
 
     // .setx: broken declarations, contradicting encodings, an odd final byte, an element in
     // the project that is no curve, a curve's start tag lost.

@@ -101,3 +101,22 @@ second_start = two_setx.index("    <Series", start + 1)
 second_tag_end = two_setx.index(">", second_start) + 1
 write("series-start-tag-dropped.setx",
       (two_setx[:second_start] + two_setx[second_tag_end:]).encode("utf-8"))
+
+# Two bare curves as a test leaves them: a name, a colour, no other text, points
+# (100, 1, 0, 0, 0.5); then one byte lost inside the forces of curve 1.
+def bare_block(name, colour):
+    n = 3
+    b = struct.pack("<i", n)
+    for column in ([100.0, 150.0, 200.0], [1.0, 1.5, 2.0], [0.0, 0.02, 0.04], [0.0, 0.0, 0.0],
+                   [0.5, 0.75, 1.0]):
+        b += b"".join(struct.pack("<d", v) for v in column)
+    sample = bytearray(304)
+    sample[COLOR:COLOR + 1 + len(colour)] = bytes([len(colour)]) + colour
+    settings = bytearray(976)
+    settings[PARTNO:PARTNO + 1 + len(name)] = bytes([len(name)]) + name
+    return b + bytes(sample) + bytes(21) + bytes(settings)
+
+
+bare = b"\x03Z-4" + struct.pack("<i", 2) + bare_block(b"Zx1", b"255") + bare_block(b"Zx2", b"65280")
+write("bare-two-curves.set", bare)
+write("bare-byte-lost-in-first-curve.set", bare[:8 + 4 + 8 + 3] + bare[8 + 4 + 8 + 4:])
