@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 namespace SetxFile::Check {
 
@@ -367,9 +368,65 @@ private:
         const std::size_t body = p;
         if (!charactersUntil(p, "?>", QStringLiteral("a processing instruction")))
             return false;
-        if (xml && t.substr(body, p - body).find("version") == std::string_view::npos)
-            return fail(start, QStringLiteral("an XML declaration without a version"));
+        if (xml && !declarationBody(t.substr(body, p - 2 - body)))
+            return fail(start, QStringLiteral("a malformed XML declaration"));
         return true;
+    }
+
+    // The declaration after "<?xml": version, then optionally encoding and standalone, in that
+    // order, each as name = quoted value, separated by white space.
+    static bool declarationBody(std::string_view d)
+    {
+        std::size_t i = 0;
+        const auto space = [&] {
+            const std::size_t from = i;
+            while (i < d.size() && isSpace(d[i]))
+                ++i;
+            return i > from;
+        };
+        const auto pair = [&](std::string_view key, std::string_view& value) {
+            if (d.substr(i, key.size()) != key)
+                return false;
+            i += key.size();
+            space();
+            if (i >= d.size() || d[i] != '=')
+                return false;
+            ++i;
+            space();
+            if (i >= d.size() || (d[i] != '"' && d[i] != '\''))
+                return false;
+            const char quote = d[i++];
+            const std::size_t close = d.find(quote, i);
+            if (close == std::string_view::npos)
+                return false;
+            value = d.substr(i, close - i);
+            i = close + 1;
+            return true;
+        };
+        const auto isAlpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        std::string_view value;
+        if (!space() || !pair("version", value))
+            return false;
+        if (value.size() < 3 || value.substr(0, 2) != "1." ||
+            !std::all_of(value.begin() + 2, value.end(), isDigit))
+            return false;
+        bool spaced = space();
+        if (spaced && d.substr(i, 8) == "encoding") {
+            if (!pair("encoding", value) || value.empty() || !isAlpha(value[0]))
+                return false;
+            for (const char c : value) {
+                if (!isAlpha(c) && !isDigit(c) && c != '.' && c != '_' && c != '-')
+                    return false;
+            }
+            spaced = space();
+        }
+        if (spaced && d.substr(i, 10) == "standalone") {
+            if (!pair("standalone", value) || (value != "yes" && value != "no"))
+                return false;
+            space();
+        }
+        return i == d.size();
     }
 
     // Comments, processing instructions and white space before or after the document element.
@@ -627,19 +684,40 @@ Utf8Document ToUtf8(QByteArray bytes)
     const auto starts = [&bytes](const char* prefix, qsizetype len) {
         return bytes.size() >= len && std::memcmp(bytes.constData(), prefix, std::size_t(len)) == 0;
     };
+    // A declaration that names another encoding than the bytes are in contradicts them.
+    const auto contradicted = [&doc](std::initializer_list<const char*> allowed) {
+        const QByteArray declared = declaredEncoding(doc.Text);
+        if (declared.isEmpty())
+            return false;
+        for (const char* name : allowed) {
+            if (declared == name)
+                return false;
+        }
+        doc.ConversionStop = 0;
+        doc.ConversionError = QStringLiteral("its text is %1 but declares the encoding \"%2\"")
+                                  .arg(doc.ConvertedFrom.isEmpty() ? QStringLiteral("UTF-8")
+                                                                   : doc.ConvertedFrom,
+                                       QString::fromLatin1(declared));
+        return true;
+    };
     if (starts("\xEF\xBB\xBF", 3)) {
         doc.BomSize = 3;
         doc.Text = bytes.mid(3);
+        contradicted({"utf-8", "utf8"});
         return doc;
     }
     if (starts("\xFF\xFE", 2) || starts("<\0?\0", 4)) {
         doc.BomSize = starts("\xFF\xFE", 2) ? 2 : 0;
         fromUtf16(doc, bytes, false);
+        if (doc.ConversionStop == kWhole)
+            contradicted({"utf-16", "utf16", "utf-16le"});
         return doc;
     }
     if (starts("\xFE\xFF", 2) || starts("\0<\0?", 4)) {
         doc.BomSize = starts("\xFE\xFF", 2) ? 2 : 0;
         fromUtf16(doc, bytes, true);
+        if (doc.ConversionStop == kWhole)
+            contradicted({"utf-16", "utf16", "utf-16be"});
         return doc;
     }
     const QByteArray encoding = declaredEncoding(bytes);

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -954,8 +955,12 @@ LoadResult load(const QString& path, bool scanPoints)
     for (const ScannedSection& section : sections)
         checked.emplace_back(section.ContentStart, section.ContentEnd);
     Check::Result strict = Check::CheckDocument(std::string_view(data, size), checked);
-    if (text.ConversionStop != Check::kWhole && strict.ErrorOffset >= size)
+    // Bytes that are not text of the encoding are a fault where they start, even after the
+    // end of the document.
+    if (text.ConversionStop != Check::kWhole && strict.ErrorOffset >= size) {
+        strict.ErrorOffset = size;
         strict.Error = text.ConversionError;
+    }
 
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
@@ -981,11 +986,9 @@ LoadResult load(const QString& path, bool scanPoints)
         faultAt = std::size_t(parsed.offset);
         fault = QString::fromLatin1(parsed.description());
     }
-    const bool sound = faultAt == Check::kWhole;
-    const QString where = sound ? QString()
-                                : QStringLiteral("%1 at byte %2")
-                                      .arg(fault)
-                                      .arg(Check::FileOffset(text, faultAt));
+    bool sound = faultAt == Check::kWhole;
+    QString where = sound ? QString()
+                          : QStringLiteral("%1 at byte %2").arg(fault).arg(Check::FileOffset(text, faultAt));
 
     const pugi::xml_node project = doc.child("file").child("Project");
     if (!project) {
@@ -1001,6 +1004,24 @@ LoadResult load(const QString& path, bool scanPoints)
             series.push_back(node);
     }
     result.StoredCurveCount = qint64(series.size());
+    // Only "Series" elements are curves; anything else inside Project is a fault where it
+    // starts, never a curve of its own.
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (std::strcmp(series[i].name(), "Series") == 0)
+            continue;
+        const std::size_t at = i < strict.Curves.size() ? strict.Curves[i].Start
+                                                         : std::size_t(series[i].offset_debug());
+        if (at < faultAt || faultAt == Check::kWhole) {
+            faultAt = at;
+            fault = QStringLiteral("the element \"%1\" inside Project is not a curve")
+                        .arg(QString::fromUtf8(series[i].name()).left(60));
+            series.resize(i);
+        }
+        break;
+    }
+    sound = faultAt == Check::kWhole;
+    where = sound ? QString()
+                  : QStringLiteral("%1 at byte %2").arg(fault).arg(Check::FileOffset(text, faultAt));
     std::size_t whole = 0;
     while (whole < strict.Curves.size() && strict.Curves[whole].End <= faultAt)
         ++whole;
@@ -1010,7 +1031,14 @@ LoadResult load(const QString& path, bool scanPoints)
         SeriesExtras extras;
         bool coloured = false;
         ValueError valueError;
-        auto curve = readSeries(series[i], extras, coloured, scanned, valueError);
+        std::unique_ptr<TLineSeriesEXT> curve;
+        try {
+            curve = readSeries(series[i], extras, coloured, scanned, valueError);
+        } catch (const std::bad_alloc&) {
+            return damaged(std::move(result), path,
+                           curveLabel(i, series[i]) +
+                               QStringLiteral(": there is not enough memory to hold its points"));
+        }
         if (!curve)
             return damaged(std::move(result), path,
                            curveLabel(i, series[i]) + QStringLiteral(": ") + valueError.Text);

@@ -82,6 +82,17 @@ void TMainCommands::StartExecute()
     // running test must still find the curve it made.
     if (testRunning())
         return;
+    // Without a line the windows refuse the start on their own, silently: say why here.
+    if (FLink.MachineStatus() == TZPM_Machine::StatusOffline) {
+        if (ShowStatusMessage) {
+            const QString port = FLink.USBDeviceName();
+            ShowStatusMessage(port.isEmpty()
+                                  ? tr("No machine connected: the test cannot start.")
+                                  : tr("No machine connected (%1 is not open): the test cannot start.")
+                                        .arg(port));
+        }
+        return;
+    }
     const int maxCurves = FOptions.MaxCurvesCount();
     if (maxCurves > 0 && FSeries.SeriesCount() >= maxCurves) {
         FPrompts.inform(tr("Error"), rsMaxResultsPerFileReached(), PromptIcon::Error);

@@ -108,6 +108,8 @@ public:
     std::function<void(TZPM_Machine*)> CommErrorHandler;
     // Empties the file status line.
     std::function<void()> ClearFileStatusLine;
+    // Shows a short note in the status line (none: the note is not shown).
+    std::function<void(const QString& text)> ShowStatusMessage;
     // Windows built later; each command is offered once its hook is set.
     std::function<void(TLineSeriesEXT* curve)> OpenCurveEditor;
     std::function<void(TLineSeriesEXT* curve, TTestType type)> OpenModulusEvaluation;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 
 namespace TestDataFiles {
 
@@ -84,9 +85,27 @@ qint64 checkCurveBlock(const QByteArray& file, qint64 pos, qint64 settingsSize, 
     return size;
 }
 
+// Cuts a text read from a file at its first NUL character, which no writer puts into a text
+// (a length byte run past the text reads the slot's zero padding). Answers whether it cut.
+bool cutAtNul(QString& text)
+{
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul < 0)
+        return false;
+    text.truncate(nul);
+    return true;
+}
+
+// A curve read from a block, and what was wrong with its texts (empty when nothing).
+struct ReadCurve {
+    std::unique_ptr<TLineSeriesEXT> curve;
+    QString textDamage;
+};
+
 // A curve from the block at pos, already checked to fit. The points are appended as stored:
-// no reading is dropped, so the curve is the one that was saved.
-std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 pos)
+// no reading is dropped, so the curve is the one that was saved. A text whose length runs past
+// its slot or that holds a NUL byte is cut and reported, never taken as written.
+ReadCurve readCurveBlock(const QByteArray& file, qint64 pos)
 {
     const char* block = file.constData() + pos;
     const int n = int32At(block);
@@ -97,26 +116,37 @@ std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 po
     const char* extens = cycles + 8 * qint64(n);
     const char* records = extens + 8 * qint64(n);
 
-    auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+    ReadCurve read;
+    read.curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+    TLineSeriesEXT* curve = read.curve.get();
     TInfoCenter* info = curve->InfoCenter();
 
     BinaryReader sampleReader(records, TSampleInfos::Size);
     TSampleInfos sample;
     sample.read(sampleReader);
-    info->Sample()->setSampleInfos(sample);
-    // The block does not carry the profile: find it from the sizes (keeping the stored area).
-    info->Sample()->DetectType();
-
     BinaryReader machineReader(records + TSampleInfos::Size, TMachineInfos::Size);
     TMachineInfos machine;
     machine.read(machineReader);
-    info->Machine()->setMachineInfos(machine);
-
     // The older settings block has the fields of the current one at the same offsets in its
     // first 971 bytes; the rest is not read.
     BinaryReader settingsReader(records + kRecordsBeforeSettings, kCurrentSettingsSize);
     TTestingSettingsInfo settings;
     settings.read(settingsReader);
+
+    int damagedTexts = sampleReader.clampedLengths() + machineReader.clampedLengths() +
+                       settingsReader.clampedLengths();
+    for (QString* text : {&sample.Material, &sample.Color, &machine.Firmware, &settings.Method,
+                          &settings.Notes, &settings.Tester, &settings.PartNo, &settings.Customer,
+                          &settings.OrderNo})
+        damagedTexts += cutAtNul(*text) ? 1 : 0;
+    if (damagedTexts > 0)
+        read.textDamage = QStringLiteral("%1 of its texts run past their slots or hold NUL bytes")
+                              .arg(damagedTexts);
+
+    info->Sample()->setSampleInfos(sample);
+    // The block does not carry the profile: find it from the sizes (keeping the stored area).
+    info->Sample()->DetectType();
+    info->Machine()->setMachineInfos(machine);
     info->TestingSettings()->setTestingSettingsInfo(settings);
 
     curve->reservePoints(n);
@@ -133,7 +163,22 @@ std::unique_ptr<TLineSeriesEXT> readCurveBlock(const QByteArray& file, qint64 po
         p.Xreal = p.Position;
         curve->AddStoredPoint(p);
     }
-    return curve;
+    return read;
+}
+
+// Whether the sample's colour text in the block at pos is whole: its length within the slot
+// and no NUL byte within it.
+bool colourTextSound(const QByteArray& file, qint64 pos)
+{
+    const qint64 at = pos + 4 + 8 * kArrays * qint64(int32At(file.constData() + pos)) + 169;
+    const auto length = static_cast<unsigned char>(file[at]);
+    return length <= TSampleInfos::TextCapacity &&
+           std::memchr(file.constData() + at + 1, 0, length) == nullptr;
+}
+
+QString outOfMemory(qint64 points)
+{
+    return QStringLiteral("there is not enough memory to hold its %1 points").arg(points);
 }
 
 // Whether the block at pos (already checked to fit) looks as the writers write one: every text
@@ -142,17 +187,22 @@ bool blockLooksWritten(const QByteArray& file, qint64 pos)
 {
     const auto* block = reinterpret_cast<const unsigned char*>(file.constData() + pos);
     const qint64 records = 4 + 8 * kArrays * qint64(int32At(file.constData() + pos));
-    const auto length = [&](qint64 offset) { return int(block[records + offset]); };
     constexpr qint64 settings = kRecordsBeforeSettings;
+    // A text within its slot and without NUL bytes: a block read one byte off takes a
+    // character for the length byte and finds the slot's zero padding inside the text.
+    const auto written = [&](qint64 offset, int capacity) {
+        const unsigned char* slot = block + records + offset;
+        return slot[0] <= capacity && std::memchr(slot + 1, 0, slot[0]) == nullptr;
+    };
     // Material, Color, Firmware, then Method, Notes, Tester, PartNo, OrderNo (capacity 128);
     // Customer's capacity is 255, which any length byte meets.
-    if (length(40) > 128 || length(169) > 128 || length(TSampleInfos::Size) > 20)
+    if (!written(40, 128) || !written(169, 128) || !written(TSampleInfos::Size, 20))
         return false;
     for (const qint64 offset : {40, 184, 328, 457, 842}) {
-        if (length(settings + offset) > 128)
+        if (!written(settings + offset, 128))
             return false;
     }
-    return length(settings + 457) > 0;
+    return block[records + settings + 457] > 0;
 }
 
 // Whether every curve of the file reads as a plausible block with the given settings size.
@@ -297,31 +347,56 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     const bool older = result.Layout == SetLayout::Older;
     const qint64 settingsSize = older ? kOlderSettingsSize : kCurrentSettingsSize;
 
-    // In a file that does not end where its curves do, a block whose texts overrun their
-    // slots or that has no name is where the damage begins, not a curve.
-    const bool damagedFile = !walkSet(file, count, settingsSize).endsExactly;
+    // A file whose blocks reach its end exactly has every block where its count puts it. In
+    // any other file a byte lost or added inside a curve shifts every value read after it, and
+    // such a curve is never kept: a block is trusted only when its records, at the block's
+    // end, read as the writers write them (texts within their slots, no NUL byte in a text, a
+    // name), and it ends where the file does or where the next curve's point count checks out.
+    const bool whole = walkSet(file, count, settingsSize).endsExactly;
+    const auto headerChecksOut = [&](qint64 at) {
+        return at == file.size() || (file.size() - at >= 4 && int32At(file.constData() + at) >= 0);
+    };
+    QString textDamage;
     qint64 pos = 8;
     for (qint64 c = 0; c < count; ++c) {
         QString why;
         const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
         if (size < 0)
             return damaged(std::move(result), path, curveOf(c, count) + QStringLiteral(": ") + why);
-        if (damagedFile && !blockLooksWritten(file, pos))
+        const qint64 end = pos + size;
+        if (!whole) {
+            const bool aligned = c + 1 == count || headerChecksOut(end);
+            if (!aligned || !blockLooksWritten(file, pos))
+                return damaged(std::move(result), path,
+                               curveOf(c, count) +
+                                   QStringLiteral(": its records are damaged or shifted"));
+        }
+        ReadCurve read;
+        try {
+            read = readCurveBlock(file, pos);
+        } catch (const std::bad_alloc&) {
             return damaged(std::move(result), path,
-                           curveOf(c, count) + QStringLiteral(": its records are damaged"));
-        auto curve = readCurveBlock(file, pos);
-        pos += size;
+                           curveOf(c, count) + QStringLiteral(": ") +
+                               outOfMemory(int32At(file.constData() + pos)));
+        }
+        std::unique_ptr<TLineSeriesEXT> curve = std::move(read.curve);
+        pos = end;
         const QString name = curve->InfoCenter()->TestingSettings()->PartNo();
         finishCurve(*curve, name, false);
         bool coloured = false;
         if (!older) {
-            bool whole = false;
-            const qint64 colour = curve->InfoCenter()->Sample()->Color().toLongLong(&whole);
-            if (whole) {
+            bool number = false;
+            const qint64 colour = curve->InfoCenter()->Sample()->Color().toLongLong(&number);
+            // A colour text cut at a NUL or at its slot is no colour the file meant.
+            number = number && colourTextSound(file, pos - size);
+            if (number) {
                 if (const auto c = ColorFromNumber(colour)) {
                     curve->setColor(*c);
                     coloured = true;
                 }
+            } else if (read.textDamage.isEmpty()) {
+                // The writer always puts the colour number here.
+                read.textDamage = QStringLiteral("its colour text is not a whole number");
             }
             curve->setEnglishUnits(options.EnglishUnits);
             curve->setSaved(true);
@@ -329,6 +404,8 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
             // Curves of the earlier version stay unsaved, so that they are stored anew.
             curve->setSaved(false);
         }
+        if (textDamage.isEmpty() && !read.textDamage.isEmpty())
+            textDamage = curveOf(c, count) + QStringLiteral(": ") + read.textDamage;
         result.Curves.push_back(std::move(curve));
         result.StoredColor.push_back(coloured);
     }
@@ -337,16 +414,30 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
                        QStringLiteral("%1 bytes follow the last of its %2 curves")
                            .arg(file.size() - pos)
                            .arg(count));
+    // The layout is sound, the texts are not: the curves stay, reported and unsaved.
+    if (!textDamage.isEmpty())
+        return damaged(std::move(result), path, textDamage);
     result.Status = LoadResult::Outcome::Loaded;
     return result;
 }
 
 // The texts of the older .bin's text block: short strings at fixed offsets, each slot reaching
-// to the next one.
-QString olderBinText(const char* block, int offset, int nextOffset)
+// to the next one. Counts a text whose length runs past its slot or that holds a NUL byte.
+QString olderBinText(const char* block, int offset, int nextOffset, int& damagedTexts)
 {
     BinaryReader reader(block + offset, nextOffset - offset);
-    return reader.readShortString(nextOffset - offset - 1);
+    QString text = reader.readShortString(nextOffset - offset - 1);
+    damagedTexts += reader.clampedLengths() + (cutAtNul(text) ? 1 : 0);
+    return text;
+}
+
+// A .bin holds one curve and nothing to check its columns against: when its size is not the
+// one its point count gives, any value may have been read from shifted bytes, so no curve is
+// kept.
+QString shiftedBin(qint64 trailing)
+{
+    return trailingBytes(trailing) +
+           QStringLiteral("; its values may be shifted, so the curve is not loaded");
 }
 
 LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QString& path,
@@ -363,6 +454,8 @@ LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QStri
     if (expected > file.size())
         return damaged(std::move(result), path,
                        QStringLiteral("it holds %1 points, but the file ends inside them").arg(n));
+    if (expected != file.size())
+        return damaged(std::move(result), path, shiftedBin(file.size() - expected));
 
     const char* positions = file.constData() + 8;
     const char* forces = positions + 8 * n;
@@ -371,19 +464,24 @@ LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QStri
     auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
     TInfoCenter* info = curve->InfoCenter();
     TSample* sample = info->Sample();
-    sample->setLength(TextToFloat(olderBinText(text, 282, 291)));
-    sample->setWidth(TextToFloat(olderBinText(text, 291, 300)));
-    sample->setDiameter(TextToFloat(olderBinText(text, 300, 309)));
-    sample->setThickness(TextToFloat(olderBinText(text, 309, int(kOlderBinTextSize))));
+    int damagedTexts = 0;
+    sample->setLength(TextToFloat(olderBinText(text, 282, 291, damagedTexts)));
+    sample->setWidth(TextToFloat(olderBinText(text, 291, 300, damagedTexts)));
+    sample->setDiameter(TextToFloat(olderBinText(text, 300, 309, damagedTexts)));
+    sample->setThickness(TextToFloat(olderBinText(text, 309, int(kOlderBinTextSize), damagedTexts)));
     sample->DetectType();
     TZTestingSettings* settings = info->TestingSettings();
-    settings->setMethod(olderBinText(text, 123, 225));
-    settings->setNotes(olderBinText(text, 21, 72));
-    settings->setPartNo(olderBinText(text, 0, 21));
-    settings->setTester(olderBinText(text, 72, 123));
-    curve->setCreationDate(olderBinText(text, 225, 282));
+    settings->setMethod(olderBinText(text, 123, 225, damagedTexts));
+    settings->setNotes(olderBinText(text, 21, 72, damagedTexts));
+    settings->setPartNo(olderBinText(text, 0, 21, damagedTexts));
+    settings->setTester(olderBinText(text, 72, 123, damagedTexts));
+    curve->setCreationDate(olderBinText(text, 225, 282, damagedTexts));
 
-    curve->reservePoints(int(n));
+    try {
+        curve->reservePoints(int(n));
+    } catch (const std::bad_alloc&) {
+        return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + outOfMemory(n));
+    }
     for (int i = 0; i < n; ++i) {
         TTestPoint p;
         p.Force = doubleAt(forces + 8 * qint64(i));
@@ -399,8 +497,10 @@ LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QStri
     curve->setEnglishUnits(options.EnglishUnits);
     result.Curves.push_back(std::move(curve));
     result.StoredColor.push_back(false);
-    if (expected != file.size())
-        return damaged(std::move(result), path, trailingBytes(file.size() - expected));
+    if (damagedTexts > 0)
+        return damaged(std::move(result), path,
+                       QStringLiteral("%1 of its texts run past their slots or hold NUL bytes")
+                           .arg(damagedTexts));
     result.Status = LoadResult::Outcome::Loaded;
     return std::move(result);
 }
@@ -477,15 +577,25 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     const qint64 size = checkCurveBlock(file, 4, kCurrentSettingsSize, why);
     if (size < 0)
         return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + why);
-    auto curve = readCurveBlock(file, 4);
+    if (4 + size != file.size())
+        return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") +
+                                                    shiftedBin(file.size() - 4 - size));
+    ReadCurve read;
+    try {
+        read = readCurveBlock(file, 4);
+    } catch (const std::bad_alloc&) {
+        return damaged(std::move(result), path,
+                       curveOf(0, 1) + QStringLiteral(": ") + outOfMemory(int32At(file.constData() + 4)));
+    }
+    std::unique_ptr<TLineSeriesEXT> curve = std::move(read.curve);
     // The name is the file's path; PartNo keeps the stored part number.
     finishCurve(*curve, path, true);
     curve->setSaved(true);
     curve->setEnglishUnits(options.EnglishUnits);
     result.Curves.push_back(std::move(curve));
     result.StoredColor.push_back(false);
-    if (4 + size != file.size())
-        return damaged(std::move(result), path, trailingBytes(file.size() - 4 - size));
+    if (!read.textDamage.isEmpty())
+        return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + read.textDamage);
     result.Status = LoadResult::Outcome::Loaded;
     return result;
 }

@@ -52,7 +52,8 @@ struct LoadResult {
     enum class Outcome {
         Loaded,       // the whole file was read
         Damaged,      // read up to the damage: Curves holds the curves that were whole before
-                      // it, none of them marked saved
+                      // it (and, where only texts were damaged, those curves with the texts
+                      // cut), none of them marked saved; never a curve read from shifted bytes
         NotTestData,  // wrong magic or not a test data document: nothing read
         Unreadable,   // missing, locked or unknown extension: nothing read
     };

@@ -601,8 +601,9 @@ void Tmain::EnvTimerTimer()
         FMachineLink->getCurrentStatus();
         FUi->mainChart1->setFrameRateVisible(FSoftwareOptions->showFPS());
         // 5., 6.
-        if (FSeriesManager->SeriesCount() > 0)
-            FPanels[3]->setText(QString::number(FSeriesManager->LastExtSeries()->PointsCount()));
+        // The live curve's count; 0 without one, never the count of a curve already gone.
+        FPanels[3]->setText(QString::number(
+            FSeriesManager->SeriesCount() > 0 ? FSeriesManager->LastExtSeries()->PointsCount() : 0));
         FPanels[5]->setText(FTestManager->getCyclesNo());
         FPanels[8]->setText(FTestManager->getLatestTimeValue());
         FPanels[10]->setText(FTestManager->getCurrentSpeed());
@@ -745,16 +746,20 @@ void Tmain::CommError()
 {
     FSysTimer->stop();
     FSysTimerWanted = false;
-    const QString why = FMachineLink->LastCommError();
     const QString port = FMachineLink->USBDeviceName();
     const bool duringTest = FMachineLink->TestInProgress();
     const TLineSeriesEXT* running = duringTest ? FSeriesManager->LastExtSeries() : nullptr;
     // Told after the link has finished its own closing and the cut test its end-of-test work
     // (short curves removed, automatic save), outside the link's callback.
-    QTimer::singleShot(0, this, [this, why, port, duringTest, running] {
+    QTimer::singleShot(0, this, [this, port, duringTest, running] {
         if (FLockTimer)
             return;
-        QString text = tr("The connection to the machine on %1 was lost.").arg(port);
+        // The system's words for a hang-up ("Resource temporarily unavailable") tell the user
+        // nothing; say what happened to the line.
+        QString text =
+            tr("The connection to the machine on %1 was lost: the line was closed or hung up "
+               "(cable pulled, machine switched off or port closed).")
+                .arg(port);
         if (duringTest) {
             bool kept = false;
             for (int i = 0; running && i < FSeriesManager->SeriesCount(); ++i) {
@@ -769,8 +774,6 @@ void Tmain::CommError()
             if (!kept)
                 text += QLatin1Char(' ') + tr("The test was ended there; too few points had arrived to keep its curve.");
         }
-        if (!why.isEmpty())
-            text += QStringLiteral("\n(") + why + QLatin1Char(')');
         FPrompts->inform(QStringLiteral("Error"), text, PromptIcon::Error);
     });
 }
@@ -862,6 +865,7 @@ void Tmain::createCommands()
     };
     FCommands->CommErrorHandler = [this](TZPM_Machine*) { CommError(); };
     FCommands->ClearFileStatusLine = [this] { FUi->Label1->clear(); };
+    FCommands->ShowStatusMessage = [this](const QString& text) { FUi->StatusBar->showMessage(text, 15000); };
     FCommands->ShowAbout = [this] { ShowAboutBox(); };
     FCommands->ShowReport = FShowReport;
     FCommands->ShowOptionsDialog = [this] {

@@ -25,10 +25,18 @@ ensure_packages() {
   fi
 }
 
-# build_tree DIR BUILD_TYPE [extra cmake args...]
+# build_tree DIR BUILD_TYPE [extra cmake args...]: every target, tests and tools included
 build_tree() {
   local dir=$1 type=$2
   shift 2
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@"
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# build_targets DIR BUILD_TYPE TARGET...: only the named targets and what they need
+build_targets() {
+  local dir=$1 type=$2
+  shift 2
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type"
+  cmake --build "$dir" -j "$(nproc)" --target "$@"
 }

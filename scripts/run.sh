@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what is missing, builds the program and the simulator, and starts the program.
 #
 #   scripts/run.sh                      the configured machine; with no serial port configured
 #                                       or present, the machine simulator on a pseudo-terminal
@@ -27,7 +27,8 @@ while [ $# -gt 0 ]; do
 done
 
 ensure_packages
-build_tree build/release RelWithDebInfo
+# Only the program and the simulator: the tests and tools are test.sh's to build.
+build_targets build/release RelWithDebInfo utmlab utm-simulator
 program=build/release/program/utmlab
 
 # A port given for this run is used as it is and not stored in the options.

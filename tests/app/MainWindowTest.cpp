@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -199,7 +200,7 @@ TEST_F(MainWindow, PointsAndStatisticsFollowTheNewestCurve)
     writeOptions(keys({{"BlockAutoConnect", "True"}}));
     build();
     window->EnvTimerTimer();
-    EXPECT_EQ(window->StatusPanelText(3), QStringLiteral("0"));   // no curve: kept
+    EXPECT_EQ(window->StatusPanelText(3), QStringLiteral("0"));   // no curve
     EXPECT_TRUE(window->ui()->VLE1->toPlainText().isEmpty());
 
     TSeriesManagerExt& series = *window->SeriesManager();
@@ -232,6 +233,63 @@ TEST_F(MainWindow, PointsAndStatisticsFollowTheNewestCurve)
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Mean = ")));
     EXPECT_TRUE(lines[4].endsWith(QStringLiteral("N")));
     EXPECT_EQ(lines[5], QStringLiteral("Rm = 1"));  // the live window's own lines appended
+}
+
+// After a switch of the test type the chart is empty: the count shown is 0, never the count
+// of the curve the previous window left.
+TEST_F(MainWindow, PointsShowZeroOnceATestTypeSwitchHasClearedTheCurves)
+{
+    writeOptions(keys({{"BlockAutoConnect", "True"}}));
+    build();
+    TSeriesManagerExt& series = *window->SeriesManager();
+    series.CreateSeries(QStringLiteral("A"), 0);
+    for (int i = 0; i < 47; ++i)
+        series.LastExtSeries()->Add_FPT(i, 0.1 * i, 0.02 * i, 0, 0);
+    window->EnvTimerTimer();
+    EXPECT_EQ(window->StatusPanelText(3), QStringLiteral("47"));
+    series.LastExtSeries()->setSaved(true);  // no question before the switch
+    QTest::mouseClick(window->TestTypeButton(QStringLiteral("Compression test")), Qt::LeftButton);
+    ASSERT_EQ(window->TestManager()->TestType(), kCompressionTest);
+    ASSERT_EQ(series.SeriesCount(), 0);
+    window->EnvTimerTimer();
+    EXPECT_EQ(window->StatusPanelText(3), QStringLiteral("0"));
+}
+
+// Start while no machine is connected says so in the status line and starts nothing; with a
+// machine online it starts the test without that note.
+TEST_F(MainWindow, StartWhileOfflineSaysNoMachineIsConnected)
+{
+    writeOptions(keys({{"BlockAutoConnect", "True"}}));
+    build();
+    ASSERT_EQ(window->StatusPanelText(1), rsOffline());
+    window->ui()->actionStart->trigger();
+    EXPECT_FALSE(log->contains(QStringLiteral("StartTest")));
+    EXPECT_TRUE(window->ui()->StatusBar->currentMessage().contains(QStringLiteral("No machine connected")))
+        << window->ui()->StatusBar->currentMessage().toStdString();
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MainWindow, StartWithTheMachineOnlineStartsWithoutTheOfflineNote)
+{
+    build();
+    ASSERT_EQ(link().MachineStatus(), TZPM_Machine::StatusIdle);
+    window->ui()->actionStart->trigger();
+    EXPECT_TRUE(log->contains(QStringLiteral("StartTest")));
+    EXPECT_FALSE(window->ui()->StatusBar->currentMessage().contains(QStringLiteral("No machine connected")));
+}
+
+// Once the machine went away the note names the port the program used.
+TEST_F(MainWindow, StartAfterTheLineWasLostNamesThePort)
+{
+    build();
+    transports.back()->fail(QStringLiteral("Resource temporarily unavailable"));
+    QCoreApplication::processEvents();
+    log->clear();
+    window->ui()->actionStart->trigger();
+    EXPECT_FALSE(log->contains(QStringLiteral("StartTest")));
+    const QString note = window->ui()->StatusBar->currentMessage();
+    EXPECT_TRUE(note.contains(QStringLiteral("No machine connected"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(link().USBDeviceName())) << note.toStdString();
 }
 
 TEST_F(MainWindow, TheStartGateOpensOnlyStrictlyInsideTheStartWindow)
@@ -312,12 +370,16 @@ TEST_F(MainWindow, ACommunicationErrorStopsTheSendTimerAndTellsTheUser)
 {
     build();
     ASSERT_TRUE(window->SysTimer()->isActive());
-    transports.back()->fail(QStringLiteral("Cable pulled"));
+    transports.back()->fail(QStringLiteral("Resource temporarily unavailable"));
     EXPECT_FALSE(window->SysTimer()->isActive());
     EXPECT_EQ(window->StatusPanelText(1), rsOffline());
     QCoreApplication::processEvents();
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("Cable pulled")));
+    // In words, with the port: not the system's text for a hang-up.
+    const QString text = prompts.messages[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("the line was closed or hung up"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(link().USBDeviceName())) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Resource temporarily unavailable"))) << text.toStdString();
 }
 
 // The status panel names the port actually open: one the chooser picked when the configured

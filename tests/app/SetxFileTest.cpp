@@ -159,14 +159,14 @@ TEST_F(SetxFileTest, HandWrittenDocumentReadsAsStored)
         <Point Force="2" Pos.="1" Time="1E-2"/>
       </Points>
     </Series>
-    <Other name="B"/>
+    <Series name="B"/>
     <Series name="C"><Points/></Series>
   </Project>
 </file>
 )");
     const LoadResult r = TestDataFiles::LoadFromFile(path);
     ASSERT_TRUE(r.ok()) << r.ErrorMessage.toStdString();
-    ASSERT_EQ(r.Curves.size(), 3u);  // every element below Project is a curve
+    ASSERT_EQ(r.Curves.size(), 3u);
 
     const TLineSeriesEXT& a = *r.Curves[0];
     EXPECT_EQ(a.SeriesName(), QStringLiteral("A"));

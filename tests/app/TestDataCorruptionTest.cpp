@@ -288,7 +288,7 @@ TEST_F(TestDataCorruptionTest, DamagedSetKeepsTheChosenLayoutAndAddsNoPhantomCur
     }
 }
 
-TEST_F(TestDataCorruptionTest, BytesAfterTheCurveOfABinAreDamage)
+TEST_F(TestDataCorruptionTest, BytesAfterTheCurveOfABinAreDamageAndKeepNoCurve)
 {
     const QByteArray olderBin = QByteArray("\x03ZP4", 4) + le32(2) + QByteArray(32, '\0') +
                                 shortString("PN", 20) + QByteArray(354 - 21 + 344, '\0');
@@ -307,8 +307,9 @@ TEST_F(TestDataCorruptionTest, BytesAfterTheCurveOfABinAreDamage)
         EXPECT_EQ(r.Status, Outcome::Damaged);
         EXPECT_TRUE(r.ErrorMessage.contains(QStringLiteral("4 bytes follow")))
             << r.ErrorMessage.toStdString();
-        ASSERT_EQ(r.Curves.size(), 1u);
-        EXPECT_FALSE(r.Curves[0]->Saved());
+        // A .bin has nothing to tell extra bytes from shifted values by: no curve is kept.
+        EXPECT_TRUE(r.ErrorMessage.contains(QStringLiteral("not loaded"))) << r.ErrorMessage.toStdString();
+        EXPECT_TRUE(r.Curves.empty());
     }
 }
 
