@@ -1,11 +1,14 @@
 #include "reports/MainWindowExports.h"
 
 #include "app/TMainCommands.h"
+#include "app/TSoftwareOptions.h"
 #include "app/Tmain.h"
 #include "reports/CurvesExportCommand.h"
+#include "reports/TFrmExportToText2.h"
 #include "reports/TStatsFileWriter.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 std::unique_ptr<IStatsFileWriter> MakeStatsFileWriter(Tmain& window)
 {
@@ -28,5 +31,32 @@ void InstallCurvesExport(Tmain& window)
     TTestManager* tests = window.TestManager();
     command->SessionId = [tests] { return tests ? tests->SessionId() : QString(); };
     commands->ExportToExcel = [command] { command->ExportCurvesDia(); };
+    window.UpdateCommandAvailability();
+}
+
+void InstallTextExport(Tmain& window)
+{
+    TMainCommands* commands = window.Commands();
+    Tmain* owner = &window;
+    commands->OpenTextExport = [owner, commands] {
+        TFrmExportToText2 dialog(*owner->SeriesManager(), owner->prompts(), owner);
+        dialog.setObjectName(QStringLiteral("FrmExportToText2"));
+        dialog.ChooseSaveFile = [commands, &dialog](const QString& filter, const QString& proposed,
+                                                    const QString& suffix) {
+            if (!commands->ChooseSaveFile)
+                return QString();
+            return commands->ChooseSaveFile(dialog.windowTitle(), proposed, filter, suffix);
+        };
+        TTestManager* tests = owner->TestManager();
+        dialog.SessionId = [tests] { return tests ? tests->SessionId() : QString(); };
+        const TSoftwareOptions* options = owner->SoftwareOptions();
+        dialog.StartFolder = [options] {
+            const QString folder = options->ExportFolder();
+            return folder.trimmed().isEmpty()
+                       ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                       : folder;
+        };
+        dialog.exec();
+    };
     window.UpdateCommandAvailability();
 }

@@ -29,6 +29,51 @@ QString Write(const QString& path, const QStringList& lines)
     return {};
 }
 
+Writer::Writer(const QString& path) : FPath(path), FFile(new QSaveFile(path))
+{
+    if (!FFile->open(QIODevice::WriteOnly))
+        FError = ExportFailedMessage(path, FFile->errorString());
+}
+
+Writer::~Writer()
+{
+    if (FFile->isOpen())
+        FFile->cancelWriting();
+    delete FFile;
+}
+
+void Writer::line(const QString& text)
+{
+    if (!FError.isEmpty())
+        return;
+    FBuffer += Win1252Codec::fromUnicode(text);
+    FBuffer += "\r\n";
+    if (FBuffer.size() >= (1 << 20))
+        flushBuffer();
+}
+
+void Writer::flushBuffer()
+{
+    if (FError.isEmpty() && FFile->write(FBuffer) != FBuffer.size())
+        FError = ExportFailedMessage(FPath, FFile->errorString());
+    FBuffer.clear();
+}
+
+QString Writer::commit()
+{
+    flushBuffer();
+    if (FError.isEmpty() && !FFile->flush())
+        FError = ExportFailedMessage(FPath, FFile->errorString());
+    if (!FError.isEmpty()) {
+        if (FFile->isOpen())
+            FFile->cancelWriting();
+        return FError;
+    }
+    if (!FFile->commit())
+        return ExportFailedMessage(FPath, FFile->errorString());
+    return {};
+}
+
 QString CsvField(const QString& field, const QString& separator)
 {
     const bool quote = (!separator.isEmpty() && field.contains(separator)) ||
