@@ -11,11 +11,16 @@
 #include <QSet>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 TextCurvesExport::TextCurvesExport(const TSeriesManagerExt& series)
-    : Axes([&series] { return ChartAxes::Of(series); }), FSeries(series), FLocale(DisplayLocale())
+    : Axes([&series] { return ChartAxes::Of(series); }), FSeries(series), FLocale(DisplayLocale()),
+      FPlainNumbers(FLocale.zeroDigit() == QLatin1String("0") &&
+                    FLocale.negativeSign() == QLatin1String("-") &&
+                    FLocale.exponential() == QLatin1String("e"))
 {
 }
 
@@ -36,9 +41,23 @@ QStringList TextCurvesExport::StatItems()
 
 QString TextCurvesExport::getValueWithDecimal(double value) const
 {
-    QString text = FLocale.toString(value, 'g', 15);
-    text.replace(FLocale.decimalPoint(), Choice.DecimalSeparator);
-    return text;
+    // The general form is the locale's 'g' with 15 digits; where the locale writes digits,
+    // sign and exponent as C does, to_chars gives the same text far faster (a long curve has
+    // millions of numbers). Only the decimal point then differs.
+    if (!FPlainNumbers || !std::isfinite(value)) {
+        QString text = FLocale.toString(value, 'g', 15);
+        text.replace(FLocale.decimalPoint(), Choice.DecimalSeparator);
+        return text;
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const qsizetype length = result.ptr - buffer;
+    const char* dot = static_cast<const char*>(std::memchr(buffer, '.', std::size_t(length)));
+    if (!dot)
+        return QString::fromLatin1(buffer, length);
+    const qsizetype at = dot - buffer;
+    return QString::fromLatin1(buffer, at) + Choice.DecimalSeparator +
+           QString::fromLatin1(dot + 1, length - at - 1);
 }
 
 QString TextCurvesExport::line(const QStringList& fields) const
@@ -108,23 +127,24 @@ void TextCurvesExport::writePoints(TextExportFile::Writer& out, const TLineSerie
     if (items.empty())
         return;
     const PointStore& points = curve.TestPoints();
-    QStringList fields;
-    fields.reserve(qsizetype(items.size()));
+    QString text;
     auto pointLine = [&](int i, double x, double y, bool hasDrawn) {
-        fields.clear();
+        text.clear();
         const TTestPoint& p = points[i];
         for (const Item item : items) {
+            QString field;
             switch (item) {
-            case Index: fields << QString::number(i); break;
-            case Force: fields << getValueWithDecimal(p.Force); break;
-            case Position: fields << getValueWithDecimal(p.Position); break;
-            case Time: fields << getValueWithDecimal(p.Time); break;
-            case XMeas: fields << (hasDrawn ? getValueWithDecimal(x) : QString()); break;
-            case YMeas: fields << (hasDrawn ? getValueWithDecimal(y) : QString()); break;
-            case Unknown: fields << QString(); break;
+            case Index: field = QString::number(i); break;
+            case Force: field = getValueWithDecimal(p.Force); break;
+            case Position: field = getValueWithDecimal(p.Position); break;
+            case Time: field = getValueWithDecimal(p.Time); break;
+            case XMeas: field = hasDrawn ? getValueWithDecimal(x) : QString(); break;
+            case YMeas: field = hasDrawn ? getValueWithDecimal(y) : QString(); break;
+            case Unknown: break;
             }
+            text += Choice.Csv ? TextExportFile::CsvField(field, Choice.ValuesSeparator) : field;
+            text += Choice.ValuesSeparator;
         }
-        const QString text = line(fields);
         if (!text.isEmpty())
             out.line(text);
     };

@@ -68,4 +68,6 @@ private:
 
     const TSeriesManagerExt& FSeries;
     QLocale FLocale;
+    // The locale writes digits, minus and exponent as C does (the fast number path).
+    bool FPlainNumbers;
 };

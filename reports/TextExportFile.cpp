@@ -29,8 +29,13 @@ QString Write(const QString& path, const QStringList& lines)
     return {};
 }
 
+namespace {
+constexpr qsizetype kFlushSize = 1 << 20;
+}  // namespace
+
 Writer::Writer(const QString& path) : FPath(path), FFile(new QSaveFile(path))
 {
+    FBuffer.reserve(kFlushSize + 4096);
     if (!FFile->open(QIODevice::WriteOnly))
         FError = ExportFailedMessage(path, FFile->errorString());
 }
@@ -46,9 +51,19 @@ void Writer::line(const QString& text)
 {
     if (!FError.isEmpty())
         return;
-    FBuffer += Win1252Codec::fromUnicode(text);
+    // ASCII, the bulk of a long export, goes straight in; the rest through the code page.
+    const qsizetype start = FBuffer.size();
+    qsizetype k = 0;
+    FBuffer.resize(start + text.size());
+    char* to = FBuffer.data() + start;
+    for (const QChar* from = text.constData(); k < text.size() && from[k].unicode() < 0x80; ++k)
+        to[k] = char(from[k].unicode());
+    if (k < text.size()) {
+        FBuffer.resize(start + k);
+        FBuffer += Win1252Codec::fromUnicode(text.mid(k));
+    }
     FBuffer += "\r\n";
-    if (FBuffer.size() >= (1 << 20))
+    if (FBuffer.size() >= kFlushSize)
         flushBuffer();
 }
 
@@ -56,7 +71,7 @@ void Writer::flushBuffer()
 {
     if (FError.isEmpty() && FFile->write(FBuffer) != FBuffer.size())
         FError = ExportFailedMessage(FPath, FFile->errorString());
-    FBuffer.clear();
+    FBuffer.resize(0);  // keeps its capacity
 }
 
 QString Writer::commit()
