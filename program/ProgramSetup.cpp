@@ -26,6 +26,7 @@ ProgramSetup::ProgramSetup(Tmain::Dependencies deps, const std::function<void(co
     FMainWindow = std::make_unique<Tmain>(std::move(deps));
     InstallCurvesExport(*FMainWindow);
     InstallTextExport(*FMainWindow);
+    InstallXlsxReport(*FMainWindow);
     step("main form created...");
 
     FOptionsDialog = new TFrmOptions(FMainWindow->SoftwareOptions(), FMainWindow->MachineLink(), FMainWindow.get());

@@ -4,10 +4,17 @@
 #include "app/TSoftwareOptions.h"
 #include "app/Tmain.h"
 #include "reports/CurvesExportCommand.h"
+#include "model/IStatistics.h"
+#include "model/ResourceStrings.h"
+#include "model/TSeriesManagerExt.h"
+#include "platform/Prompts.h"
 #include "reports/TFrmExportToText2.h"
+#include "reports/TXLSXReport.h"
+#include "reports/TXlsxTemplates.h"
 #include "reports/TStatsFileWriter.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 std::unique_ptr<IStatsFileWriter> MakeStatsFileWriter(Tmain& window)
@@ -57,6 +64,39 @@ void InstallTextExport(Tmain& window)
                        : folder;
         };
         dialog.exec();
+    };
+    window.UpdateCommandAvailability();
+}
+
+void InstallXlsxReport(Tmain& window)
+{
+    TMainCommands* commands = window.Commands();
+    Tmain* owner = &window;
+    commands->OpenXlsxReport = [owner, commands] {
+        TSeriesManagerExt& series = *owner->SeriesManager();
+        if (series.Stats())
+            series.Stats()->update();
+        TXLSXReport report(series, *owner->SoftwareOptions(), owner->prompts(), owner);
+        TXlsxTemplates dialog(*owner->SoftwareOptions(), owner);
+        dialog.setObjectName(QStringLiteral("XlsxTemplates"));
+        dialog.ChooseOpenFile = [commands](const QString& title, const QString& start, const QString& filter) {
+            return commands->ChooseOpenFile ? commands->ChooseOpenFile(title, start, filter) : QString();
+        };
+        dialog.ChooseSaveFile = [commands](const QString& title, const QString& start, const QString& filter) {
+            return commands->ChooseSaveFile ? commands->ChooseSaveFile(title, start, filter, QStringLiteral("xlsx"))
+                                            : QString();
+        };
+        dialog.FormCreate(series.ActiveSeriesCount());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        report.FTemplateFile = dialog.TemplatePath();
+        report.FOutputFile = dialog.OutputPath();
+        if (QFileInfo::exists(report.FOutputFile) &&
+            owner->prompts().ask(rsWarning(), rsReplaceFile(),
+                                 int(PromptButton::Yes) | int(PromptButton::No),
+                                 PromptIcon::Warning) != PromptButton::Yes)
+            return;
+        report.ProcessReport();
     };
     window.UpdateCommandAvailability();
 }
