@@ -67,21 +67,23 @@ print(json.dumps(out))
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
-// A copy of a template whose first sheet has `from` replaced by `to`.
-bool rewriteSheet(const QString& source, const QString& target, const QString& from, const QString& to)
+// A copy of a template whose part (by default the first sheet) has every `from` replaced by `to`.
+bool rewriteSheet(const QString& source, const QString& target, const QString& from, const QString& to,
+                  const QString& part = QStringLiteral("xl/worksheets/sheet1.xml"))
 {
     static const char* script = R"PY(
 import sys, zipfile
-src, dst, a, b = sys.argv[1:5]
+src, dst, a, b, part = sys.argv[1:6]
 with zipfile.ZipFile(src) as zin, zipfile.ZipFile(dst, "w") as zout:
     for item in zin.infolist():
         data = zin.read(item.filename)
-        if item.filename == "xl/worksheets/sheet1.xml":
-            data = data.decode().replace(a, b, 1).encode()
+        if item.filename == part:
+            data = data.decode().replace(a, b).encode()
         zout.writestr(item, data)
 )PY";
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), source, target, from, to});
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(script), source, target, from, to, part});
     return python.waitForFinished(60000) && python.exitCode() == 0;
 }
 
@@ -232,24 +234,32 @@ TEST_F(XlsxTemplateReport, BadTemplatesAndOutputsAreRefusedWithAMessageAndNoOutp
         const char* name;
         const char* from;
         const char* to;
+        const char* part;
+        const char* says;
     };
+    const char* sheet = "xl/worksheets/sheet1.xml";
     const Bad bad[] = {
-        {"rows out of order", "<row r=\"3\">", "<row r=\"30\">"},
-        {"reference beyond the sheet", "r=\"A1\"", "r=\"XFE1\""},
-        {"cell outside its row", "r=\"B1\"", "r=\"B2\""},
-        {"insertion past the last row", "<row r=\"13\"><c r=\"A13\"", "<row r=\"1048575\"><c r=\"A1048575\""},
+        {"no first sheet", "sheet", "notsheet", "xl/workbook.xml", "has no first sheet"},
+        {"rows out of order", "<row r=\"3\">", "<row r=\"30\">", sheet, "out of order"},
+        {"reference beyond the sheet", "r=\"A1\"", "r=\"XFE1\"", sheet, "beyond XFD1048576"},
+        {"cell outside its row", "r=\"B1\"", "r=\"B2\"", sheet, "not in its row"},
+        {"insertion past the last row", "<row r=\"13\"><c r=\"A13\"", "<row r=\"1048575\"><c r=\"A1048575\"",
+         sheet, "would pass the sheet's last row"},
     };
-    QStringList files = {notZip, testDataPath(QStringLiteral("golden/README.md"))};
+    QStringList files = {notZip};
+    QStringList says = {QStringLiteral("is no workbook")};
     for (const Bad& b : bad) {
         const QString path = dir.filePath(QString::fromLatin1(b.name) + QStringLiteral(".xlsx"));
-        ASSERT_TRUE(rewriteSheet(good, path, QString::fromLatin1(b.from), QString::fromLatin1(b.to))) << b.name;
+        ASSERT_TRUE(rewriteSheet(good, path, QString::fromLatin1(b.from), QString::fromLatin1(b.to),
+                                 QString::fromLatin1(b.part)))
+            << b.name;
         files << path;
+        says << QString::fromLatin1(b.says);
     }
-    for (const QString& file : files) {
-        if (file.isEmpty())
-            continue;
+    for (qsizetype k = 0; k < files.size(); ++k) {
+        const QString& file = files[k];
         const QString error = fill(file);
-        EXPECT_FALSE(error.isEmpty()) << file.toStdString();
+        EXPECT_TRUE(error.contains(says[k])) << file.toStdString() << ": " << error.toStdString();
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.xlsx")))) << file.toStdString();
     }
 
