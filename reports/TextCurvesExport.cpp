@@ -18,9 +18,9 @@
 
 TextCurvesExport::TextCurvesExport(const TSeriesManagerExt& series)
     : Axes([&series] { return ChartAxes::Of(series); }), FSeries(series), FLocale(DisplayLocale()),
-      FPlainNumbers(FLocale.zeroDigit() == QLatin1String("0") &&
-                    FLocale.negativeSign() == QLatin1String("-") &&
-                    FLocale.exponential() == QLatin1String("e"))
+      FExponent(FLocale.exponential()),
+      FPlainNumbers(FLocale.zeroDigit() == QLatin1String("0") && FLocale.negativeSign() == QLatin1String("-") &&
+                    FLocale.positiveSign() == QLatin1String("+"))
 {
 }
 
@@ -41,9 +41,11 @@ QStringList TextCurvesExport::StatItems()
 
 QString TextCurvesExport::getValueWithDecimal(double value) const
 {
-    // The general form is the locale's 'g' with 15 digits; where the locale writes digits,
-    // sign and exponent as C does, to_chars gives the same text far faster (a long curve has
-    // millions of numbers). Only the decimal point then differs.
+    // The general form is the locale's 'g' with 15 digits; where the locale writes digits and
+    // signs as C does, to_chars gives the same text far faster (a long curve has millions of
+    // numbers), with the locale's exponent letter and the chosen decimal separator put in.
+    if (value == 0.0)
+        value = 0.0;  // no "-0", as the locale writes it
     if (!FPlainNumbers || !std::isfinite(value)) {
         QString text = FLocale.toString(value, 'g', 15);
         text.replace(FLocale.decimalPoint(), Choice.DecimalSeparator);
@@ -51,13 +53,17 @@ QString TextCurvesExport::getValueWithDecimal(double value) const
     }
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    const qsizetype length = result.ptr - buffer;
-    const char* dot = static_cast<const char*>(std::memchr(buffer, '.', std::size_t(length)));
-    if (!dot)
-        return QString::fromLatin1(buffer, length);
-    const qsizetype at = dot - buffer;
-    return QString::fromLatin1(buffer, at) + Choice.DecimalSeparator +
-           QString::fromLatin1(dot + 1, length - at - 1);
+    QString text;
+    text.reserve(qsizetype(result.ptr - buffer) + Choice.DecimalSeparator.size());
+    for (const char* p = buffer; p != result.ptr; ++p) {
+        if (*p == '.')
+            text += Choice.DecimalSeparator;
+        else if (*p == 'e')
+            text += FExponent;
+        else
+            text += QLatin1Char(*p);
+    }
+    return text;
 }
 
 QString TextCurvesExport::line(const QStringList& fields) const

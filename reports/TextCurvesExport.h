@@ -68,6 +68,7 @@ private:
 
     const TSeriesManagerExt& FSeries;
     QLocale FLocale;
-    // The locale writes digits, minus and exponent as C does (the fast number path).
+    QString FExponent;
+    // The locale writes digits and signs as C does (the fast number path).
     bool FPlainNumbers;
 };

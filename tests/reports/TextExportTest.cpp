@@ -6,7 +6,7 @@
 #include "app/TMainCommands.h"
 #include "app/Tmain.h"
 #include "platform/widgets/DualListBox.h"
-#include "program/ProgramSetup.h"
+#include "ProgramFixture.h"
 #include "reports/TFrmExportToText2.h"
 #include "reports/TextCurvesExport.h"
 #include "support/ScriptedPrompts.h"
@@ -55,6 +55,31 @@ TEST_F(TextExportLines, StatisticsHeaderAndLineEndEveryFieldWithTheSeparatorUnde
         // An empty decimal separator removes the decimal point from every number.
         exporter.Choice.DecimalSeparator.clear();
         EXPECT_EQ(written(exporter), std::string("Fmax;Xmax;\r\n12345;1225;\r\n"));
+    }
+}
+
+TEST_F(TextExportLines, NumbersAreTheGeneralFormOfFifteenDigitsWithTheChosenDecimalSeparator)
+{
+    const std::pair<double, const char*> cases[] = {
+        {1234.5, "1234,5"},          {0.1 + 0.2, "0,3"},         {1.0 / 3.0, "0,333333333333333"},
+        {-2.5e-7, "-2,5e-07"},       {1e20, "1e+20"},            {12345678901234567.0, "1,23456789012346e+16"},
+        {-0.0, "0"},                 {100000, "100000"},         {123456789012345.0, "123456789012345"}};
+    for (const QLocale& locale : {QLocale::c(), decimalCommaLocale()}) {
+        ScopedLocale scoped(locale);
+        TextCurvesExport exporter(series);
+        exporter.Choice.DecimalSeparator = QStringLiteral(",");
+        QLocale plain = locale;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        for (const auto& [value, text] : cases) {
+            // The exponent letter is the locale's.
+            EXPECT_EQ(exporter.getValueWithDecimal(value),
+                      QString::fromLatin1(text).replace(u'e', plain.exponential()))
+                << text;
+            // The same as the locale's own general form, without digit grouping.
+            QString own = plain.toString(value, 'g', 15);
+            own.replace(plain.decimalPoint(), QStringLiteral(","));
+            EXPECT_EQ(exporter.getValueWithDecimal(value), own) << text;
+        }
     }
 }
 
@@ -357,14 +382,9 @@ TEST_F(TextExportWindow, SplitWritesOneFilePerCurveIntoTheChosenFolderAndShowsIt
 // window writes the window's curves through the window's file chooser.
 TEST(TextExportFromMainWindow, ExportToTextOpensTheWindowAndWritesEveryCurve)
 {
-    QTemporaryDir folder;
-    ScriptedPrompts prompts;
-    Tmain::Dependencies deps;
-    deps.programFolder = folder.path();
-    deps.prompts = &prompts;
-    deps.blockAutoConnect = true;
-    ProgramSetup program(std::move(deps));
-    Tmain& window = program.MainWindow();
+    ProgramUnderTest program;
+    Tmain& window = program.window();
+    QTemporaryDir& folder = program.folder;
     EXPECT_TRUE(window.ui()->actionExportToText->isEnabled());
     EXPECT_TRUE(window.Commands()->isAvailable(TMainCommands::Command::ExportToText));
 
@@ -398,6 +418,7 @@ TEST(TextExportFromMainWindow, ExportToTextOpensTheWindowAndWritesEveryCurve)
     EXPECT_EQ(readFile(target), QByteArray("Fmax;\r\n5;\r\nPosition;\r\n1;\r\n2;\r\n7;\r\nPosition;\r\n3;\r\n4;\r\n"));
     EXPECT_EQ(opened, QStringList{target});
     EXPECT_EQ(window.findChild<TFrmExportToText2*>(), nullptr) << "freed after closing";
+    EXPECT_TRUE(program.prompts.messages.empty());
 }
 
 }  // namespace

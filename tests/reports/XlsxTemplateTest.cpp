@@ -8,7 +8,7 @@
 #include "app/Tmain.h"
 #include "model/TSTats.h"
 #include "platform/XlsxTemplate.h"
-#include "program/ProgramSetup.h"
+#include "ProgramFixture.h"
 #include "reports/TXLSXReport.h"
 #include "reports/TXlsxTemplates.h"
 #include "support/ScriptedPrompts.h"
@@ -355,14 +355,10 @@ TEST(XlsxTemplateDialog, FillsFromTheOptionsAndOkStoresThem)
 // statistics, shows the dialog, asks before replacing and fills the template.
 TEST(XlsxTemplateFromMainWindow, XlsxReportFillsTheTemplateAfterTheDialogAndAsksBeforeReplacing)
 {
-    QTemporaryDir folder;
-    ScriptedPrompts prompts;
-    Tmain::Dependencies deps;
-    deps.programFolder = folder.path();
-    deps.prompts = &prompts;
-    deps.blockAutoConnect = true;
-    ProgramSetup program(std::move(deps));
-    Tmain& window = program.MainWindow();
+    ProgramUnderTest program;
+    Tmain& window = program.window();
+    QTemporaryDir& folder = program.folder;
+    ScriptedPrompts& prompts = program.prompts;
     EXPECT_TRUE(window.ui()->actionXlsxReport->isEnabled());
 
     addCurve(*window.SeriesManager(), QStringLiteral("A"), {{0, 0}, {10, 1}});
