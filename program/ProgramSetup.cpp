@@ -24,9 +24,9 @@ ProgramSetup::ProgramSetup(Tmain::Dependencies deps, const std::function<void(co
                 FReportWindow->showForStyle(style);
         };
     FMainWindow = std::make_unique<Tmain>(std::move(deps));
-    InstallCurvesExport(*FMainWindow);
     InstallTextExport(*FMainWindow);
     InstallXlsxReport(*FMainWindow);
+    InstallCurvesExport(*FMainWindow);
     step("main form created...");
 
     FOptionsDialog = new TFrmOptions(FMainWindow->SoftwareOptions(), FMainWindow->MachineLink(), FMainWindow.get());

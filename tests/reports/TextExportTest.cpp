@@ -6,7 +6,7 @@
 #include "app/TMainCommands.h"
 #include "app/Tmain.h"
 #include "platform/widgets/DualListBox.h"
-#include "ProgramFixture.h"
+#include "ProgramBench.h"
 #include "reports/TFrmExportToText2.h"
 #include "reports/TextCurvesExport.h"
 #include "support/ScriptedPrompts.h"
@@ -382,7 +382,7 @@ TEST_F(TextExportWindow, SplitWritesOneFilePerCurveIntoTheChosenFolderAndShowsIt
 // window writes the window's curves through the window's file chooser.
 TEST(TextExportFromMainWindow, ExportToTextOpensTheWindowAndWritesEveryCurve)
 {
-    ProgramUnderTest program;
+    ProgramBench program;
     Tmain& window = program.window();
     QTemporaryDir& folder = program.folder;
     EXPECT_TRUE(window.ui()->actionExportToText->isEnabled());

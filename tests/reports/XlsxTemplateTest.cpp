@@ -8,7 +8,7 @@
 #include "app/Tmain.h"
 #include "model/TSTats.h"
 #include "platform/XlsxTemplate.h"
-#include "ProgramFixture.h"
+#include "ProgramBench.h"
 #include "reports/TXLSXReport.h"
 #include "reports/TXlsxTemplates.h"
 #include "support/ScriptedPrompts.h"
@@ -355,7 +355,7 @@ TEST(XlsxTemplateDialog, FillsFromTheOptionsAndOkStoresThem)
 // statistics, shows the dialog, asks before replacing and fills the template.
 TEST(XlsxTemplateFromMainWindow, XlsxReportFillsTheTemplateAfterTheDialogAndAsksBeforeReplacing)
 {
-    ProgramUnderTest program;
+    ProgramBench program;
     Tmain& window = program.window();
     QTemporaryDir& folder = program.folder;
     ScriptedPrompts& prompts = program.prompts;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The program as its set-up builds it, in a folder of the test's own, with scripted prompts
-// and no connection attempt: for the tests that reach a window from the real main window.
+// The program as its set-up wires it, offline, on a temporary program folder, with scripted
+// questions: for the tests that reach a window from the main window's commands.
+
 #include "app/Tmain.h"
 #include "program/ProgramSetup.h"
 #include "support/ScriptedPrompts.h"
@@ -10,12 +11,12 @@
 
 #include <memory>
 
-struct ProgramUnderTest {
+struct ProgramBench {
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     std::unique_ptr<ProgramSetup> program;
 
-    ProgramUnderTest()
+    ProgramBench()
     {
         Tmain::Dependencies deps;
         deps.programFolder = folder.path();
