@@ -25,6 +25,8 @@ ProgramSetup::ProgramSetup(Tmain::Dependencies deps, const std::function<void(co
                 FReportWindow->showForStyle(style);
         };
     FMainWindow = std::make_unique<Tmain>(std::move(deps));
+    InstallTextExport(*FMainWindow);
+    InstallXlsxReport(*FMainWindow);
     InstallCurvesExport(*FMainWindow);
     InstallModulusEvaluation(*FMainWindow);
     step("main form created...");

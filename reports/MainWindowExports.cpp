@@ -1,11 +1,21 @@
 #include "reports/MainWindowExports.h"
 
 #include "app/TMainCommands.h"
+#include "app/TSoftwareOptions.h"
 #include "app/Tmain.h"
 #include "reports/CurvesExportCommand.h"
+#include "model/IStatistics.h"
+#include "model/ResourceStrings.h"
+#include "model/TSeriesManagerExt.h"
+#include "platform/Prompts.h"
+#include "reports/TFrmExportToText2.h"
+#include "reports/TXLSXReport.h"
+#include "reports/TXlsxTemplates.h"
 #include "reports/TStatsFileWriter.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 std::unique_ptr<IStatsFileWriter> MakeStatsFileWriter(Tmain& window)
 {
@@ -28,5 +38,65 @@ void InstallCurvesExport(Tmain& window)
     TTestManager* tests = window.TestManager();
     command->SessionId = [tests] { return tests ? tests->SessionId() : QString(); };
     commands->ExportToExcel = [command] { command->ExportCurvesDia(); };
+    window.UpdateCommandAvailability();
+}
+
+void InstallTextExport(Tmain& window)
+{
+    TMainCommands* commands = window.Commands();
+    Tmain* owner = &window;
+    commands->OpenTextExport = [owner, commands] {
+        TFrmExportToText2 dialog(*owner->SeriesManager(), owner->prompts(), owner);
+        dialog.setObjectName(QStringLiteral("FrmExportToText2"));
+        dialog.ChooseSaveFile = [commands, &dialog](const QString& filter, const QString& proposed,
+                                                    const QString& suffix) {
+            if (!commands->ChooseSaveFile)
+                return QString();
+            return commands->ChooseSaveFile(dialog.windowTitle(), proposed, filter, suffix);
+        };
+        TTestManager* tests = owner->TestManager();
+        dialog.SessionId = [tests] { return tests ? tests->SessionId() : QString(); };
+        const TSoftwareOptions* options = owner->SoftwareOptions();
+        dialog.StartFolder = [options] {
+            const QString folder = options->ExportFolder();
+            return folder.trimmed().isEmpty()
+                       ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                       : folder;
+        };
+        dialog.exec();
+    };
+    window.UpdateCommandAvailability();
+}
+
+void InstallXlsxReport(Tmain& window)
+{
+    TMainCommands* commands = window.Commands();
+    Tmain* owner = &window;
+    commands->OpenXlsxReport = [owner, commands] {
+        TSeriesManagerExt& series = *owner->SeriesManager();
+        if (series.Stats())
+            series.Stats()->update();
+        TXLSXReport report(series, *owner->SoftwareOptions(), owner->prompts(), owner);
+        TXlsxTemplates dialog(*owner->SoftwareOptions(), owner);
+        dialog.setObjectName(QStringLiteral("XlsxTemplates"));
+        dialog.ChooseOpenFile = [commands](const QString& title, const QString& start, const QString& filter) {
+            return commands->ChooseOpenFile ? commands->ChooseOpenFile(title, start, filter) : QString();
+        };
+        dialog.ChooseSaveFile = [commands](const QString& title, const QString& start, const QString& filter) {
+            return commands->ChooseSaveFile ? commands->ChooseSaveFile(title, start, filter, QStringLiteral("xlsx"))
+                                            : QString();
+        };
+        dialog.FormCreate(series.ActiveSeriesCount());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        report.FTemplateFile = dialog.TemplatePath();
+        report.FOutputFile = dialog.OutputPath();
+        if (QFileInfo::exists(report.FOutputFile) &&
+            owner->prompts().ask(rsWarning(), rsReplaceFile(),
+                                 int(PromptButton::Yes) | int(PromptButton::No),
+                                 PromptIcon::Warning) != PromptButton::Yes)
+            return;
+        report.ProcessReport();
+    };
     window.UpdateCommandAvailability();
 }

@@ -29,6 +29,66 @@ QString Write(const QString& path, const QStringList& lines)
     return {};
 }
 
+namespace {
+constexpr qsizetype kFlushSize = 1 << 20;
+}  // namespace
+
+Writer::Writer(const QString& path) : FPath(path), FFile(new QSaveFile(path))
+{
+    FBuffer.reserve(kFlushSize + 4096);
+    if (!FFile->open(QIODevice::WriteOnly))
+        FError = ExportFailedMessage(path, FFile->errorString());
+}
+
+Writer::~Writer()
+{
+    if (FFile->isOpen())
+        FFile->cancelWriting();
+    delete FFile;
+}
+
+void Writer::line(const QString& text)
+{
+    if (!FError.isEmpty())
+        return;
+    // ASCII, the bulk of a long export, goes straight in; the rest through the code page.
+    const qsizetype start = FBuffer.size();
+    qsizetype k = 0;
+    FBuffer.resize(start + text.size());
+    char* to = FBuffer.data() + start;
+    for (const QChar* from = text.constData(); k < text.size() && from[k].unicode() < 0x80; ++k)
+        to[k] = char(from[k].unicode());
+    if (k < text.size()) {
+        FBuffer.resize(start + k);
+        FBuffer += Win1252Codec::fromUnicode(text.mid(k));
+    }
+    FBuffer += "\r\n";
+    if (FBuffer.size() >= kFlushSize)
+        flushBuffer();
+}
+
+void Writer::flushBuffer()
+{
+    if (FError.isEmpty() && FFile->write(FBuffer) != FBuffer.size())
+        FError = ExportFailedMessage(FPath, FFile->errorString());
+    FBuffer.resize(0);  // keeps its capacity
+}
+
+QString Writer::commit()
+{
+    flushBuffer();
+    if (FError.isEmpty() && !FFile->flush())
+        FError = ExportFailedMessage(FPath, FFile->errorString());
+    if (!FError.isEmpty()) {
+        if (FFile->isOpen())
+            FFile->cancelWriting();
+        return FError;
+    }
+    if (!FFile->commit())
+        return ExportFailedMessage(FPath, FFile->errorString());
+    return {};
+}
+
 QString CsvField(const QString& field, const QString& separator)
 {
     const bool quote = (!separator.isEmpty() && field.contains(separator)) ||

@@ -35,7 +35,7 @@ QString GalleryCurves::oddName()
     return QStringLiteral("Q;\"x\"@[1]/2:3*?") + QString(30, QLatin1Char('a'));
 }
 
-QString GalleryCurves::load(const QString& dataFolder)
+QString GalleryCurves::load(const QString& dataFolder, bool withCopies)
 {
     auto add = [this](const QString& name, const std::vector<S355Row>& rows, bool ticked) {
         auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
@@ -62,8 +62,10 @@ QString GalleryCurves::load(const QString& dataFolder)
             zd2 = rows;
         add(name, rows, name != QLatin1String("Zx2") && name != QLatin1String("Zy2"));
     }
-    add(QStringLiteral("Zd2"), zd2, true);
-    add(oddName(), zd2, true);
+    if (withCopies) {
+        add(QStringLiteral("Zd2"), zd2, true);
+        add(oddName(), zd2, true);
+    }
     // Drawn as the tensile window draws them: load over cross-head displacement.
     const QString left = QStringLiteral("Load [N]");
     const QString bottom = QStringLiteral("Displacement [mm]");

@@ -20,7 +20,8 @@ public:
     ~GalleryCurves() override;
 
     // Reads the curves of dataFolder; an error text naming the file when one cannot be read.
-    QString load(const QString& dataFolder);
+    // Without the copies: the ten measured curves alone.
+    QString load(const QString& dataFolder, bool withCopies = true);
 
     TTestType TestType() const override { return kTensileTest; }
     TStatsStandard StatsStandard() const override { return TStatsStandard::ISO6892; }

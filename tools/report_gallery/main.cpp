@@ -1,5 +1,6 @@
 // report-gallery: the program's reports and exports written from the measured S355 curves, for
-// review. Usage: report-gallery <out-folder> [item ...]; without items every item is written.
+// review. Usage: report-gallery <out-folder> [item[=argument] ...]; without items every item is
+// written.
 // run.sh runs it offscreen under a UTF-8 C locale.
 #include "GalleryCurves.h"
 #include "GalleryItems.h"
@@ -11,9 +12,9 @@
 #include <clocale>
 #include <cstdio>
 
-std::map<QString, GalleryItemFunction>& galleryItems()
+std::map<QString, GalleryItemWithArgument>& galleryItems()
 {
-    static std::map<QString, GalleryItemFunction> items;
+    static std::map<QString, GalleryItemWithArgument> items;
     return items;
 }
 
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: report-gallery <out-folder> [item ...]\nitems:");
+        std::fprintf(stderr, "usage: report-gallery <out-folder> [item[=argument] ...]\nitems:");
         for (const auto& [name, item] : galleryItems())
             std::fprintf(stderr, " %s", qPrintable(name));
         std::fprintf(stderr, "\n");
@@ -48,14 +49,17 @@ int main(int argc, char* argv[])
         return 1;
     }
     int failed = 0;
-    for (const QString& name : wanted) {
+    for (const QString& request : wanted) {
+        const qsizetype eq = request.indexOf(u'=');
+        const QString name = eq < 0 ? request : request.left(eq);
+        const QString argument = eq < 0 ? QString() : request.mid(eq + 1);
         const auto it = galleryItems().find(name);
         if (it == galleryItems().end()) {
             std::fprintf(stderr, "Unknown item %s\n", qPrintable(name));
             ++failed;
             continue;
         }
-        const QString error = it->second(out, curves);
+        const QString error = it->second(out, curves, argument);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
             ++failed;

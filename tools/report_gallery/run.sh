@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program's reports and exports from the measured S355 curves, for review:
-#   tools/report_gallery/run.sh <out-folder> [item ...]
+#   tools/report_gallery/run.sh <out-folder> [item[=argument] ...]
 # Runs the built report-gallery offscreen under a UTF-8 C locale ("." decimals).
 set -euo pipefail
 if [ $# -lt 1 ]; then

@@ -1,0 +1,405 @@
+// Spreadsheet template reports: the committed templates (one written by openpyxl, one by
+// libxlsxwriter) filled for three and for one ticked curve and read back by openpyxl; bad
+// templates and outputs; the "Excel report" dialog; once through the real main window.
+#include "ExportFixture.h"
+
+#include "app/TMainCommands.h"
+#include "app/TSoftwareOptions.h"
+#include "app/Tmain.h"
+#include "model/TSTats.h"
+#include "platform/XlsxTemplate.h"
+#include "ProgramBench.h"
+#include "reports/TXLSXReport.h"
+#include "reports/TXlsxTemplates.h"
+#include "support/ScriptedPrompts.h"
+#include "ui_TXlsxTemplates.h"
+#include "ui_Tmain.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// The filled workbook as openpyxl reads it, with the pictures from the package itself
+// (openpyxl drops pictures without an imaging library): {"cells": {"A1": {"t", "v"}},
+// "merged": [...], "heights": {"5": 30}, "second": <A1 of the second sheet>, "media": [...],
+// "anchors": [[col, row], ...] (from 0)}.
+QJsonObject readReport(const QString& path)
+{
+    static const char* script = R"PY(
+import datetime, json, re, sys, zipfile
+from openpyxl import load_workbook
+wb = load_workbook(sys.argv[1])
+ws = wb.worksheets[0]
+out = {"cells": {}, "merged": sorted(str(r) for r in ws.merged_cells.ranges), "heights": {},
+       "second": wb.worksheets[1]["A1"].value}
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is None:
+            continue
+        v = c.value
+        if isinstance(v, datetime.datetime):
+            t, v = "d", v.isoformat()
+        elif isinstance(v, (int, float)):
+            t = "n"
+        else:
+            t, v = "s", str(v)
+        out["cells"][c.coordinate] = {"t": t, "v": v}
+for k, d in ws.row_dimensions.items():
+    if d.height:
+        out["heights"][str(k)] = d.height
+z = zipfile.ZipFile(sys.argv[1])
+out["media"] = [n for n in z.namelist() if n.startswith("xl/media/")]
+out["anchors"] = []
+for n in z.namelist():
+    if n.startswith("xl/drawings/") and n.endswith(".xml"):
+        x = z.read(n).decode()
+        for m in re.finditer(r"<(?:\w+:)?from><(?:\w+:)?col>(\d+)</(?:\w+:)?col>.*?<(?:\w+:)?row>(\d+)</", x):
+            out["anchors"].append([int(m.group(1)), int(m.group(2))])
+print(json.dumps(out))
+)PY";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    if (!python.waitForFinished(120000) || python.exitCode() != 0)
+        return QJsonObject{{QStringLiteral("error"), QString::fromUtf8(python.readAllStandardError())}};
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+// A copy of a template whose part (by default the first sheet) has every `from` replaced by `to`.
+bool rewriteSheet(const QString& source, const QString& target, const QString& from, const QString& to,
+                  const QString& part = QStringLiteral("xl/worksheets/sheet1.xml"))
+{
+    static const char* script = R"PY(
+import sys, zipfile
+src, dst, a, b, part = sys.argv[1:6]
+with zipfile.ZipFile(src) as zin, zipfile.ZipFile(dst, "w") as zout:
+    for item in zin.infolist():
+        data = zin.read(item.filename)
+        if item.filename == part:
+            data = data.decode().replace(a, b).encode()
+        zout.writestr(item, data)
+)PY";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(script), source, target, from, to, part});
+    return python.waitForFinished(60000) && python.exitCode() == 0;
+}
+
+QString templatePath(const char* name)
+{
+    return QStringLiteral(UTM_TEST_DATA_DIR "/xlsx-templates/") + QString::fromLatin1(name);
+}
+
+QString text(const QJsonObject& report, const char* ref)
+{
+    return report[QStringLiteral("cells")].toObject()[QString::fromLatin1(ref)].toObject()[QStringLiteral("v")].toVariant().toString();
+}
+
+QString kind(const QJsonObject& report, const char* ref)
+{
+    return report[QStringLiteral("cells")].toObject()[QString::fromLatin1(ref)].toObject()[QStringLiteral("t")].toString();
+}
+
+class XlsxTemplateReport : public ::testing::Test {
+protected:
+    XlsxTemplateReport() : locale(QLocale::c())
+    {
+        series.setStats(std::make_unique<TSTats>(&series));
+        series.setOptionsFolder(dir.path());
+        options.setXRScale(0.5);
+        report.ShowProgressWindow = false;
+        report.OnProgress = [this](int bar, const QString& caption) {
+            steps << QString::number(bar) + u' ' + caption;
+        };
+        report.OpenFile = [this](const QString& path) { opened << path; };
+        report.ChartPicture = [] {
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(Qt::blue);
+            return picture;
+        };
+    }
+
+    // Curves of the given maximum forces, ticked, and an unticked one of 99 N at the end.
+    void addCurves(const std::vector<double>& forces)
+    {
+        const char* names[] = {"a", "b", "c", "d"};
+        for (std::size_t i = 0; i < forces.size(); ++i)
+            addCurve(series, QString::fromLatin1(names[i]), {{0, 0}, {forces[i], 1}, {forces[i] / 2, 2}});
+        addCurve(series, QStringLiteral("u"), {{0, 0}, {99, 1}})->setActive(false);
+        series.UpdateActiveList();
+        series.Stats()->update();
+    }
+
+    QString fill(const QString& templateFile)
+    {
+        report.FTemplateFile = templateFile;
+        report.FOutputFile = dir.filePath(QStringLiteral("out.xlsx"));
+        return report.ParceTemplate(templateFile);
+    }
+
+    ScopedLocale locale;
+    QTemporaryDir dir;
+    TSeriesManagerExt series;
+    TSoftwareOptions options{dir.filePath(QStringLiteral("options")), dir.path()};
+    ScriptedPrompts prompts;
+    TXLSXReport report{series, options, prompts};
+    QStringList steps;
+    QStringList opened;
+};
+
+TEST_F(XlsxTemplateReport, ThreeTickedCurvesRepeatTheCurveRowAndMoveTheRestDownTwoRows)
+{
+    addCurves({10, 20, 30});
+    for (const char* name : {"report_openpyxl.xlsx", "report_xlsxwriter.xlsx"}) {
+        SCOPED_TRACE(name);
+        const QByteArray before = readFile(templatePath(name));
+        steps.clear();
+        ASSERT_EQ(fill(templatePath(name)), QString());
+        EXPECT_EQ(readFile(templatePath(name)), before) << "the template is never written";
+        EXPECT_EQ(steps, (QStringList{"0 [starting data export...]",
+                                      "10 [read " + templatePath(name) + " template...]",
+                                      "20 [insert new rows...]", "30 [replace rows...]",
+                                      "40 [place values...]", "80 [prepare file to save...]", "100 [ready!]"}));
+
+        const QJsonObject out = readReport(dir.filePath(QStringLiteral("out.xlsx")));
+        ASSERT_FALSE(out.contains(QStringLiteral("error"))) << out[QStringLiteral("error")].toString().toStdString();
+        EXPECT_EQ(text(out, "A1"), QStringLiteral("Report"));
+        EXPECT_EQ(kind(out, "B1"), QStringLiteral("n"));
+        EXPECT_EQ(text(out, "B1"), QStringLiteral("42"));
+        EXPECT_EQ(text(out, "B3"), QStringLiteral("F-MAX"));
+        const std::pair<const char*, const char*> rows[] = {{"A4", "a"}, {"A5", "b"}, {"A6", "c"},
+                                                            {"B4", "  10.000"}, {"B5", "  20.000"}, {"B6", "  30.000"},
+                                                            {"C4", "plain #"}, {"C5", "plain #"}, {"C6", "plain #"},
+                                                            {"A7", "Mean"}, {"B7", "  20.000"}};
+        for (const auto& [ref, value] : rows) {
+            EXPECT_EQ(text(out, ref), QString::fromLatin1(value)) << ref;
+            EXPECT_EQ(kind(out, ref), QStringLiteral("s")) << ref;
+        }
+        // Row heights are copied with the row.
+        const QJsonObject heights = out[QStringLiteral("heights")].toObject();
+        for (const char* row : {"4", "5", "6"})
+            EXPECT_EQ(heights[QString::fromLatin1(row)].toDouble(), 30.0) << row;
+        EXPECT_EQ(out[QStringLiteral("merged")].toArray(), QJsonArray{QStringLiteral("A9:B9")});
+        EXPECT_EQ(text(out, "A9"), QStringLiteral("merged below"));
+        // "[PIC]" (A8, now A10): its text "0" under the picture.
+        EXPECT_EQ(text(out, "A10"), QStringLiteral("0"));
+        EXPECT_EQ(out[QStringLiteral("media")].toArray(), QJsonArray{QStringLiteral("xl/media/image1.png")});
+        EXPECT_EQ(out[QStringLiteral("anchors")].toArray(), (QJsonArray{QJsonArray{0, 9}}));
+        // A "#" placeholder of another row, in lower case: curve 0, the number below it kept.
+        EXPECT_EQ(text(out, "A12"), QStringLiteral("a"));
+        EXPECT_EQ(kind(out, "A13"), QStringLiteral("n"));
+        EXPECT_EQ(text(out, "A13"), QStringLiteral("7"));
+        EXPECT_EQ(kind(out, "A14"), QStringLiteral("d"));
+        EXPECT_EQ(text(out, "A15"), QStringLiteral("0")) << "a heading with brackets";
+        EXPECT_EQ(out[QStringLiteral("second")].toString(), QStringLiteral("[SERIES.NAME.#]"));
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("tmp/tmp.png"))));
+}
+
+TEST_F(XlsxTemplateReport, OneTickedCurveInsertsNoRowAndOpensTheFileWhenAsked)
+{
+    addCurves({10});
+    options.setShowXLSReport(true);
+    ASSERT_EQ(fill(templatePath("report_xlsxwriter.xlsx")), QString());
+    const QJsonObject out = readReport(dir.filePath(QStringLiteral("out.xlsx")));
+    EXPECT_EQ(text(out, "A4"), QStringLiteral("a"));
+    EXPECT_EQ(text(out, "B4"), QStringLiteral("  10.000"));
+    EXPECT_EQ(text(out, "A5"), QStringLiteral("Mean"));
+    EXPECT_EQ(text(out, "B5"), QStringLiteral("  10.000"));
+    EXPECT_EQ(out[QStringLiteral("merged")].toArray(), QJsonArray{QStringLiteral("A7:B7")});
+    EXPECT_EQ(out[QStringLiteral("anchors")].toArray(), (QJsonArray{QJsonArray{0, 7}}));
+    EXPECT_EQ(opened, QStringList{dir.filePath(QStringLiteral("out.xlsx"))});
+
+    // No ticked curve: nothing is done.
+    QFile::remove(dir.filePath(QStringLiteral("out.xlsx")));
+    series.checkItem(0, false);
+    series.UpdateActiveList();
+    EXPECT_EQ(fill(templatePath("report_xlsxwriter.xlsx")), QString());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.xlsx"))));
+}
+
+TEST_F(XlsxTemplateReport, BadTemplatesAndOutputsAreRefusedWithAMessageAndNoOutput)
+{
+    addCurves({10, 20, 30});
+    const QString good = templatePath("report_openpyxl.xlsx");
+    const QString notZip = dir.filePath(QStringLiteral("text.xlsx"));
+    QFile f(notZip);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no zip at all");
+    f.close();
+    struct Bad {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* part;
+        const char* says;
+    };
+    const char* sheet = "xl/worksheets/sheet1.xml";
+    const Bad bad[] = {
+        {"no first sheet", "sheet", "notsheet", "xl/workbook.xml", "has no first sheet"},
+        {"rows out of order", "<row r=\"3\">", "<row r=\"30\">", sheet, "out of order"},
+        {"reference beyond the sheet", "r=\"A1\"", "r=\"XFE1\"", sheet, "beyond XFD1048576"},
+        {"cell outside its row", "r=\"B1\"", "r=\"B2\"", sheet, "not in its row"},
+        {"insertion past the last row", "<row r=\"13\"><c r=\"A13\"", "<row r=\"1048575\"><c r=\"A1048575\"",
+         sheet, "would pass the sheet's last row"},
+    };
+    QStringList files = {notZip};
+    QStringList says = {QStringLiteral("is no workbook")};
+    for (const Bad& b : bad) {
+        const QString path = dir.filePath(QString::fromLatin1(b.name) + QStringLiteral(".xlsx"));
+        ASSERT_TRUE(rewriteSheet(good, path, QString::fromLatin1(b.from), QString::fromLatin1(b.to),
+                                 QString::fromLatin1(b.part)))
+            << b.name;
+        files << path;
+        says << QString::fromLatin1(b.says);
+    }
+    for (qsizetype k = 0; k < files.size(); ++k) {
+        const QString& file = files[k];
+        const QString error = fill(file);
+        EXPECT_TRUE(error.contains(says[k])) << file.toStdString() << ": " << error.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.xlsx")))) << file.toStdString();
+    }
+
+    // ProcessReport: a missing template, the template as the output, an unwritable output.
+    report.FTemplateFile = dir.filePath(QStringLiteral("missing.xlsx"));
+    report.FOutputFile = dir.filePath(QStringLiteral("out.xlsx"));
+    report.ProcessReport();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Error: File does not exists!"));
+    QFile::copy(good, dir.filePath(QStringLiteral("mine.xlsx")));
+    report.FTemplateFile = dir.filePath(QStringLiteral("mine.xlsx"));
+    report.FOutputFile = dir.filePath(QStringLiteral("./mine.xlsx"));
+    report.ProcessReport();
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(readFile(report.FTemplateFile), readFile(good));
+    report.FOutputFile = dir.filePath(QStringLiteral("no/such/folder/out.xlsx"));
+    report.ProcessReport();
+    ASSERT_EQ(prompts.messages.size(), 3u);
+    EXPECT_TRUE(prompts.messages[2].text.contains(QDir::toNativeSeparators(report.FOutputFile)))
+        << prompts.messages[2].text.toStdString();
+}
+
+TEST(XlsxTemplateCells, ReferencesReadAndWriteBothWays)
+{
+    const std::pair<const char*, XlsxTemplate::CellRef> refs[] = {
+        {"A1", {1, 1}}, {"Z9", {9, 26}}, {"AA10", {10, 27}}, {"XFD1048576", {1048576, 16384}},
+        {"XFE1", {0, 0}}, {"A1048577", {0, 0}}, {"A0", {0, 0}}, {"1A", {0, 0}}, {"A", {0, 0}}};
+    for (const auto& [text, ref] : refs) {
+        const XlsxTemplate::CellRef got = XlsxTemplate::parseRef(QString::fromLatin1(text));
+        EXPECT_EQ(got.Row, ref.Row) << text;
+        EXPECT_EQ(got.Column, ref.Column) << text;
+        if (ref.Row) {
+            EXPECT_EQ(XlsxTemplate::refText(ref.Row, ref.Column), QString::fromLatin1(text));
+        }
+    }
+}
+
+TEST(XlsxTemplateDialog, FillsFromTheOptionsAndOkStoresThem)
+{
+    QTemporaryDir dir;
+    TSoftwareOptions options{dir.filePath(QStringLiteral("options")), dir.path()};
+    {
+        TXlsxTemplates none(options);
+        none.FormCreate(0);
+        EXPECT_EQ(none.ui()->bOk->text(), QStringLiteral("No data found"));
+        EXPECT_FALSE(none.ui()->bOk->isEnabled());
+    }
+    TXlsxTemplates dialog(options);
+    Ui::TXlsxTemplates& ui = *dialog.ui();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Excel report"));
+    EXPECT_EQ(ui.lTemplate->text(), QStringLiteral("Template path (*.xlsx)"));
+    EXPECT_EQ(ui.lOutput->text(), QStringLiteral("Output  path (*.xlsx)"));
+    EXPECT_EQ(ui.cbAutoOpen->text(), QStringLiteral("Automatically open output file"));
+    EXPECT_EQ(ui.lScale->text(), QStringLiteral("Output picture scale"));
+    EXPECT_EQ(ui.eScale->decimals(), 2);
+    dialog.DocumentsFolder = [&dir] { return dir.path(); };
+    options.setXLSXTemplatePath(QStringLiteral("/t/template.xlsx"));
+    options.setXRScale(1.25);
+    options.setShowXLSReport(true);
+    dialog.FormCreate(2);
+    EXPECT_TRUE(ui.bOk->isEnabled());
+    EXPECT_EQ(ui.eTemplate->text(), QStringLiteral("/t/template.xlsx"));
+    EXPECT_EQ(ui.eOutput->text(), dir.filePath(QStringLiteral("report.xlsx")));
+    EXPECT_TRUE(ui.cbAutoOpen->isChecked());
+    EXPECT_DOUBLE_EQ(ui.eScale->value(), 1.25);
+
+    QStringList asked;
+    dialog.ChooseOpenFile = [&asked](const QString& title, const QString&, const QString& filter) {
+        asked << title << filter;
+        return QStringLiteral("/t/other.xlsx");
+    };
+    dialog.ChooseSaveFile = [&asked](const QString& title, const QString&, const QString& filter) {
+        asked << title << filter;
+        return QString();  // cancelled: the edit keeps its text
+    };
+    ui.bTemplate->click();
+    ui.bOutput->click();
+    EXPECT_EQ(asked, (QStringList{"Select template file", "xlsx files (*.xlsx)", "output file path",
+                                  "xlsx files (*.xlsx)"}));
+    EXPECT_EQ(ui.eTemplate->text(), QStringLiteral("/t/other.xlsx"));
+    EXPECT_EQ(ui.eOutput->text(), dir.filePath(QStringLiteral("report.xlsx")));
+    ui.cbAutoOpen->setChecked(false);
+    ui.eScale->setValue(0.75);
+    ui.bOk->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(options.XLSXTemplatePath(), QStringLiteral("/t/other.xlsx"));
+    EXPECT_EQ(options.XLSXOutPath(), dir.filePath(QStringLiteral("report.xlsx")));
+    EXPECT_FALSE(options.ShowXLSReport());
+    EXPECT_DOUBLE_EQ(options.XRScale(), 0.75);
+}
+
+// The real main window through the program's set-up: "*.xlsx Report" refreshes the
+// statistics, shows the dialog, asks before replacing and fills the template.
+TEST(XlsxTemplateFromMainWindow, XlsxReportFillsTheTemplateAfterTheDialogAndAsksBeforeReplacing)
+{
+    ProgramBench program;
+    Tmain& window = program.window();
+    QTemporaryDir& folder = program.folder;
+    ScriptedPrompts& prompts = program.prompts;
+    EXPECT_TRUE(window.ui()->actionXlsxReport->isEnabled());
+
+    addCurve(*window.SeriesManager(), QStringLiteral("A"), {{0, 0}, {10, 1}});
+    addCurve(*window.SeriesManager(), QStringLiteral("B"), {{0, 0}, {30, 1}});
+    window.SeriesManager()->UpdateActiveList();
+    const QString output = folder.filePath(QStringLiteral("filled.xlsx"));
+    int shown = 0;
+    auto runDialog = [&] {
+        QTimer::singleShot(0, &window, [&] {
+            auto* dialog = window.findChild<TXlsxTemplates*>();
+            ASSERT_NE(dialog, nullptr);
+            ++shown;
+            dialog->ui()->eTemplate->setText(templatePath("report_openpyxl.xlsx"));
+            dialog->ui()->eOutput->setText(output);
+            dialog->ui()->bOk->click();
+        });
+        window.ui()->actionXlsxReport->trigger();
+    };
+    runDialog();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_TRUE(prompts.messages.empty());
+    QJsonObject out = readReport(output);
+    EXPECT_EQ(text(out, "A4"), QStringLiteral("A"));
+    EXPECT_EQ(text(out, "B5"), QStringLiteral("  30.000"));
+    EXPECT_EQ(text(out, "B6"), QStringLiteral("  20.000"));
+    EXPECT_EQ(window.SoftwareOptions()->XLSXOutPath(), output);
+
+    // Existing output: No leaves it; Yes replaces it.
+    window.SeriesManager()->checkItem(1, false);
+    window.SeriesManager()->UpdateActiveList();
+    prompts.script(PromptButton::No);
+    runDialog();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0].text, QStringLiteral("Replace file?"));
+    EXPECT_EQ(text(readReport(output), "B6"), QStringLiteral("  20.000"));
+    prompts.script(PromptButton::Yes);
+    runDialog();
+    out = readReport(output);
+    EXPECT_EQ(text(out, "A5"), QStringLiteral("Mean"));
+    EXPECT_EQ(text(out, "B5"), QStringLiteral("  10.000"));
+}
+
+}  // namespace
