@@ -6,10 +6,12 @@
 #include "WindowFixture.h"
 
 #include "model/TLineSeriesEXT.h"
+#include "platform/widgets/NumberEdit.h"
 #include "testtypes/TestTypes.h"
 #include "ui_Tmain.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -95,6 +97,44 @@ TEST_P(WindowOnTheSimulator, StopReachesTheMachineBeforeAnyQuestion)
         EXPECT_TRUE(sent);
     EXPECT_EQ(saves(), 1);
     h.prompts.onQuestion = nullptr;
+}
+
+// Through the real main window and port: a number edit given letters refuses them with a
+// message, and neither Update nor Start sends anything from it to the machine.
+TEST_P(WindowOnTheSimulator, ARefusedNumberNeverReachesTheMachine)
+{
+    ASSERT_TRUE(connect(false)) << qPrintable(h.sim ? h.sim->errorString() : QString());
+    TTestWindowBase* w = h.testWindow();
+    NumberEdit* edit = nullptr;
+    for (NumberEdit* e : w->findChildren<NumberEdit*>())
+        if (!edit && e->isEnabled() && e->Label())
+            edit = e;
+    ASSERT_NE(edit, nullptr);
+    spinFor(200);  // the set-points of the attachment have gone out
+    const qsizetype before = h.sim->simulator()->commandsReceived().size();
+    const QString good = edit->text();
+
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("abc"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), good);
+    ASSERT_FALSE(h.prompts.messages.empty());
+    EXPECT_TRUE(h.prompts.messages.back().text.contains(edit->Label()->text()));
+
+    // Given without typing, it is refused at Update and at Start.
+    edit->setText(QStringLiteral("1e6x"));
+    w->BSend->click();
+    edit->setText(QStringLiteral("1e6x"));
+    h.window().ui()->actionStart->trigger();
+    spinFor(300);
+    EXPECT_FALSE(w->TestActive());
+    EXPECT_EQ(h.series().SeriesCount(), 0);
+    // Only the main window's own polls reach the machine: no mode, speed, way, force, preload,
+    // delta, hold or start command.
+    const QStringList after = h.sim->simulator()->commandsReceived().mid(before);
+    for (const QString& c : after)
+        EXPECT_FALSE(QStringLiteral("KJVLFPDQR").contains(c.left(1))) << qPrintable(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowOnTheSimulator, testing::ValuesIn(typesWithWindows()), typeTestName<testing::TestParamInfo<TTestType>>);
