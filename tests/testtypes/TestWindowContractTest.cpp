@@ -205,13 +205,7 @@ TEST_P(WindowContract, NumberEditsRefuseWhatIsNoNumber)
         for (const QString& bad : {QStringLiteral("abc"), QStringLiteral("1.2.3"), QStringLiteral("1e400"),
                                    QStringLiteral("12abc"), QString()}) {
             f.prompts.messages.clear();
-            edit->setFocus();
-            edit->selectAll();
-            if (bad.isEmpty())
-                QTest::keyClick(edit, Qt::Key_Delete);
-            else
-                QTest::keyClicks(edit, bad);
-            QTest::keyClick(edit, Qt::Key_Return);
+            f.type(edit, bad);
             EXPECT_EQ(edit->text(), good) << bad.toStdString();
             ASSERT_EQ(f.prompts.messages.size(), 1u) << bad.toStdString();
             EXPECT_TRUE(f.prompts.messages[0].text.contains(field)) << f.prompts.messages[0].text.toStdString();
@@ -221,9 +215,7 @@ TEST_P(WindowContract, NumberEditsRefuseWhatIsNoNumber)
             const bool above = edit->Maximum() < 1e300;
             const double bound = above ? edit->Maximum() : edit->Minimum();
             f.prompts.messages.clear();
-            edit->selectAll();
-            QTest::keyClicks(edit, DisplayShortest(above ? bound * 10 + 10 : bound - 5));
-            QTest::keyClick(edit, Qt::Key_Return);
+            f.type(edit, DisplayShortest(above ? bound * 10 + 10 : bound - 5));
             EXPECT_EQ(edit->text(), good);
             ASSERT_EQ(f.prompts.messages.size(), 1u);
             EXPECT_TRUE(f.prompts.messages[0].text.contains(DisplayShortest(bound)))
@@ -246,9 +238,7 @@ TEST_P(WindowContract, NumberEditsRefuseWhatIsNoNumber)
         const double seven = std::clamp(7.0, edit->Minimum(), edit->Maximum());
         if (seven == 7.0) {
             for (const QString& typed : {QStringLiteral(" 7 "), QStringLiteral("7,0"), QStringLiteral("0.7e1")}) {
-                edit->selectAll();
-                QTest::keyClicks(edit, typed);
-                QTest::keyClick(edit, Qt::Key_Return);
+                f.type(edit, typed);
                 EXPECT_DOUBLE_EQ(TextToFloat(edit->text()), 7.0) << typed.toStdString();
             }
         }
