@@ -31,6 +31,12 @@ struct TestWindowServices {
     std::function<void(const QString& reportStyle)> ShowReport;
     // Shows a report a window prepared itself (WindowReport). None: the platform's preview.
     std::function<void(const ReportDocument& doc)> PreviewReport;
+    // The one handler called after a test data file was opened (its curves appended, before
+    // the curve list is refreshed). Subscribing replaces the previous handler and answers a
+    // token; unsubscribing with a token clears the handler only while it is still that
+    // token's, so a closing window never removes the next window's. None: no calls.
+    std::function<int(std::function<void()> handler)> SubscribeFileOpen;
+    std::function<void(int token)> UnsubscribeFileOpen;
 };
 
 // One test type: everything the rest of the program knows about it. The texts are the

@@ -184,6 +184,14 @@ void Tmain::FormCreate(Dependencies& deps)
     services.Messages = FPrompts;
     services.Lang = [this] { return FTestManager ? FTestManager->Lang() : QStringLiteral("EN"); };
     services.ShowReport = deps.showReport;
+    services.SubscribeFileOpen = [this](std::function<void()> handler) {
+        FFileOpenHandler = std::move(handler);
+        return ++FFileOpenToken;
+    };
+    services.UnsubscribeFileOpen = [this](int token) {
+        if (token == FFileOpenToken)
+            FFileOpenHandler = nullptr;
+    };
     FShowReport = deps.showReport;  // also offers "Report" once the commands exist
     FTestManager->setWindowServices(std::move(services));
     FTestManager->setFactory(deps.testWindowFactory);
@@ -205,6 +213,11 @@ void Tmain::FormCreate(Dependencies& deps)
     FFileManager->setOptions(FSoftwareOptions.get());
     FFileManager->setMachineLink(FMachineLink.get());
     FFileManager->OnUpdate = [this](TFileManager*) { FileUpdate(); };
+    FFileManager->OnFileOpen = [this](TFileManager*) {
+        // A copy: the handler may unsubscribe itself.
+        if (auto handler = FFileOpenHandler)
+            handler();
+    };
     FFileManager->setFileFormat(FSoftwareOptions->SavingMode());
     FSoftwareOptions->OnSavingFormatChanged = [this](int format) { FFileManager->setFileFormat(format); };
     FFileManagerShell = std::make_unique<FileManagerShell>(*FFileManager);

@@ -221,6 +221,9 @@ private:
     TFrmOptions* FOptionsDialog = nullptr;
     TfrmDiagnose* FDiagnose = nullptr;  // owned by this window as a child
     std::function<void(const QString&)> FShowReport;  // the report window, when handed in
+    // The test window's handler of opened files, and the token of its subscription.
+    std::function<void()> FFileOpenHandler;
+    int FFileOpenToken = 0;
 
     QTimer* FSysTimer = nullptr;
     QTimer* FEnvTimer = nullptr;

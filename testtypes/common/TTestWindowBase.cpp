@@ -93,6 +93,7 @@ TTestWindowBase::~TTestWindowBase()
 {
     // A window destroyed without CloseTest must not stay the target of the link's events.
     detachMachine();
+    unwatchFileOpen();
 }
 
 void TTestWindowBase::buildFrame()
@@ -267,9 +268,23 @@ void TTestWindowBase::detachMachine()
     FMachine = nullptr;
 }
 
+void TTestWindowBase::WatchFileOpen()
+{
+    if (FFileOpenToken == 0 && FContext.SubscribeFileOpen)
+        FFileOpenToken = FContext.SubscribeFileOpen([this] { FileOpened(); });
+}
+
+void TTestWindowBase::unwatchFileOpen()
+{
+    if (FFileOpenToken != 0 && FContext.UnsubscribeFileOpen)
+        FContext.UnsubscribeFileOpen(FFileOpenToken);
+    FFileOpenToken = 0;
+}
+
 void TTestWindowBase::CloseTest()
 {
     detachMachine();
+    unwatchFileOpen();
     FUnLock = false;
     hide();
 }

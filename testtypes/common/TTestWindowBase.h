@@ -259,6 +259,9 @@ protected:
     virtual void FillNewCurve(TLineSeriesEXT&) {}
     // The parameter summary after the caption. The frame's: Fmax, Xmax, V, Fo.
     virtual QList<SummaryItem> SummaryItems() const;
+    // Called after a test data file was opened, once the window has asked for it with
+    // WatchFileOpen (until CloseTest).
+    virtual void FileOpened() {}
 
     // --- services for a test type -----------------------------------------------------------
     // Settings keys of the usual kinds. A number edit reads a stored text that is no
@@ -308,6 +311,8 @@ protected:
     QString SetPointTextForFile(const NumberEdit* edit) const;
     // Says which field refused what, through the window's messages.
     void ReportRefusal(const QString& field, const QString& why);
+    // Has FileOpened called after every opened file, until CloseTest or destruction.
+    void WatchFileOpen();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -326,6 +331,7 @@ protected:
 private:
     void buildFrame();
     void detachMachine();
+    void unwatchFileOpen();
     void DrawSeries();
     // Brings the values of the edits that convert into the given unit system.
     void setSetPointUnits(bool english);
@@ -344,4 +350,5 @@ private:
     int FMachineRows = 6;
     QHash<const NumberEdit*, UnitsSwitch> FUnitsSwitch;
     int FPauseMs = 300;
+    int FFileOpenToken = 0;  // 0: not watching
 };
