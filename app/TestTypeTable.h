@@ -31,6 +31,9 @@ struct TestWindowServices {
     std::function<void(const QString& reportStyle)> ShowReport;
     // Shows a report a window prepared itself (WindowReport). None: the platform's preview.
     std::function<void(const ReportDocument& doc)> PreviewReport;
+    // What a report's exports propose: the export folder and the session identifier, without
+    // suffix. None: no proposal.
+    std::function<QString()> ReportFileProposal;
     // The one handler called after a test data file was opened (its curves appended, before
     // the curve list is refreshed). Subscribing replaces the previous handler and answers a
     // token; unsubscribing with a token clears the handler only while it is still that

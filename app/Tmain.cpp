@@ -36,6 +36,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
@@ -188,6 +190,7 @@ void Tmain::FormCreate(Dependencies& deps)
         FFileOpenHandler = std::move(handler);
         return ++FFileOpenToken;
     };
+    services.ReportFileProposal = [this] { return ReportFileProposal(); };
     services.UnsubscribeFileOpen = [this](int token) {
         if (token == FFileOpenToken)
             FFileOpenHandler = nullptr;
@@ -396,6 +399,15 @@ void Tmain::buildStatusBar()
             FUi->StatusBar->addWidget(FPanels[i]);
         }
     }
+}
+
+QString Tmain::ReportFileProposal() const
+{
+    QString folder = FSoftwareOptions ? FSoftwareOptions->ExportFolder() : QString();
+    if (folder.trimmed().isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString session = FTestManager ? FTestManager->SessionId() : QString();
+    return session.isEmpty() ? QString() : QDir(folder).filePath(session);
 }
 
 QString Tmain::StatusPanelText(int index) const

@@ -6,7 +6,6 @@
 #include "platform/ChartView.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportPicture.h"
-#include "platform/widgets/ReportPreview.h"
 
 #include <QFileInfo>
 
@@ -15,6 +14,7 @@ WindowReport::WindowReport(const TestWindowServices& services, QWidget* previewP
                    [options = services.Options] { return options ? options->UserLogoPath() : QString(); },
                    previewParent)
 {
+    Saving.ProposedPath = services.ReportFileProposal;
     // The program's own way of showing a window's report (tests watch it there).
     if (services.PreviewReport)
         ShowPreview = services.PreviewReport;
@@ -31,7 +31,9 @@ WindowReport::WindowReport(std::function<ChartView*()> chart, std::function<QStr
                            QWidget* previewParent)
     : FChart(std::move(chart)), FLogoFile(std::move(logoFile))
 {
-    ShowPreview = [previewParent](const ReportDocument& doc) { showStandardPreview(doc, previewParent); };
+    ShowPreview = [this, previewParent](const ReportDocument& doc) {
+        showStandardPreview(doc, previewParent, Saving);
+    };
 }
 
 void WindowReport::setChartPicture(const QString& name, const QSize& sizePx)
@@ -83,7 +85,7 @@ bool WindowReport::print(const QDateTime& now)
     return true;
 }
 
-void WindowReport::showStandardPreview(const ReportDocument& doc, QWidget* parent)
+void WindowReport::showStandardPreview(const ReportDocument& doc, QWidget* parent, const ReportSaving& saving)
 {
-    showReportPreview(doc, standardReportExports(), parent);
+    showReportPreview(doc, standardReportExports(), parent, saving);
 }

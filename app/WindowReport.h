@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/widgets/ReportPreview.h"
 
 #include <QDateTime>
 #include <QSize>
@@ -61,11 +62,14 @@ public:
     // Prepares the report and hands it to ShowPreview; false when nothing was prepared.
     bool print(const QDateTime& now = QDateTime());
 
-    // Shows a prepared report. Default: showStandardPreview with the preview parent. Tests
-    // replace it.
+    // Shows a prepared report. Default: showStandardPreview with the preview parent and
+    // Saving. Tests replace it.
     std::function<void(const ReportDocument& doc)> ShowPreview;
+    // Where the default preview's exports go (the services' proposal and save dialog).
+    ReportSaving Saving;
     // The platform preview (modal) with the standard exports: PDF, JPEG, HTML.
-    static void showStandardPreview(const ReportDocument& doc, QWidget* parent = nullptr);
+    static void showStandardPreview(const ReportDocument& doc, QWidget* parent = nullptr,
+                                    const ReportSaving& saving = {});
 
 private:
     std::function<ChartView*()> FChart;

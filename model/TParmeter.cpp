@@ -74,6 +74,11 @@ const std::map<QString, NumericKey>& numericKeys()
         {"F-MIN_ABS", [](Curve c) { return fabs(c.GetFminAbsPoint().Force); }},
         {"F-BREAK", [](Curve c) { return fabs(c.GetBreakPoint().Force); }},
         {"W-MAX", [](Curve c) { return fabs(c.GetFmaxPoint().Position); }},
+        // The statistics file's columns, signed as measured: the position of the maximum-force
+        // point, the force and position of the break point.
+        {"W-MAX_S", [](Curve c) { return c.GetFmaxPoint().Position; }},
+        {"F-BREAK_S", [](Curve c) { return c.GetBreakPoint().Force; }},
+        {"W-BREAK_S", [](Curve c) { return c.GetBreakPoint().Position; }},
         {"W-MAX_%",
          [](Curve c) { return fabs(percentOfLength(c, c.GetFmaxPoint().Position)); }},
         {"N25", [](Curve c) { return fabs(c.getN25_15(25)); }},

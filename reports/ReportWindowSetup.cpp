@@ -15,6 +15,8 @@ std::unique_ptr<TfrmReport> createReportWindow(Tmain& window)
     TSoftwareOptions* options = window.SoftwareOptions();
     context.LogoFile = [options] { return options ? options->UserLogoPath() : QString(); };
     context.Messages = &window.prompts();
+    Tmain* owner = &window;
+    context.ReportFileProposal = [owner] { return owner->ReportFileProposal(); };
     auto report = TfrmReport::createSelf(std::move(context));
     TfrmReport* shown = report.get();
     window.Commands()->OpenReportConfiguration = [shown] { shown->exec(); };

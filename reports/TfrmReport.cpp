@@ -91,7 +91,10 @@ TfrmReport::TfrmReport(Context context, QWidget* parent)
     FPrinting.layout().setPicture(WindowReport::kLogoPicture, placeholder);
     setDataSets();
 
-    ShowPreview = [this](const ReportDocument& doc) { WindowReport::showStandardPreview(doc, this); };
+    FPrinting.Saving.ProposedPath = FContext.ReportFileProposal;
+    ShowPreview = [this](const ReportDocument& doc) {
+        WindowReport::showStandardPreview(doc, this, FPrinting.Saving);
+    };
 }
 
 TfrmReport::~TfrmReport() = default;
@@ -220,8 +223,35 @@ TSTats* TfrmReport::stats() const
     return FContext.Series ? dynamic_cast<TSTats*>(FContext.Series->Stats()) : nullptr;
 }
 
+QString TfrmReport::statsKey(const QString& key) const
+{
+    // The initial items print what the statistics file holds, signed as measured: the force
+    // and position of the maximum-force point and of the break point. Under a style with a
+    // list of its own, "X-max" and "X-break" are the chart's values, as its headers say.
+    if (key == QLatin1String("F-max"))
+        return QStringLiteral("F-MAX");
+    if (key == QLatin1String("F-break"))
+        return QStringLiteral("F-BREAK_S");
+    if (listItemsForStyle(FReportStyle).isEmpty()) {
+        if (key == QLatin1String("X-max"))
+            return QStringLiteral("W-MAX_S");
+        if (key == QLatin1String("X-break"))
+            return QStringLiteral("W-BREAK_S");
+    }
+    return key;
+}
+
 QString TfrmReport::columnHeader(const QString& key) const
 {
+    const QString fromStats = statsKey(key);
+    if (fromStats == QLatin1String("F-MAX"))
+        return QStringLiteral("Fmax, N");
+    if (fromStats == QLatin1String("W-MAX_S"))
+        return QStringLiteral("Xmax, mm");
+    if (fromStats == QLatin1String("F-BREAK_S"))
+        return QStringLiteral("Fbr, N");
+    if (fromStats == QLatin1String("W-BREAK_S"))
+        return QStringLiteral("Xbr, mm");
     ChartView* chart = FContext.Series ? FContext.Series->Chart() : nullptr;
     const QString left = chart ? chart->leftAxisTitle() : QString();
     const QString bottom = chart ? chart->bottomAxisTitle() : QString();
@@ -259,6 +289,8 @@ QString TfrmReport::columnHeader(const QString& key) const
         return QStringLiteral("T, mm");
     if (key == QLatin1String("DIA"))
         return QStringLiteral("d, mm");
+    if (key == QLatin1String("CS"))
+        return QStringLiteral("CS, mm\u00b2");
     return QString();
 }
 
@@ -274,7 +306,7 @@ QVariant TfrmReport::cellValue(int column, int record) const
         return formatPrintfNumber(curve->GetTimeValue(curve->PointsCount() - 1), QStringLiteral("%4.0f"));
     }
     TSTats* s = stats();
-    return s ? s->EncodeStatsQRY(key, QString::number(record)).toString() : QString();
+    return s ? s->EncodeStatsQRY(statsKey(key), QString::number(record)).toString() : QString();
 }
 
 QColor TfrmReport::cellColor(int column, int record) const
@@ -283,7 +315,7 @@ QColor TfrmReport::cellColor(int column, int record) const
     TSTats* s = stats();
     if (!s || key == kNone || key == QLatin1String("Time"))
         return QColor();
-    const TStatValue* v = s->GetParamValueByName(key.toUpper(), record);
+    const TStatValue* v = s->GetParamValueByName(statsKey(key).toUpper(), record);
     return v ? v->Color : QColor();
 }
 
@@ -324,7 +356,7 @@ QVariant TfrmReport::summaryValue(int column, int record) const
     if (key == QLatin1String("Time"))
         return timeStatistic(stat);
     TSTats* s = stats();
-    return s ? s->EncodeStatsQRY(key, stat).toString() : QString();
+    return s ? s->EncodeStatsQRY(statsKey(key), stat).toString() : QString();
 }
 
 QString TfrmReport::sampleSize(double value, bool withUnit) const

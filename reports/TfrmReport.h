@@ -40,6 +40,8 @@ public:
         std::function<QString()> LogoFile;
         // Where a settings file that could not be written is reported; none: not reported.
         Prompts* Messages = nullptr;
+        // What the preview's exports propose (folder and base name); none: no proposal.
+        std::function<QString()> ReportFileProposal;
     };
 
     explicit TfrmReport(Context context, QWidget* parent = nullptr);
@@ -83,6 +85,8 @@ public:
 
     // Column header of a key (see the window's labels and the chart's axis titles).
     QString columnHeader(const QString& key) const;
+    // The statistics key a column key's values are read from under the current style.
+    QString statsKey(const QString& key) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -51,8 +54,44 @@ void printReport(const ReportDocument& doc, QPrinter& printer)
     painter.end();
 }
 
+namespace {
+
+// Most of the screen the preview opens on: a page fitted to the width is then read without
+// zooming.
+QSize previewSize(const QWidget* parent)
+{
+    QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int height = area.height() * 9 / 10;
+    const int width = std::min(area.width() * 9 / 10, std::max(height, 1000));
+    return QSize(width, height);
+}
+
+void fitPageWidth(QPrintPreviewDialog& dialog)
+{
+    // The tool bar's own action, so that its buttons show the mode too.
+    for (QAction* action : dialog.findChildren<QAction*>())
+        if (action->objectName() == QLatin1String("fitWidthAction")) {
+            action->trigger();
+            return;
+        }
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+        preview->fitToWidth();
+}
+
+QString chooseFile(QWidget* dialog, const ReportSaving& saving, const ReportExportFilter& filter)
+{
+    const QString base = saving.ProposedPath ? saving.ProposedPath() : QString();
+    const QString proposed = base.isEmpty() ? QString() : base + QLatin1Char('.') + filter.suffix;
+    // Like the printed report's exports always did: no question before overwriting.
+    return QFileDialog::getSaveFileName(dialog, filter.caption, proposed, filter.fileFilter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+}  // namespace
+
 void showReportPreview(const ReportDocument& doc, const std::vector<ReportExportFilter>& exports,
-                       QWidget* parent)
+                       QWidget* parent, const ReportSaving& saving)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(doc.pageSizeMm, QPageSize::Millimeter));
@@ -65,11 +104,8 @@ void showReportPreview(const ReportDocument& doc, const std::vector<ReportExport
         bar->addSeparator();
         for (const ReportExportFilter& filter : exports) {
             QAction* action = bar->addAction(filter.caption);
-            QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &doc, filter] {
-                // Like the printed report's exports always did: no question before overwriting.
-                QString path = QFileDialog::getSaveFileName(&dialog, filter.caption, QString(),
-                                                            filter.fileFilter, nullptr,
-                                                            QFileDialog::DontConfirmOverwrite);
+            QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &doc, &saving, filter] {
+                QString path = chooseFile(&dialog, saving, filter);
                 if (path.isEmpty())
                     return;
                 if (QFileInfo(path).suffix().isEmpty())
@@ -82,5 +118,7 @@ void showReportPreview(const ReportDocument& doc, const std::vector<ReportExport
             });
         }
     }
+    dialog.resize(previewSize(parent));
+    fitPageWidth(dialog);
     dialog.exec();
 }

@@ -18,6 +18,12 @@ struct ReportExportFilter {
     bool openAfterExport = false;
 };
 
+// Where the preview's exports go: the folder and base name the save dialog proposes (the
+// export's suffix is added); none or empty: no proposal.
+struct ReportSaving {
+    std::function<QString()> ProposedPath;
+};
+
 // The exports the program's report previews offer: PDF file, JPEG image (one per page), HTML
 // file (opened afterwards).
 std::vector<ReportExportFilter> standardReportExports();
@@ -25,6 +31,7 @@ std::vector<ReportExportFilter> standardReportExports();
 // Paints every page on a printer, each page fitted to the printer's paper.
 void printReport(const ReportDocument& doc, QPrinter& printer);
 
-// The preview window (Qt's print preview) with the exports in its tool bar; modal.
+// The preview window (Qt's print preview) with the exports in its tool bar; modal. It opens
+// on most of the screen with the page fitted to the window's width.
 void showReportPreview(const ReportDocument& doc, const std::vector<ReportExportFilter>& exports,
-                       QWidget* parent = nullptr);
+                       QWidget* parent = nullptr, const ReportSaving& saving = {});

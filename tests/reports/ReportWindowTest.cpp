@@ -46,7 +46,8 @@ TEST(ReportWindow, ListsFollowTheStyleAndOtherStylesKeepWhatTheyHold)
     EXPECT_EQ(b.report->columnHeader(QStringLiteral("Y-max")), QStringLiteral("Force [N] ,max.  "));
     EXPECT_EQ(b.report->columnHeader(QStringLiteral("X-break")), QStringLiteral("Position [mm] ,break  "));
     EXPECT_EQ(b.report->columnHeader(QStringLiteral("A-rup")), QStringLiteral("Work , |J|"));
-    EXPECT_EQ(b.report->columnHeader(QStringLiteral("CS")), QString());
+    // Every column has a header, the cross-section's too.
+    EXPECT_EQ(b.report->columnHeader(QStringLiteral("CS")), QStringLiteral("CS, mm\u00b2"));
 }
 
 TEST(ReportWindow, SettingsRoundTripWithAllTwelveKeysAndTheStoredMinMaxPairing)
