@@ -102,9 +102,9 @@ QString TfrmISO4674::DefaultBottomList(const QString& lang) const
 QString TfrmISO4674::StatsText(TLineSeriesEXT& curve) const
 {
     const TPeelCalcs& p = *curve.PeelCalcs();
-    return QStringList{QStringLiteral("Fm, N = ") + DisplayShortest(p.PeelFm()),
-                       QStringLiteral("Fsmax, N = ") + DisplayShortest(p.PeelFsmax()),
-                       QStringLiteral("Fsmin, N = ") + DisplayShortest(p.PeelFsmin()),
+    return QStringList{QStringLiteral("Fm, N = ") + DisplayNumber(p.PeelFm()),
+                       QStringLiteral("Fsmax, N = ") + DisplayNumber(p.PeelFsmax()),
+                       QStringLiteral("Fsmin, N = ") + DisplayNumber(p.PeelFsmin()),
                        QStringLiteral("Peaks  = ") + QString::number(curve.PosMarkers().size())}
         .join(QLatin1Char('\r'));
 }

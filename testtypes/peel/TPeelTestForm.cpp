@@ -535,14 +535,14 @@ QString TPeelTestForm::StatsText(TLineSeriesEXT& curve) const
     const QString key = curve.LeftAxsUnits();
     QStringList lines;
     if (key == QLatin1String("[N/mm]")) {
-        lines << QStringLiteral("Pm, ") + key + QStringLiteral(" = ") + DisplayShortest(p.PeelPm())
-              << QStringLiteral("Psmax, ") + key + QStringLiteral(" = ") + DisplayShortest(p.PeelPsmax())
-              << QStringLiteral("Psmin, ") + key + QStringLiteral(" = ") + DisplayShortest(p.PeelPsmin());
+        lines << QStringLiteral("Pm, ") + key + QStringLiteral(" = ") + DisplayNumber(p.PeelPm())
+              << QStringLiteral("Psmax, ") + key + QStringLiteral(" = ") + DisplayNumber(p.PeelPsmax())
+              << QStringLiteral("Psmin, ") + key + QStringLiteral(" = ") + DisplayNumber(p.PeelPsmin());
     } else {
-        lines << QStringLiteral("Fa, N = ") + DisplayShortest(p.PeelFa())
-              << QStringLiteral("Fm, N = ") + DisplayShortest(p.PeelFm())
-              << QStringLiteral("Fsmax, N = ") + DisplayShortest(p.PeelFsmax())
-              << QStringLiteral("Fsmin, N = ") + DisplayShortest(p.PeelFsmin());
+        lines << QStringLiteral("Fa, N = ") + DisplayNumber(p.PeelFa())
+              << QStringLiteral("Fm, N = ") + DisplayNumber(p.PeelFm())
+              << QStringLiteral("Fsmax, N = ") + DisplayNumber(p.PeelFsmax())
+              << QStringLiteral("Fsmin, N = ") + DisplayNumber(p.PeelFsmin());
     }
     const int m = cbCalcMethod->currentIndex();
     if (m == TPeelCalcs::kFiveHighestPeaks || m == TPeelCalcs::kAllPeaks)
@@ -752,7 +752,7 @@ bool TPeelTestForm::PrepareReport(ReportDocument& doc, const QDateTime& now)
             o->text = headers.value(i);
     // The main chart as the picture; without a chart the report has none.
     if (Series()->Chart())
-        FReport->setChartPicture(QStringLiteral("ZPic"), QSize(1900, 950));
+        FReport->setChartPicture(QStringLiteral("ZPic"), QSize(1000, 500));
     else
         FReport->setChartPicture(QString(), QSize());
     return FReport->prepare(doc, now);
