@@ -156,6 +156,22 @@ TEST_F(ISO4674Window, EveryCurveIsEvaluatedOverAllPeaksFromTheEndOfTheFirstQuart
     EXPECT_DOUBLE_EQ(calcs(0).PeelFsmax(), 0);
 }
 
+// A mean of peaks is shown as the number it is, not with the noise of its sum.
+TEST_F(ISO4674Window, StatisticsShowTheMeanOfPeaksWithoutNoise)
+{
+    ScopedLocale c(QLocale::c());
+    auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+    for (int i = 0; i <= 100; ++i)
+        curve->Add_FPT(i == 40 ? 0.1 : i == 60 ? 0.2 : 0.0, i, 0.1 * i, 0, 0);
+    series.AddSeries(std::move(curve), false);
+    window->eSense->setText(QStringLiteral("0.05"));
+    window->Recalculate();
+    ASSERT_NE(calcs(0).PeelFm(), 0.15);  // 0.1 + 0.2 is not 0.3 in binary
+    QString text;
+    window->getStatsString(nullptr, text);
+    EXPECT_EQ(text, QStringLiteral("Fm, N = 0.15\rFsmax, N = 0.2\rFsmin, N = 0.1\rPeaks  = 2"));
+}
+
 // The end of a test evaluates every curve as any other occasion does, not only the newest one
 // over whatever limits it had.
 TEST_F(ISO4674Window, TheEndOfATestRunsTheWholeEvaluation)

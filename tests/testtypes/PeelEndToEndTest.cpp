@@ -42,7 +42,20 @@ struct SimulatedRun {
         return true;
     }
     int saves() const { return h.autoSave.saves + h.mainEndOfTest; }
-    TLineSeriesEXT* curve() const { return h.series().SeriesCount() == 1 ? h.series().LastExtSeries() : nullptr; }
+    // The one curve of the run, saved once, recorded with its times, its method stored.
+    TLineSeriesEXT* recorded(const QString& method) const
+    {
+        EXPECT_EQ(saves(), 1);
+        TLineSeriesEXT* curve = h.series().SeriesCount() == 1 ? h.series().LastExtSeries() : nullptr;
+        if (!curve)
+            return nullptr;
+        EXPECT_GT(curve->PointsCount(), 100);
+        // The time base ran: the points carry their times.
+        EXPECT_GT(curve->GetCurrentTime(), 0);
+        EXPECT_EQ(curve->InfoCenter()->TestingSettings()->Method(), method);
+        EXPECT_FALSE(h.testWindow()->DataGateOpen());
+        return curve;
+    }
 };
 
 }  // namespace
@@ -51,18 +64,13 @@ TEST(PeelOnTheSimulator, ATestRecordsEndsIsEvaluatedAndSavedOnce)
 {
     SimulatedRun r;
     ASSERT_TRUE(r.run(kPeelingTest)) << qPrintable(r.h.sim ? r.h.sim->errorString() : QString());
-    EXPECT_EQ(r.saves(), 1);
-    TLineSeriesEXT* curve = r.curve();
+    TLineSeriesEXT* curve = r.recorded(QStringLiteral("Peel test"));
     ASSERT_NE(curve, nullptr);
-    EXPECT_GT(curve->PointsCount(), 100);
-    EXPECT_GT(curve->GetCurrentTime(), 0);
-    EXPECT_EQ(curve->InfoCenter()->TestingSettings()->Method(), QStringLiteral("Peel test"));
     // Evaluated at the end over the window's scan limits (2 to 8 mm of the example).
     EXPECT_NEAR(curve->x1(), 2, 0.5);
     EXPECT_NEAR(curve->x2(), 8, 0.5);
     EXPECT_GT(curve->PeelCalcs()->PeelFm(), 0);
     EXPECT_GE(curve->PeelCalcs()->PeelFsmax(), curve->PeelCalcs()->PeelFm());
-    EXPECT_FALSE(r.h.testWindow()->DataGateOpen());
     QString text;
     r.h.testWindow()->getStatsString(curve, text);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Fa, N = ")) || text.startsWith(QStringLiteral("Pm, "))) << qPrintable(text);
@@ -72,13 +80,8 @@ TEST(ISO4674OnTheSimulator, ATestRecordsEndsIsEvaluatedAndSavedOnce)
 {
     SimulatedRun r;
     ASSERT_TRUE(r.run(kISO4674)) << qPrintable(r.h.sim ? r.h.sim->errorString() : QString());
-    EXPECT_EQ(r.saves(), 1);
-    TLineSeriesEXT* curve = r.curve();
+    TLineSeriesEXT* curve = r.recorded(QStringLiteral("ISO4574"));
     ASSERT_NE(curve, nullptr);
-    EXPECT_GT(curve->PointsCount(), 100);
-    // The time base ran: the points carry their times.
-    EXPECT_GT(curve->GetCurrentTime(), 0);
-    EXPECT_EQ(curve->InfoCenter()->TestingSettings()->Method(), QStringLiteral("ISO4574"));
     // All peaks from the end of the first quarter (2 + 6/4 = 3.5 mm) to X2.
     EXPECT_EQ(curve->PeelCalcs()->PeeLMethod(), TPeelCalcs::kAllPeaks);
     EXPECT_NEAR(curve->x1(), 3.5, 0.5);

@@ -58,6 +58,7 @@ TEST_F(PeelMainWindow, EveryCurveOfAnOpenedFileIsEvaluatedWithTheWindowsSettings
     buildWithPeel();
     TPeelTestForm* w = live();
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(series().ScanCursorCount(), 2);
     w->cbCalcMethod->setCurrentIndex(TPeelCalcs::kAllPeaks);
     w->cbCalcMethodSelect();
     const QString file = curvesFile();
@@ -72,6 +73,10 @@ TEST_F(PeelMainWindow, EveryCurveOfAnOpenedFileIsEvaluatedWithTheWindowsSettings
         EXPECT_DOUBLE_EQ(curve->PeelCalcs()->PeelFsmax(), 7);
         EXPECT_EQ(curve->PosMarkers().size(), 1u);
     }
+    // The chart refresh places the two scan cursors at X1 and X2.
+    w->RedrawChart();
+    EXPECT_DOUBLE_EQ(series().cursorX(0), 10);
+    EXPECT_DOUBLE_EQ(series().cursorX(1), 90);
 
     // A file opened while the window is being closed reaches it no more.
     w->CloseTest();

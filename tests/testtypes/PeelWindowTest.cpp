@@ -397,3 +397,24 @@ TEST_F(PeelWindow, ProjectParametersCarryTheWayAndTheWidth)
     EXPECT_DOUBLE_EQ(back.L, 80);
     EXPECT_DOUBLE_EQ(back.W, 12.5);
 }
+
+TEST_F(PeelWindow, MachineEditsUnderPeelNamesAndABreakingForceOf0IsTaken)
+{
+    const std::pair<NumberEdit*, const char*> captions[] = {{window->FISpeed, "V, [mm/min]"},
+                                                            {window->FIWay, "L, [mm]"},
+                                                            {window->FIFl, "Fm [N]"},
+                                                            {window->FIF0, "Fo, [N]"},
+                                                            {window->FIDelta, "Fbr, [N]"}};
+    for (const auto& [edit, caption] : captions)
+        EXPECT_EQ(edit->Label()->text(), QString::fromLatin1(caption));
+    // The machine reported no breaking force: 0 is taken.
+    window->FIDelta->setText(QStringLiteral("5"));
+    window->Button1Click();
+    EXPECT_DOUBLE_EQ(TextToFloat(window->FIDelta->text()), 0);
+    // Update sends the set-points alone, without the constant-force mode.
+    port->written.clear();
+    window->BSendClick();
+    drain();
+    EXPECT_FALSE(port->written.contains("K0$"));
+    EXPECT_TRUE(written("D0$") || written("D0.0000$")) << port->written.join(' ').constData();
+}

@@ -22,6 +22,7 @@ TPeelTestForm::Variant tearVariant()
     v.ReportAllCurves = true;
     v.NoteColumn = false;
     v.NumberFormat = QStringLiteral("%2.2f");
+    v.MeanLabel = QStringLiteral("Mean");
     v.StoresDigitsAndNotes = false;
     return v;
 }
@@ -107,18 +108,6 @@ QString TfrmISO4674::StatsText(TLineSeriesEXT& curve) const
                        QStringLiteral("Fsmin, N = ") + DisplayNumber(p.PeelFsmin()),
                        QStringLiteral("Peaks  = ") + QString::number(curve.PosMarkers().size())}
         .join(QLatin1Char('\r'));
-}
-
-QStringList TfrmISO4674::ReportHeaders(int reportType) const
-{
-    switch (reportType) {
-    case ReportPerWidth:
-        return {QStringLiteral("Mean Load, N/mm "), QStringLiteral("Max. Load, N/mm "), QStringLiteral("Min. Load, N/mm ")};
-    case ReportGramForce:
-        return {QStringLiteral("Mean Load, gf "), QStringLiteral("Max. Load, gf "), QStringLiteral("Min. Load, gf ")};
-    default:
-        return {QStringLiteral("Mean Force, N "), QStringLiteral("Max. Force, N "), QStringLiteral("Min. Force, N ")};
-    }
 }
 
 QVariant TfrmISO4674::ReportSampleWidth() const

@@ -34,7 +34,6 @@ protected:
     QString DefaultLeftList(const QString& lang) const override;
     QString DefaultBottomList(const QString& lang) const override;
     QString StatsText(TLineSeriesEXT& curve) const override;
-    QStringList ReportHeaders(int reportType) const override;
     QVariant ReportSampleWidth() const override;
 
 private:

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -65,13 +66,20 @@ TPeelTestForm::Variant peelVariant()
     return v;
 }
 
-// A sketch of a curve between the two scan limits.
-QPixmap scanPicture()
+// A small white picture drawn by draw.
+QPixmap sketch(const QSize& size, const std::function<void(QPainter&)>& draw)
 {
-    QPixmap pixmap(110, 60);
+    QPixmap pixmap(size);
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    return pixmap;
+}
+
+// A curve between the two scan limits.
+void drawScanLimits(QPainter& p)
+{
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(6, 54, 104, 54);
     p.drawLine(6, 54, 6, 4);
@@ -86,16 +94,11 @@ QPixmap scanPicture()
     p.setPen(Qt::black);
     p.drawText(QRectF(22, 0, 16, 10), Qt::AlignCenter, QStringLiteral("X1"));
     p.drawText(QRectF(82, 0, 16, 10), Qt::AlignCenter, QStringLiteral("X2"));
-    return pixmap;
 }
 
 // A flexible adherend (1) peeled from a rigid one (2).
-QPixmap adherendsPicture()
+void drawAdherends(QPainter& p)
 {
-    QPixmap pixmap(140, 80);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(10, 50, 120, 12), QColor(150, 150, 150));
     p.setPen(QPen(QColor(40, 90, 200), 3));
     p.drawLine(QPointF(60, 47), QPointF(130, 47));
@@ -104,7 +107,6 @@ QPixmap adherendsPicture()
     p.setPen(Qt::black);
     p.drawText(QRectF(46, 8, 14, 12), Qt::AlignCenter, QStringLiteral("1"));
     p.drawText(QRectF(110, 64, 14, 12), Qt::AlignCenter, QStringLiteral("2"));
-    return pixmap;
 }
 
 QFont reportFont(double points, bool bold = false)
@@ -218,8 +220,8 @@ void TPeelTestForm::buildControls()
             menu->addAction(unit, this, [this, unit] { uX1UnitChanged(unit); });
         button->setMenu(menu);
     }
-    FUi->AdvPicture1->setPixmap(scanPicture());
-    FUi->AdvPicture2->setPixmap(adherendsPicture());
+    FUi->AdvPicture1->setPixmap(sketch(QSize(110, 60), drawScanLimits));
+    FUi->AdvPicture2->setPixmap(sketch(QSize(140, 80), drawAdherends));
 
     cbCalcMethod->addItems(FVariant.Methods);
     cbCalcMethod->setCurrentIndex(0);
@@ -726,13 +728,15 @@ QVariant TPeelTestForm::ReportSampleWidth() const
 
 QStringList TPeelTestForm::ReportHeaders(int reportType) const
 {
+    // The mean column's word is the window's ("Avg." or "Mean").
+    const QString mean = FVariant.MeanLabel;
     switch (reportType) {
     case ReportPerWidth:
-        return {QStringLiteral("Avg. Load, N/mm "), QStringLiteral("Max. Load, N/mm "), QStringLiteral("Min. Load, N/mm ")};
+        return {mean + QStringLiteral(" Load, N/mm "), QStringLiteral("Max. Load, N/mm "), QStringLiteral("Min. Load, N/mm ")};
     case ReportGramForce:
-        return {QStringLiteral("Avg. Load, gf "), QStringLiteral("Max. Load, gf "), QStringLiteral("Min. Load, gf ")};
+        return {mean + QStringLiteral(" Load, gf "), QStringLiteral("Max. Load, gf "), QStringLiteral("Min. Load, gf ")};
     default:
-        return {QStringLiteral("Avg. Force, N "), QStringLiteral("Max. Force, N "), QStringLiteral("Min. Force, N ")};
+        return {mean + QStringLiteral(" Force, N "), QStringLiteral("Max. Force, N "), QStringLiteral("Min. Force, N ")};
     }
 }
 

@@ -41,6 +41,7 @@ public:
         bool ReportAllCurves = false;
         bool NoteColumn = true;
         QString NumberFormat;
+        QString MeanLabel = QStringLiteral("Avg.");  // the mean column's first word
         bool StoresDigitsAndNotes = true;
     };
 
@@ -121,7 +122,7 @@ protected:
     // evaluated again.
     void NoteEvaluatedInputs();
     // The header texts of the value columns (mean, max, min) for a report type.
-    virtual QStringList ReportHeaders(int reportType) const;
+    QStringList ReportHeaders(int reportType) const;
     // "SWidth" of the report's sample data.
     virtual QVariant ReportSampleWidth() const;
     // The window's sample filled from the edits in the machine's unit system.
