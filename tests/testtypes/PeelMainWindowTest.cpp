@@ -9,6 +9,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/calculators/TPeelCalcs.h"
+#include "platform/widgets/ReportPreview.h"
 #include "support/PeelCurve.h"
 #include "support/PreviewCloser.h"
 #include "testtypes/peel/TPeelTestForm.h"
@@ -111,6 +112,11 @@ TEST_F(PeelMainWindow, APrintAsksTheTitleInItsDialogAndShowsThePreview)
     w->PrintReport();
     EXPECT_TRUE(dialogSeen);
     EXPECT_TRUE(preview.shown());
+    // The preview offers the PDF and JPEG exports among the standard ones.
+    for (const ReportExportFilter& e : standardReportExports())
+        EXPECT_TRUE(preview.actions().contains(e.caption)) << e.caption.toStdString();
+    EXPECT_TRUE(preview.actions().join(' ').contains(QStringLiteral("PDF")));
+    EXPECT_TRUE(preview.actions().join(' ').contains(QStringLiteral("JPEG")));
     EXPECT_EQ(w->ReportTitle(), QStringLiteral("Report 42"));
     EXPECT_EQ(statusInDialog, TZPM_Machine::StatusBusy);
     EXPECT_EQ(link().MachineStatus(), TZPM_Machine::StatusIdle);

@@ -665,16 +665,12 @@ void TPeelTestForm::buildReport()
                                return uX1->Value();
                            if (field == QLatin1String("SX2"))
                                return uX2->Value();
-                           if (field == QLatin1String("OrderNo"))
-                               return EOrderNo->text();
-                           if (field == QLatin1String("Method"))
-                               return EMethod->text();
-                           if (field == QLatin1String("Tester"))
-                               return ETester->text();
-                           if (field == QLatin1String("Customer"))
-                               return ECustomer->text();
-                           if (field == QLatin1String("Material"))
-                               return EMaterial->text();
+                           const std::pair<const char*, const QLineEdit*> texts[] = {
+                               {"OrderNo", EOrderNo}, {"Method", EMethod},     {"Tester", ETester},
+                               {"Customer", ECustomer}, {"Material", EMaterial}};
+                           for (const auto& [name, edit] : texts)
+                               if (field == QLatin1String(name))
+                                   return edit->text();
                            if (field == QLatin1String("RepNo"))
                                return FReportTitle;
                            return QVariant();
