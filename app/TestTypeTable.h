@@ -11,6 +11,7 @@
 class ITest;
 struct ReportDocument;
 class Prompts;
+class QDialog;
 class TSeriesManagerExt;
 class TSoftwareOptions;
 
@@ -40,6 +41,9 @@ struct TestWindowServices {
     // token's, so a closing window never removes the next window's. None: no calls.
     std::function<int(std::function<void()> handler)> SubscribeFileOpen;
     std::function<void(int token)> UnsubscribeFileOpen;
+    // Runs a dialog of a window's own modally and answers its result. None: the dialog's
+    // exec(). Tests answer in place of a user.
+    std::function<int(QDialog& dialog)> RunDialog;
 };
 
 // One test type: everything the rest of the program knows about it. The texts are the

@@ -3,6 +3,8 @@
 #include "testtypes/common/TestWindowContext.h"
 #include "testtypes/constantforce/TForceRegTestForm.h"
 #include "testtypes/hysteresis/THys1TestForm.h"
+#include "testtypes/iso4674/TfrmISO4674.h"
+#include "testtypes/peel/TPeelTestForm.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 
 namespace {
@@ -60,10 +62,10 @@ TestTypeTable BuildTestTypeTable()
         {.Type = kPeelingTest, .Name = text("Peeling test"), .Caption = text("Peel Test"),
          .SettingsName = text("Peel Test"), .SessionPrefix = text("Peel_"), .Button = text("Peel test"),
          .ButtonObjectName = text("bPeel"), .OwnsButton = true, .ButtonOption = text("PeelingUnits"),
-         .MenuItem = standard},
+         .MenuItem = standard, .Factory = makeWindow<TPeelTestForm>},
         // Reached only through a stored "TESTTYPE": no command selects it.
         {.Type = kISO4674, .Name = text("ISO4674-1"), .Caption = text("ISO4674-1"), .SettingsName = text("ISO4674-1"),
-         .SessionPrefix = text("ISO4674_")},
+         .SessionPrefix = text("ISO4674_"), .Factory = makeWindow<TfrmISO4674>},
         {.Type = kBend1, .Name = text("Bending test"), .Caption = text("ISO 5628"), .SettingsName = text("ISO 5628"),
          .SessionPrefix = text("Bend_"), .Button = bendingButton, .ButtonObjectName = text("bBending"),
          .OwnsButton = true, .ButtonOption = text("BendUnits"), .MenuItem = text("ISO 5628"),

@@ -65,6 +65,8 @@ public:
         context.ShowReport = [this](const QString& style) { reportsShown << style; };
         // A window printing a report of its own counts as a report shown too.
         context.PreviewReport = [this](const ReportDocument&) { reportsShown << context.Row.Caption; };
+        // A window's own dialog (a report title) is closed as if cancelled.
+        context.RunDialog = [](QDialog&) { return 0; };
         ITest* made = context.Row.Factory(context.Row, context);
         window.reset(dynamic_cast<Window*>(made));
         if (!window)

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -272,6 +273,11 @@ void TTestWindowBase::WatchFileOpen()
 {
     if (FFileOpenToken == 0 && FContext.SubscribeFileOpen)
         FFileOpenToken = FContext.SubscribeFileOpen([this] { FileOpened(); });
+}
+
+int TTestWindowBase::RunModal(QDialog& dialog)
+{
+    return FContext.RunDialog ? FContext.RunDialog(dialog) : dialog.exec();
 }
 
 void TTestWindowBase::unwatchFileOpen()

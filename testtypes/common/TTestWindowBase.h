@@ -16,6 +16,7 @@ class IniFile;
 class NumberEdit;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -313,6 +314,9 @@ protected:
     void ReportRefusal(const QString& field, const QString& why);
     // Has FileOpened called after every opened file, until CloseTest or destruction.
     void WatchFileOpen();
+    // Shows a dialog of the window's own modally (through the services' RunDialog when
+    // given) and answers its result.
+    int RunModal(QDialog& dialog);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
