@@ -540,7 +540,7 @@ void TTestWindowBase::CreateSeries()
     curve->setEnglishUnits(FMachine && FMachine->EnglishUnits());
     TZTestingSettings* settings = curve->InfoCenter()->TestingSettings();
     settings->setNotes(eNotes->text());
-    if (FMachine)
+    if (FMachine && !FFrame.TimeBaseAfterSample)
         FMachine->TimerStart();
     curve->setSeriesName(EPartNo->text() + QLatin1Char('(') + QString::number(Series()->SeriesCount())
                          + QLatin1Char(')'));
@@ -565,6 +565,8 @@ void TTestWindowBase::CreateSeries()
     if (TSample* sample = curve->InfoCenter()->Sample())
         FTestSample->copyTo(sample);
     FillNewCurve(*curve);
+    if (FMachine && FFrame.TimeBaseAfterSample)
+        FMachine->TimerStart();
     Series()->UpdateExtList();
 }
 
