@@ -5,7 +5,6 @@
 // windows through the program's own report configuration window.
 #include "TestWindowHarness.h"
 
-#include "app/TestDataFiles.h"
 #include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
@@ -72,26 +71,9 @@ protected:
         const QStringList files = folder.entryList(QDir::Files);
         EXPECT_EQ(files.size(), 1) << files.join(QStringLiteral(", ")).toStdString();
         if (files.size() == 1) {
-            const TestDataFiles::LoadResult loaded = TestDataFiles::LoadFromFile(folder.filePath(files.first()));
-            EXPECT_TRUE(loaded.ok()) << loaded.ErrorMessage.toStdString();
-            if (loaded.Curves.size() == 1) {
-                const TLineSeriesEXT& back = *loaded.Curves.front();
-                EXPECT_EQ(back.PointsCount(), curve.PointsCount());
-                int differing = 0;
-                for (int i = 0; i < std::min(back.PointsCount(), curve.PointsCount()); ++i)
-                    if (!(back.getPoint(i) == curve.getPoint(i)))
-                        ++differing;
-                EXPECT_EQ(differing, 0);
-                // The sample block; its Color text carries the curve's colour in the file.
-                TSampleInfos stored = back.InfoCenter()->Sample()->SampleInfos();
-                TSampleInfos live = curve.InfoCenter()->Sample()->SampleInfos();
-                stored.Color = live.Color = QString();
-                EXPECT_TRUE(stored == live);
-                EXPECT_DOUBLE_EQ(back.InfoCenter()->Sample()->MetricArea(), 120.5);
-                EXPECT_EQ(back.SeriesName(), curve.SeriesName());
-            } else {
-                ADD_FAILURE() << loaded.Curves.size() << " curves in the saved file";
-            }
+            const auto back = expectFileGivesBack(folder.filePath(files.first()), curve);
+            if (back)
+                EXPECT_DOUBLE_EQ(back->InfoCenter()->Sample()->MetricArea(), 120.5);
         }
         return &curve;
     }

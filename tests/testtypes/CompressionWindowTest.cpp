@@ -32,17 +32,15 @@ namespace {
 
 using Queue = std::vector<QByteArray>;
 
-QByteArray fileText(const QString& path)
+// A settings file of one SAMPLE section holding these keys as they stand.
+void writeSampleSection(const QString& path, const std::vector<std::pair<QString, QString>>& keys)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QFile::remove(path);
+    IniFile ini(path);
+    ini.WriteString(QStringLiteral("SAMPLE"), QStringLiteral("EMATERIAL"), QString());
+    for (const auto& [key, value] : keys)
+        ini.WriteString(QStringLiteral("SAMPLE"), key, value);
+    ASSERT_TRUE(ini.UpdateFile());
 }
 
 // A curve of `points` points, force -10 N per mm down to -(points-1)*10 N, a second apart.
@@ -156,7 +154,9 @@ TEST(CompressionWindows, InvertBoxesTurnEveryCurveAndAreNotStored)
         EXPECT_FALSE(f.series.getExtSeries(i)->IsYinv());
     }
     f.window->SaveSettings(QString());
-    EXPECT_FALSE(fileText(f.window->DefaultSettingsFile()).toLower().contains("inv"));
+    const IniFile ini(f.window->DefaultSettingsFile());
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("TEST")), (QStringList{"PROFILE", "SPEED", "FORCE", "F0", "WAY", "DELTA"}));
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("COORDS")), (QStringList{"LEFTLIST", "BOTTOMLIST", "LEFT", "BOTTOM"}));
     f.window->LoadSettings(QString());
     EXPECT_FALSE(f.window->CBInvY->isChecked());  // a load leaves the boxes as they are
 }
@@ -303,16 +303,23 @@ TEST(EN826Window, TheSampleAreaIsWidthByLengthAfterEveryLoad)
     WindowFixture<TfrmEN826> f(kEN826);
     EXPECT_EQ(f.window->TestSample()->SampleNorm(), "EN826");
     EXPECT_DOUBLE_EQ(f.window->TestSample()->Area(), 5000);  // defaults 50 x 100
+    using Keys = std::vector<std::pair<QString, QString>>;
     struct Case {
-        const char* sample;
+        Keys keys;
         double area;
     };
-    for (const Case& c : {Case{"SHAPE=0\r\nW=50\r\nL=100\r\nB=3\r\n", 5000}, Case{"SHAPE=1\r\nW=20\r\nL=30\r\nD=3\r\n", 600},
-                          Case{"SHAPE=77\r\nS=150\r\nW=50\r\nL=100\r\n", 5000}, Case{"SHAPE=0\r\nW=12,5\r\nL=100\r\n", 1250},
-                          Case{"SHAPE=0\r\nW=abc\r\nL=100\r\n", 0}, Case{"", 5000}}) {
-        SCOPED_TRACE(c.sample);
-        const QString file = f.dir.filePath(QStringLiteral("slab.ini"));
-        writeFile(file, QByteArray("[SAMPLE]\r\n") + c.sample);
+    const std::vector<Case> cases = {
+        {{{"SHAPE", "0"}, {"W", "50"}, {"L", "100"}, {"B", "3"}}, 5000},
+        {{{"SHAPE", "1"}, {"W", "20"}, {"L", "30"}, {"D", "3"}}, 600},
+        {{{"SHAPE", "77"}, {"S", "150"}, {"W", "50"}, {"L", "100"}}, 5000},  // no such profile
+        {{{"SHAPE", "0"}, {"W", "12,5"}, {"L", "100"}}, 1250},
+        {{{"SHAPE", "0"}, {"W", "abc"}, {"L", "100"}}, 0},
+        {{}, 5000},  // the defaults
+    };
+    const QString file = f.dir.filePath(QStringLiteral("slab.ini"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.keys.size() << " keys, area " << c.area);
+        writeSampleSection(file, c.keys);
         f.window->LoadSettings(file);
         EXPECT_EQ(f.window->TestSample()->SampleType(), TSample::kWidthByLength);
         EXPECT_DOUBLE_EQ(f.window->TestSample()->Area(), c.area);
@@ -326,8 +333,8 @@ TEST(EN826Window, TheSampleAreaIsWidthByLengthAfterEveryLoad)
     // No area, no start.
     f.endOfTest();
     f.window->UpdateTestSeq();
-    writeFile(f.dir.filePath(QStringLiteral("none.ini")), "[SAMPLE]\r\nW=0\r\n");
-    f.window->LoadSettings(f.dir.filePath(QStringLiteral("none.ini")));
+    writeSampleSection(file, {{"W", "0"}});
+    f.window->LoadSettings(file);
     f.window->StartTest();
     EXPECT_EQ(f.series.SeriesCount(), 1);
 }

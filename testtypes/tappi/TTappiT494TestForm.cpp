@@ -188,6 +188,12 @@ QVariant TTappiT494TestForm::resultValue(const QString& field, int record) const
 void TTappiT494TestForm::SetUpExample(const ExampleTest& example)
 {
     PullTestWindow::SetUpExample(example);
+    // The paper results need a width: a strip 20 mm wide of the example's area.
+    TSample& sample = *FTestSample;
+    sample.setSampleType(TSample::kRectangular);
+    sample.setWidth(20);
+    sample.setThickness(example.Area / 20);
+    FillSampleList();
     // The straight start of a steel curve.
     eX1->setText(QStringLiteral("0.2"));
     eX2->setText(QStringLiteral("0.6"));
