@@ -1,10 +1,13 @@
 #include "testtypes/TestTypes.h"
 
 #include "testtypes/common/TestWindowContext.h"
+#include "testtypes/compression/TCTTestForm.h"
+#include "testtypes/compression/TfrmEN826.h"
 #include "testtypes/constantforce/TForceRegTestForm.h"
 #include "testtypes/hysteresis/THys1TestForm.h"
 #include "testtypes/iso4674/TfrmISO4674.h"
 #include "testtypes/peel/TPeelTestForm.h"
+#include "testtypes/tappi/TTappiT494TestForm.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 
 namespace {
@@ -42,15 +45,16 @@ TestTypeTable BuildTestTypeTable()
          .StatsStandard = TStatsStandard::ISO6892, .Factory = makeWindow<TTensileTestForm>},
         {.Type = kTAPPIT494, .Name = text("Tensile test"), .Caption = text("Tappi T494"),
          .SettingsName = text("Tappi T494"), .SessionPrefix = text("TAPPIT494_"), .Button = tensileButton,
-         .MenuItem = text("Tappi T494"), .MenuItemOption = text("T494")},
+         .MenuItem = text("Tappi T494"), .MenuItemOption = text("T494"),
+         .Factory = makeWindow<TTappiT494TestForm>},
         {.Type = kCompressionTest, .Name = text("Compression test"), .Caption = text("Compression Test"),
          .SettingsName = text("compression"), .SessionPrefix = text("Compression_"), .Button = compressionButton,
          .ButtonObjectName = text("bCompression"), .OwnsButton = true, .MenuItem = standard,
-         .ReportStyle = text("Compression")},
+         .ReportStyle = text("Compression"), .Factory = makeWindow<TCTTestForm>},
         {.Type = kEN826, .Name = text("EN826"), .Caption = text("EN826"), .SettingsName = text("EN826"),
          .SessionPrefix = text("EN826_"), .Button = compressionButton, .MenuItem = text("EN826"),
          .MenuItemOption = text("EN826"), .ReportStyle = text("EN826"), .ModulusWindow = true,
-         .StatsStandard = TStatsStandard::EN826},
+         .StatsStandard = TStatsStandard::EN826, .Factory = makeWindow<TfrmEN826>},
         {.Type = kHys1Test, .Name = text("hysteresis test"), .Caption = text("Hysteresis Test"),
          .SettingsName = text("Hysteresis Test"), .SessionPrefix = text("Hys_"), .Button = text("Hysteresis"),
          .ButtonObjectName = text("bHysteresis"), .OwnsButton = true, .ReportStyle = text("Hys1"),

@@ -176,30 +176,11 @@ protected:
         const QStringList files = saves.entryList(QDir::Files);
         EXPECT_EQ(files.size(), 1) << files.join(QStringLiteral(", ")).toStdString();
         if (files.size() == 1) {
-            // Loaded as the file manager loads: with the machine link's unit system.
-            TestDataFiles::LoadOptions how;
-            how.EnglishUnits = link.EnglishUnits();
-            const TestDataFiles::LoadResult loaded =
-                TestDataFiles::LoadFromFile(saves.filePath(files.first()), how);
-            EXPECT_TRUE(loaded.ok()) << loaded.ErrorMessage.toStdString();
-            EXPECT_EQ(loaded.Curves.size(), 1u);
-            if (loaded.Curves.size() == 1) {
-                const TLineSeriesEXT& back = *loaded.Curves.front();
-                EXPECT_EQ(back.PointsCount(), curve.PointsCount());
-                int differing = 0;
-                for (int i = 0; i < std::min(back.PointsCount(), curve.PointsCount()); ++i)
-                    if (!(back.getPoint(i) == curve.getPoint(i)))
-                        ++differing;
-                EXPECT_EQ(differing, 0);
-                // The sample block; its Color text carries the curve's colour in the file.
-                TSampleInfos stored = back.InfoCenter()->Sample()->SampleInfos();
-                TSampleInfos live = curve.InfoCenter()->Sample()->SampleInfos();
-                stored.Color = live.Color = QString();
-                EXPECT_TRUE(stored == live);
-                EXPECT_EQ(back.InfoCenter()->Sample()->MetricArea(), kS0);
-                EXPECT_EQ(back.InfoCenter()->Sample()->MetricLength(), kS355GaugeLengthMm);
-                EXPECT_EQ(back.SeriesName(), curve.SeriesName());
-                EXPECT_EQ(back.EnglishUnits(), imperial);
+            const auto back = expectFileGivesBack(saves.filePath(files.first()), curve, link.EnglishUnits());
+            if (back) {
+                EXPECT_EQ(back->InfoCenter()->Sample()->MetricArea(), kS0);
+                EXPECT_EQ(back->InfoCenter()->Sample()->MetricLength(), kS355GaugeLengthMm);
+                EXPECT_EQ(back->EnglishUnits(), imperial);
             }
         }
         return r;

@@ -77,7 +77,8 @@ TEST(TestTypeTable, TheseTypesHaveTheirWindow)
     for (const TestTypeRow& row : table.Rows())
         if (row.HasWindow())
             withWindow.insert(row.Type);
-    EXPECT_EQ(withWindow, (std::set<TTestType>{kTensileTest, kConstantForceTest, kHys1Test, kPeelingTest, kISO4674}));
+    EXPECT_EQ(withWindow, (std::set<TTestType>{kTensileTest, kConstantForceTest, kHys1Test, kPeelingTest, kISO4674,
+                                               kCompressionTest, kEN826, kTAPPIT494}));
 }
 
 TEST(TestTypeTable, HoldsEachTestTypeOnceWithItsOwnSessionPrefix)

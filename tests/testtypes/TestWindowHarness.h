@@ -6,10 +6,13 @@
 // on its own thread. The main window's own timers drive the link and the refresh.
 
 #include "app/TTestManager.h"
+#include "app/TestDataFiles.h"
 #include "app/Tmain.h"
 #include "machine/IPortChooser.h"
 #include "machine/TZPM_Machine.h"
 #include "model/IAutoSave.h"
+#include "model/TInfoCenter.h"
+#include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/UnitCaptions.h"
@@ -32,7 +35,9 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -75,6 +80,35 @@ inline bool writeProgramOptions(const QString& programFolder, const std::map<QSt
     QJsonObject root;
     root.insert(QStringLiteral("Options"), QJsonArray{values});
     return file.write(QJsonDocument(root).toJson()) > 0;
+}
+
+// Loads a saved test data file as the file manager does (with the link's unit system) and
+// checks that it gives the curve back: the same points, the same sample block (its Color text
+// carries the curve's colour in the file) and the same name. Answers the curve read; none
+// when the file did not hold exactly one.
+inline std::unique_ptr<TLineSeriesEXT> expectFileGivesBack(const QString& path, const TLineSeriesEXT& curve,
+                                                           bool englishUnits = false)
+{
+    TestDataFiles::LoadOptions how;
+    how.EnglishUnits = englishUnits;
+    TestDataFiles::LoadResult loaded = TestDataFiles::LoadFromFile(path, how);
+    EXPECT_TRUE(loaded.ok()) << loaded.ErrorMessage.toStdString();
+    EXPECT_EQ(loaded.Curves.size(), 1u);
+    if (loaded.Curves.size() != 1)
+        return nullptr;
+    std::unique_ptr<TLineSeriesEXT> back = std::move(loaded.Curves.front());
+    EXPECT_EQ(back->PointsCount(), curve.PointsCount());
+    int differing = 0;
+    for (int i = 0; i < std::min(back->PointsCount(), curve.PointsCount()); ++i)
+        if (!(back->getPoint(i) == curve.getPoint(i)))
+            ++differing;
+    EXPECT_EQ(differing, 0);
+    TSampleInfos stored = back->InfoCenter()->Sample()->SampleInfos();
+    TSampleInfos live = curve.InfoCenter()->Sample()->SampleInfos();
+    stored.Color = live.Color = QString();
+    EXPECT_TRUE(stored == live);
+    EXPECT_EQ(back->SeriesName(), curve.SeriesName());
+    return back;
 }
 
 class TestWindowHarness {

@@ -546,7 +546,7 @@ void TTestWindowBase::CreateSeries()
     curve->setEnglishUnits(FMachine && FMachine->EnglishUnits());
     TZTestingSettings* settings = curve->InfoCenter()->TestingSettings();
     settings->setNotes(eNotes->text());
-    if (FMachine)
+    if (FMachine && !FFrame.TimeBaseAfterSample)
         FMachine->TimerStart();
     curve->setSeriesName(EPartNo->text() + QLatin1Char('(') + QString::number(Series()->SeriesCount())
                          + QLatin1Char(')'));
@@ -571,6 +571,8 @@ void TTestWindowBase::CreateSeries()
     if (TSample* sample = curve->InfoCenter()->Sample())
         FTestSample->copyTo(sample);
     FillNewCurve(*curve);
+    if (FMachine && FFrame.TimeBaseAfterSample)
+        FMachine->TimerStart();
     Series()->UpdateExtList();
 }
 

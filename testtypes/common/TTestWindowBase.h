@@ -64,6 +64,9 @@ struct TestWindowFrame {
     bool InvertBoxesChecked = true;
     // The axis lists in the delimited-text form (items holding a quote, ";" or "," quoted).
     bool DelimitedAxisLists = false;
+    // The time base of a new curve starts once the curve is complete (sample copied,
+    // FillNewCurve run) instead of right after its notes.
+    bool TimeBaseAfterSample = false;
 };
 
 // How a units switch of the machine treats a number edit with a unit caption.

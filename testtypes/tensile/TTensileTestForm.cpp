@@ -1,10 +1,8 @@
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "platform/DisplayNumbers.h"
 
-#include "machine/TZPM_Machine.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
-#include "model/Rounding.h"
 #include "model/TextUtils.h"
 #include "model/calculators/TISO6892_2016.h"
 #include "platform/IniFile.h"
@@ -16,8 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -30,7 +26,7 @@ QString resultText(double value)
 } // namespace
 
 TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* parent)
-    : TTestWindowBase(context, parent), FUi(std::make_unique<Ui::TTensileTestForm>())
+    : PullTestWindow(context, parent), FUi(std::make_unique<Ui::TTensileTestForm>())
 {
     setObjectName(QStringLiteral("TTensileTestForm"));
     auto* own = new QWidget;
@@ -46,38 +42,14 @@ TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* pa
     fiScanX1->setLabel(FUi->lblScanX1);
     fiScanX2->setLabel(FUi->lblScanX2);
     cbUseExt->setChecked(false);
-    FISpeed->setPrecision(1);
-    // Limits of a pull: a negative one would never be reached.
-    for (NumberEdit* limit : {FIFl, FIWay})
-        limit->setRange(0, std::numeric_limits<double>::max());
     connect(bSetLimits, &QPushButton::clicked, this, &TTensileTestForm::bSetLimitsClick);
 }
 
 TTensileTestForm::~TTensileTestForm() = default;
 
-void TTensileTestForm::MachineAttached()
-{
-    FMachine->TimerReset();
-    SendParameters();
-}
-
-double TTensileTestForm::PointExtValue() const
-{
-    return FMachine ? FMachine->ExtValue() : 0.0;
-}
-
-int TTensileTestForm::getProgressBarValue()
-{
-    const double way = TextToFloat(FIWay->text());
-    if (!FMachine || way == 0)
-        return 0;
-    // A wild position reading must not overflow the integer.
-    return roundToIntClamped(FMachine->CurrentPosition() / way * 100.0);
-}
-
 QString TTensileTestForm::GetProfileName()
 {
-    const QString name = TTestWindowBase::GetProfileName();
+    const QString name = PullTestWindow::GetProfileName();
     bSetLimitsClick();
     return name;
 }
@@ -125,7 +97,7 @@ QList<SettingsKey> TTensileTestForm::SettingsKeys() const
 
 void TTensileTestForm::SetUpExample(const ExampleTest& example)
 {
-    TTestWindowBase::SetUpExample(example);
+    PullTestWindow::SetUpExample(example);
     // The modulus between 0.02 % and 0.08 % of the extensometer, where a steel curve is
     // straight.
     fiScanX1->setText(QStringLiteral("0.02"));

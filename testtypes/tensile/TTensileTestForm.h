@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testtypes/common/TTestWindowBase.h"
+#include "testtypes/tensile/PullTestWindow.h"
 
 #include <memory>
 
@@ -16,14 +16,13 @@ class TTensileTestForm;
 //
 // End of test: the main window's handler runs and saves; the window stops its time base and
 // closes its data gate when UpdateTestSeq sees the finished test.
-class TTensileTestForm : public TTestWindowBase {
+class TTensileTestForm : public PullTestWindow {
     Q_OBJECT
 public:
     // Made through the test-type table, which hands in the window's row.
     explicit TTensileTestForm(const TestWindowContext& context, QWidget* parent = nullptr);
     ~TTensileTestForm() override;
 
-    int getProgressBarValue() override;
     // The profile name; every curve is then put on the window's limits and evaluated.
     QString GetProfileName() override;
     QString getStatsString(TLineSeriesEXT* series, QString& text) override;
@@ -37,12 +36,9 @@ public:
     QPushButton* bSetLimits = nullptr;
 
 protected:
-    void MachineAttached() override;
-    double PointExtValue() const override;
     // The frame's keys with the EMOD section right after the TEST set-points.
     QList<SettingsKey> SettingsKeys() const override;
     void SetUpExample(const ExampleTest& example) override;
-    QString DefaultMethod() const override { return QStringLiteral("ISO 6892"); }
 
 private:
     std::unique_ptr<Ui::TTensileTestForm> FUi;

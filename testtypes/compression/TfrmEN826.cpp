@@ -1,0 +1,66 @@
+#include "testtypes/compression/TfrmEN826.h"
+
+#include "machine/TZPM_Machine.h"
+#include "model/TSample.h"
+#include "platform/widgets/NumberEdit.h"
+
+#include "ui_TfrmEN826.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QString kNorm = QStringLiteral("EN826");
+
+}  // namespace
+
+TfrmEN826::TfrmEN826(const TestWindowContext& context, QWidget* parent)
+    : TCTTestForm(context, parent), FUi(std::make_unique<Ui::TfrmEN826>())
+{
+    setObjectName(QStringLiteral("TfrmEN826"));
+    auto* own = new QWidget;
+    FUi->setupUi(own);
+    AddMachineRows(own);
+    bAuto = FUi->bAuto;
+    FTestSample->setSampleNorm(kNorm);
+    connect(bAuto, &QPushButton::clicked, this, &TfrmEN826::bAutoClick);
+}
+
+TfrmEN826::~TfrmEN826() = default;
+
+void TfrmEN826::LoadSettings(const QString& fileName)
+{
+    TCTTestForm::LoadSettings(fileName);
+    // The frame has just read SHAPE: the slab's area is width by length, whatever profile the
+    // file names, or the stresses would use another area than the norm's.
+    FTestSample->setSampleNorm(kNorm);
+    FillSampleList();
+}
+
+QString TfrmEN826::getSeconds()
+{
+    return TTestWindowBase::getSeconds();
+}
+
+QString TfrmEN826::getCurrentSpeed()
+{
+    return TTestWindowBase::getCurrentSpeed();
+}
+
+void TfrmEN826::bAutoClick()
+{
+    const double d = FTestSample->Thickness();
+    FISpeed->setValue(0.1 * d);
+    FIWay->setValue(0.15 * d);
+    if (FMachine)
+        FIFl->setValue(0.9 * FMachine->LoadcellNominalLoad());
+}
+
+void TfrmEN826::SetUpExample(const ExampleTest& example)
+{
+    TCTTestForm::SetUpExample(example);
+    FTestSample->setSampleNorm(kNorm);
+    if (example.GaugeLength > 0)
+        FTestSample->setWidth(example.Area / example.GaugeLength);
+    FillSampleList();
+}

@@ -1,0 +1,37 @@
+#include "testtypes/tensile/PullTestWindow.h"
+
+#include "machine/TZPM_Machine.h"
+#include "model/Rounding.h"
+#include "model/TextUtils.h"
+#include "platform/widgets/NumberEdit.h"
+
+#include <limits>
+
+PullTestWindow::PullTestWindow(const TestWindowContext& context, QWidget* parent)
+    : TTestWindowBase(context, parent)
+{
+    FISpeed->setPrecision(1);
+    // Limits of a pull: a negative one would never be reached.
+    for (NumberEdit* limit : {FIFl, FIWay})
+        limit->setRange(0, std::numeric_limits<double>::max());
+}
+
+void PullTestWindow::MachineAttached()
+{
+    FMachine->TimerReset();
+    SendParameters();
+}
+
+double PullTestWindow::PointExtValue() const
+{
+    return FMachine ? FMachine->ExtValue() : 0.0;
+}
+
+int PullTestWindow::getProgressBarValue()
+{
+    const double way = TextToFloat(FIWay->text());
+    if (!FMachine || way == 0)
+        return 0;
+    // A wild position reading must not overflow the integer.
+    return roundToIntClamped(FMachine->CurrentPosition() / way * 100.0);
+}
