@@ -2,6 +2,7 @@
 
 #include "testtypes/common/TestWindowContext.h"
 #include "testtypes/constantforce/TForceRegTestForm.h"
+#include "testtypes/friction/TFrTestForm.h"
 #include "testtypes/hysteresis/THys1TestForm.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 
@@ -79,7 +80,8 @@ TestTypeTable BuildTestTypeTable()
          .MenuItemOption = text("ISO178"), .ModulusWindow = true},
         {.Type = kFrictionTest, .Name = text("Friction test"), .Caption = text("Friction Test"),
          .SettingsName = text("Friction Test"), .SessionPrefix = text("Friction_"), .Button = text("Friction test"),
-         .ButtonObjectName = text("bFriction"), .OwnsButton = true, .ButtonOption = text("FrictionUnits")},
+         .ButtonObjectName = text("bFriction"), .OwnsButton = true, .ButtonOption = text("FrictionUnits"),
+         .Factory = makeWindow<TFrTestForm>},
     });
 }
 

@@ -77,7 +77,7 @@ TEST(TestTypeTable, TheseTypesHaveTheirWindow)
     for (const TestTypeRow& row : table.Rows())
         if (row.HasWindow())
             withWindow.insert(row.Type);
-    EXPECT_EQ(withWindow, (std::set<TTestType>{kTensileTest, kConstantForceTest, kHys1Test}));
+    EXPECT_EQ(withWindow, (std::set<TTestType>{kTensileTest, kConstantForceTest, kHys1Test, kFrictionTest}));
 }
 
 TEST(TestTypeTable, HoldsEachTestTypeOnceWithItsOwnSessionPrefix)

@@ -63,6 +63,9 @@ struct TestWindowFrame {
     bool InvertBoxesChecked = true;
     // The axis lists in the delimited-text form (items holding a quote, ";" or "," quoted).
     bool DelimitedAxisLists = false;
+    // The window's sample stays metric whatever units the machine reports (its size edits
+    // keep millimetres).
+    bool MetricSample = false;
 };
 
 // How a units switch of the machine treats a number edit with a unit caption.
