@@ -20,18 +20,6 @@
 
 namespace {
 
-bool inOrder(const QStringList& received, const QStringList& wanted)
-{
-    int next = 0;
-    for (QString command : received) {
-        if (command.endsWith(QLatin1Char('$')))
-            command.chop(1);
-        if (next < wanted.size() && command == wanted[next])
-            ++next;
-    }
-    return next == wanted.size();
-}
-
 TEST(FrictionEndToEnd, ATestFromStartToItsEndFillsTheResultsAndIsSavedOnce)
 {
     TestWindowHarness h;
@@ -69,7 +57,7 @@ TEST(FrictionEndToEnd, ATestFromStartToItsEndFillsTheResultsAndIsSavedOnce)
     EXPECT_EQ(memo[3], "Fn, [N] = 50000");
     EXPECT_NE(memo[5], "Dynamic COFF = 0");
     const QStringList received = h.sim->simulator()->commandsReceived();
-    EXPECT_TRUE(inOrder(received, {"V100", "L1000", "F200000", "P0", "D10", "K0", "R"})) << qPrintable(received.join(' '));
+    EXPECT_TRUE(commandsInOrder(received, {"V100", "L1000", "F200000", "P0", "D10", "K0", "R"})) << qPrintable(received.join(' '));
 }
 
 class FrictionMainWindow : public MainWindowFixture {

@@ -43,11 +43,17 @@ protected:
     std::optional<ReportDocument> shown;
 };
 
-TEST_F(FrictionReport, NoCurveShowsNothingAndSaysNothing)
+TEST_F(FrictionReport, NoCurveShowsNothingAndSaysNothingAndACurveWithoutPointsGivesZeros)
 {
     window->PrintReport();
     EXPECT_FALSE(shown.has_value());
     EXPECT_TRUE(prompts.messages.empty());
+
+    add(std::make_unique<TLineSeriesEXT>());
+    window->PrintReport();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(texts("COF"), QStringList{"0.00"});
+    EXPECT_EQ(texts("Fmax"), QStringList{"0.00"});
 }
 
 // One curve, even unticked: its sample, settings and coefficients ("%2.2f"), and the sled

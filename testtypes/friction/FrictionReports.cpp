@@ -11,6 +11,8 @@
 
 #include <QVariant>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr double kPageWidth = 190.0;  // A4 less the 10 mm margins
@@ -64,6 +66,23 @@ void addRow(ReportBand& band, const QString& name, double y, const QString& capt
     band.add(label(name, QRectF(80, y, 60, 6), value, font(9), Qt::AlignLeft | Qt::AlignVCenter, format));
 }
 
+// Rows of a caption and its value, one below the other; answers where the band goes on.
+struct Row {
+    const char* name;
+    const char* caption;
+    const char* value;
+};
+
+double addRows(ReportBand& band, double y, std::initializer_list<Row> rows, const QString& format = QString())
+{
+    for (const Row& row : rows) {
+        addRow(band, QString::fromLatin1(row.name), y, QString::fromLatin1(row.caption),
+               QString::fromLatin1(row.value), format);
+        y += 6;
+    }
+    return y;
+}
+
 double addSection(ReportBand& band, const QString& name, double y, const QString& caption)
 {
     band.add(label(name, QRectF(0, y, 100, 7), caption, font(11, true)));
@@ -109,19 +128,10 @@ QVariant sampleValue(const TLineSeriesEXT& curve, const FrictionSledWeight& sled
 QVariant settingsValue(const TLineSeriesEXT& curve, const QString& field)
 {
     const TZTestingSettings& s = *curve.InfoCenter()->TestingSettings();
-    if (field == QLatin1String("Speed"))
-        return s.Speed();
-    if (field == QLatin1String("Distance"))
-        return s.PosLimit();
-    if (field == QLatin1String("PreLoad"))
-        return s.PreLoad();
-    if (field == QLatin1String("MaxLoad"))
-        return s.Flimit();
-    if (field == QLatin1String("Delta"))
-        return s.Delta();
+    // The layout prints no notes; the field answers the customer.
     if (field == QLatin1String("Notes"))
         return s.Customer();
-    return QVariant();
+    return testingSettingsReportValue(s, field);
 }
 
 QVariant resultValue(const TLineSeriesEXT& curve, const QString& field)
@@ -184,47 +194,25 @@ void buildFrictionSingleReport(WindowReport& report, const TSeriesManagerExt* se
     ReportBand& title = layout.addBand(QStringLiteral("ReportTitle1"), ReportBandKind::ReportTitle, 250);
     double y = addHeading(title);
     y = addSection(title, QStringLiteral("SectionSample"), y, QStringLiteral("Sample description"));
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* value;
-    } sample[] = {{"SName", "Name", "[ZSample.SName]"},
-                  {"SNominalLoad", "Nominal Load |N|", "[ZSample.SNominalLoad]"},
-                  {"SLength", "Length  |mm|", "[ZSample.SLength]"},
-                  {"SWidth", "Width |mm|", "[ZSample.SWidth]"},
-                  {"SWeigth", "Sled Wiegth |[ZSample.SWeigthUnit]|", "[ZSample.SWeigth]"}};
-    for (const auto& row : sample) {
-        addRow(title, QString::fromLatin1(row.name), y, QString::fromLatin1(row.caption), QString::fromLatin1(row.value));
-        y += 6;
-    }
+    y = addRows(title, y,
+                {{"SName", "Name", "[ZSample.SName]"},
+                 {"SNominalLoad", "Nominal Load |N|", "[ZSample.SNominalLoad]"},
+                 {"SLength", "Length  |mm|", "[ZSample.SLength]"},
+                 {"SWidth", "Width |mm|", "[ZSample.SWidth]"},
+                 {"SWeigth", "Sled Wiegth |[ZSample.SWeigthUnit]|", "[ZSample.SWeigth]"}});
     y = addSection(title, QStringLiteral("SectionSettings"), y + 2, QStringLiteral("Settings"));
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* value;
-    } settings[] = {{"Speed", "Speed |mm/min|", "[ZSettings.Speed]"},
-                    {"Distance", "Distance |mm|", "[ZSettings.Distance]"},
-                    {"SX1", "Start scan X1 |mm|", "[ZSample.SX1]"},
-                    {"SX2", "End scan X2 |mm|", "[ZSample.SX2]"}};
-    for (const auto& row : settings) {
-        addRow(title, QString::fromLatin1(row.name), y, QString::fromLatin1(row.caption), QString::fromLatin1(row.value));
-        y += 6;
-    }
+    y = addRows(title, y,
+                {{"Speed", "Speed |mm/min|", "[ZSettings.Speed]"},
+                 {"Distance", "Distance |mm|", "[ZSettings.Distance]"},
+                 {"SX1", "Start scan X1 |mm|", "[ZSample.SX1]"},
+                 {"SX2", "End scan X2 |mm|", "[ZSample.SX2]"}});
     y = addSection(title, QStringLiteral("SectionResults"), y + 2, QStringLiteral("Results"));
-    const QString results = QStringLiteral("%2.2f");
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* value;
-    } coefficients[] = {{"COF", "Coefficient of friction (COF)", "[FrCalcData.COF ]"},
-                        {"COFmax", "Max. COF ", "[FrCalcData.COFmax]"},
-                        {"Fmax", "Max. Force of friction |N|", "[FrCalcData.Fmax]"},
-                        {"Fd", "Force of friction  |N|", "[FrCalcData.Fd]"}};
-    for (const auto& row : coefficients) {
-        addRow(title, QString::fromLatin1(row.name), y, QString::fromLatin1(row.caption),
-               QString::fromLatin1(row.value), results);
-        y += 6;
-    }
+    y = addRows(title, y,
+                {{"COF", "Coefficient of friction (COF)", "[FrCalcData.COF ]"},
+                 {"COFmax", "Max. COF ", "[FrCalcData.COFmax]"},
+                 {"Fmax", "Max. Force of friction |N|", "[FrCalcData.Fmax]"},
+                 {"Fd", "Force of friction  |N|", "[FrCalcData.Fd]"}},
+                QStringLiteral("%2.2f"));
     title.height = y + 2;
 
     // Every value of the first curve of the list; none without a curve.
