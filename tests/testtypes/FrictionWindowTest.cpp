@@ -242,6 +242,19 @@ TEST_F(FrictionWindow, StartSendsTheSetPointsThenModeOffThenStartsWithTheNewCurv
     EXPECT_EQ(saves.saves, 0);
 }
 
+// The stop goes out first; the time base stops once it has.
+TEST_F(FrictionWindow, StopSendsTheStopThenStopsTheTimeBase)
+{
+    w().StartTest();
+    drain();
+    ASSERT_TRUE(link.StopWatch().IsRunning());
+    w().StopTest();
+    EXPECT_EQ(queued().front(), "H$");
+    drain();
+    EXPECT_TRUE(written("H$"));
+    EXPECT_FALSE(link.StopWatch().IsRunning());
+}
+
 TEST_F(FrictionWindow, StartIsRefusedWithTheLengthMessageFirstAndSilentlyUnlessIdle)
 {
     const auto refusedWith = [&](const char* why, std::size_t messages) {
