@@ -197,6 +197,18 @@ TEST_F(FrictionWindow, TypedSizesAreKeptOnSaveAndGoIntoTheCurve)
     ASSERT_EQ(series.SeriesCount(), 1);
     EXPECT_EQ(series.LastExtSeries()->SampleSizesMetric().Length, 80);
     EXPECT_EQ(series.LastExtSeries()->SampleSizesMetric().Width, 25);
+    // Typed and not confirmed yet (the program closing meanwhile): kept as well, while a text
+    // that is no number never replaces the last good one.
+    w().FIL->setFocus();
+    w().FIL->selectAll();
+    QTest::keyClicks(w().FIL, "75");
+    ASSERT_EQ(w().FIL->text(), "75");
+    w().SaveSettings(QString());
+    EXPECT_EQ(IniFile(w().DefaultSettingsFile()).ReadString("SAMPLE", "L", ""), "75");
+    QTest::keyClick(w().FIL, Qt::Key_Return);
+    w().FIL->setText("7x");
+    w().SaveSettings(QString());
+    EXPECT_EQ(IniFile(w().DefaultSettingsFile()).ReadString("SAMPLE", "L", ""), "75");
     // The project record gives the sample as the edits hold it.
     EXPECT_EQ(type(w().FIL, "90"), QString());
     EXPECT_EQ(w().GetProjectParameters().L, 90);

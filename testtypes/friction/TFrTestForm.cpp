@@ -57,12 +57,17 @@ TestWindowFrame frictionFrame()
     return frame;
 }
 
-// The value the edit last accepted (typed and confirmed, or set by the program): text still
-// being typed, or refused, never counts.
-double acceptedValue(const NumberEdit* edit)
+// The edit's text when it is an acceptable number (also one typed and not yet confirmed),
+// else the last one it accepted: a refused or half-typed text never counts.
+QString usableText(const NumberEdit* edit)
+{
+    return edit->IsAcceptable() ? edit->text() : edit->AcceptedText();
+}
+
+double usableValue(const NumberEdit* edit)
 {
     double v = 0;
-    return NumberEdit::ParseNumber(edit->AcceptedText(), v) ? v : 0.0;
+    return NumberEdit::ParseNumber(usableText(edit), v) ? v : 0.0;
 }
 
 // A computed load shown with at least the edit's 4 decimals and never cut below its own
@@ -185,7 +190,7 @@ void TFrTestForm::buildReports()
     FSingleReport = std::make_unique<WindowReport>(Context(), this);
     FMultiReport = std::make_unique<WindowReport>(Context(), this);
     FrictionSledWeight sled;
-    sled.Value = [this] { return acceptedValue(FILoadInput); };
+    sled.Value = [this] { return usableValue(FILoadInput); };
     sled.Unit = [this] { return CBLoadUnits->currentText(); };
     buildFrictionSingleReport(*FSingleReport, Series(), sled);
     buildFrictionMultiReport(*FMultiReport, Series());
@@ -195,8 +200,8 @@ void TFrTestForm::buildReports()
 
 void TFrTestForm::UpdateSample()
 {
-    FTestSample->setLength(acceptedValue(FIL));
-    FTestSample->setWidth(acceptedValue(FIW));
+    FTestSample->setLength(usableValue(FIL));
+    FTestSample->setWidth(usableValue(FIW));
 }
 
 void TFrTestForm::UpdateUI()
@@ -207,12 +212,12 @@ void TFrTestForm::UpdateUI()
 
 double TFrTestForm::scanStart() const
 {
-    return acceptedValue(FIX1);
+    return usableValue(FIX1);
 }
 
 double TFrTestForm::scanEnd() const
 {
-    return acceptedValue(FIX1) + acceptedValue(FIX2);
+    return usableValue(FIX1) + usableValue(FIX2);
 }
 
 void TFrTestForm::ApplyScanLimits()
@@ -269,7 +274,7 @@ void TFrTestForm::nominalLoadToCurves()
 {
     if (!Series())
         return;
-    const double load = acceptedValue(FINomLoad);
+    const double load = usableValue(FINomLoad);
     for (int i = 0; i < Series()->SeriesCount(); ++i)
         Series()->getExtSeries(i)->InfoCenter()->TestingSettings()->setHardness(load);
     // The statistics follow the new coefficients.
@@ -281,7 +286,7 @@ void TFrTestForm::nominalLoadToCurves()
 
 bool TFrTestForm::CheckSample() const
 {
-    if (acceptedValue(FIL) > 0)
+    if (usableValue(FIL) > 0)
         return true;
     const QString text = tr("Error! L0 must be >0");
     if (Context().Messages)
@@ -301,7 +306,7 @@ void TFrTestForm::FillNewCurve(TLineSeriesEXT& curve)
 {
     curve.setDrawOptions(FDrawOptions);
     // After the frame's Cycles: the normal force shares its stored value.
-    curve.InfoCenter()->TestingSettings()->setHardness(acceptedValue(FINomLoad));
+    curve.InfoCenter()->TestingSettings()->setHardness(usableValue(FINomLoad));
 }
 
 bool TFrTestForm::StartMachineRun()
@@ -462,7 +467,7 @@ SettingsKey TFrTestForm::WindowNumberKey(NumberEdit* edit, const QString& key, c
                            edit->setText(DisplayShortest(v));
                        },
                        [edit](IniFile& ini, const SettingsKey& self) {
-                           ini.WriteString(self.Section, self.Key, edit->AcceptedText());
+                           ini.WriteString(self.Section, self.Key, usableText(edit));
                        }};
 }
 
