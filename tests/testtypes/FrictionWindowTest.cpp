@@ -360,6 +360,10 @@ TEST_F(FrictionWindow, TheScanWindowAtItsEdges)
             EXPECT_EQ(memo()[5], "Dynamic COFF = 0");
         }
     }
+    // Once the curves are gone, so are their results.
+    series.DeleteAll();
+    w().RedrawChart();
+    EXPECT_TRUE(w().Memo1->toPlainText().isEmpty());
 }
 
 // A curve read from a file keeps the normal force it was tested with through every refresh,

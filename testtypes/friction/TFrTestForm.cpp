@@ -364,6 +364,9 @@ void TFrTestForm::CloseTest()
 void TFrTestForm::RedrawChart()
 {
     GroupBox1->setEnabled(!(Context().Options && Context().Options->LockTestingSettins()));
+    // No results of curves that are gone.
+    if (Series() && Series()->SeriesCount() == 0 && !Memo1->toPlainText().isEmpty())
+        Memo1->clear();
     if (!Series() || !FMachine || Series()->SeriesCount() == 0)
         return;
     const QString left = CBLeft->currentText();
