@@ -3,6 +3,7 @@
 #include "app/TSoftwareOptions.h"
 #include "app/TestTypeTable.h"
 #include "model/TSeriesManagerExt.h"
+#include "model/TZTestingSettings.h"
 #include "platform/ChartView.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportPicture.h"
@@ -88,4 +89,19 @@ bool WindowReport::print(const QDateTime& now)
 void WindowReport::showStandardPreview(const ReportDocument& doc, QWidget* parent, const ReportSaving& saving)
 {
     showReportPreview(doc, standardReportExports(), parent, saving);
+}
+
+QVariant testingSettingsReportValue(const TZTestingSettings& settings, const QString& field)
+{
+    if (field == QLatin1String("Speed"))
+        return settings.Speed();
+    if (field == QLatin1String("Distance"))
+        return settings.PosLimit();
+    if (field == QLatin1String("PreLoad"))
+        return settings.PreLoad();
+    if (field == QLatin1String("MaxLoad"))
+        return settings.Flimit();
+    if (field == QLatin1String("Delta"))
+        return settings.Delta();
+    return QVariant();
 }

@@ -7,13 +7,20 @@
 #include <QDateTime>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
 class ChartView;
 class QWidget;
 class TSeriesManagerExt;
+class TZTestingSettings;
 struct TestWindowServices;
+
+// The fields of the printed reports' "ZSettings" data set from a curve's testing settings:
+// Speed, Distance (the travel limit), PreLoad, MaxLoad (the force limit) and Delta; none for
+// another field.
+QVariant testingSettingsReportValue(const TZTestingSettings& settings, const QString& field);
 
 // The printing of a window that keeps a report layout of its own (and of the shared report
 // configuration window): the user's logo and the main chart go into the layout's pictures, the

@@ -451,18 +451,7 @@ void TfrmReport::setDataSets()
                            const TLineSeriesEXT* first = tickedCurve(0);
                            if (!first)
                                return QVariant();
-                           const TZTestingSettings& s = *first->InfoCenter()->TestingSettings();
-                           if (field == QLatin1String("Speed"))
-                               return s.Speed();
-                           if (field == QLatin1String("Distance"))
-                               return s.PosLimit();
-                           if (field == QLatin1String("PreLoad"))
-                               return s.PreLoad();
-                           if (field == QLatin1String("MaxLoad"))
-                               return s.Flimit();
-                           if (field == QLatin1String("Delta"))
-                               return s.Delta();
-                           return QVariant();
+                           return testingSettingsReportValue(*first->InfoCenter()->TestingSettings(), field);
                        }});
 
     // The curve's colour for its own values.

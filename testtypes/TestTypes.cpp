@@ -4,6 +4,7 @@
 #include "testtypes/compression/TCTTestForm.h"
 #include "testtypes/compression/TfrmEN826.h"
 #include "testtypes/constantforce/TForceRegTestForm.h"
+#include "testtypes/friction/TFrTestForm.h"
 #include "testtypes/hysteresis/THys1TestForm.h"
 #include "testtypes/iso4674/TfrmISO4674.h"
 #include "testtypes/peel/TPeelTestForm.h"
@@ -85,7 +86,8 @@ TestTypeTable BuildTestTypeTable()
          .MenuItemOption = text("ISO178"), .ModulusWindow = true},
         {.Type = kFrictionTest, .Name = text("Friction test"), .Caption = text("Friction Test"),
          .SettingsName = text("Friction Test"), .SessionPrefix = text("Friction_"), .Button = text("Friction test"),
-         .ButtonObjectName = text("bFriction"), .OwnsButton = true, .ButtonOption = text("FrictionUnits")},
+         .ButtonObjectName = text("bFriction"), .OwnsButton = true, .ButtonOption = text("FrictionUnits"),
+         .Factory = makeWindow<TFrTestForm>},
     });
 }
 

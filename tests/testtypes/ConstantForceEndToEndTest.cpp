@@ -13,19 +13,6 @@
 
 namespace {
 
-// Whether `wanted` appear in this order among the commands (each without its "$").
-bool inOrder(const QStringList& received, const QStringList& wanted)
-{
-    int next = 0;
-    for (QString command : received) {
-        if (command.endsWith(QLatin1Char('$')))
-            command.chop(1);
-        if (next < wanted.size() && command == wanted[next])
-            ++next;
-    }
-    return next == wanted.size();
-}
-
 bool connectAs(TestWindowHarness& h, TTestType type)
 {
     SimulatorOptions options;
@@ -69,8 +56,8 @@ TEST(ConstantForceEndToEnd, ApproachHoldAndStopRunFromTheTickWithOneCurveAndOneS
     EXPECT_GT(h.series().LastExtSeries()->PointsCount(), 0);
     EXPECT_FALSE(w->DataGateOpen());
     const QStringList received = h.sim->simulator()->commandsReceived();
-    EXPECT_TRUE(inOrder(received, {"K0", "V12.5", "L300", "F1000000", "P0", "D1000", "R", "K1", "L10", "QH5", "Q50",
-                                   "QT90", "R", "H"}))
+    EXPECT_TRUE(commandsInOrder(received, {"K0", "V12.5", "L300", "F1000000", "P0", "D1000", "R", "K1", "L10", "QH5",
+                                           "Q50", "QT90", "R", "H"}))
         << qPrintable(received.join(' '));
 }
 
@@ -92,6 +79,6 @@ TEST(HysteresisEndToEnd, TheCyclicRunReachesTheMachineAndLeavesOneCurveWithTheGa
     spinFor(300);
     EXPECT_EQ(h.series().SeriesCount(), 1);
     EXPECT_GT(h.series().LastExtSeries()->PointsCount(), 0);
-    EXPECT_TRUE(inOrder(h.sim->simulator()->commandsReceived(), {"RH2 3"}))
+    EXPECT_TRUE(commandsInOrder(h.sim->simulator()->commandsReceived(), {"RH2 3"}))
         << qPrintable(h.sim->simulator()->commandsReceived().join(' '));
 }

@@ -78,7 +78,7 @@ TEST(TestTypeTable, TheseTypesHaveTheirWindow)
         if (row.HasWindow())
             withWindow.insert(row.Type);
     EXPECT_EQ(withWindow, (std::set<TTestType>{kTensileTest, kConstantForceTest, kHys1Test, kPeelingTest, kISO4674,
-                                               kCompressionTest, kEN826, kTAPPIT494}));
+                                               kCompressionTest, kEN826, kTAPPIT494, kFrictionTest}));
 }
 
 TEST(TestTypeTable, HoldsEachTestTypeOnceWithItsOwnSessionPrefix)

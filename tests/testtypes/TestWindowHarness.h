@@ -66,6 +66,20 @@ inline void spinFor(int ms)
     (void)QTest::qWaitFor([] { return false; }, ms);
 }
 
+// Whether `wanted` appear in this order among the commands a machine received (each without
+// its "$").
+inline bool commandsInOrder(const QStringList& received, const QStringList& wanted)
+{
+    int next = 0;
+    for (QString command : received) {
+        if (command.endsWith(QLatin1Char('$')))
+            command.chop(1);
+        if (next < wanted.size() && command == wanted[next])
+            ++next;
+    }
+    return next == wanted.size();
+}
+
 // Writes <programFolder>/options/options.json with these keys (values as the file holds them).
 inline bool writeProgramOptions(const QString& programFolder, const std::map<QString, QString>& keys)
 {

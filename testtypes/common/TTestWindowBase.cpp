@@ -339,7 +339,7 @@ void TTestWindowBase::ChangeUnits(TZPM_Machine*)
     // The set-points are limits the machine obeys in its own units: their values switch with
     // their captions.
     setSetPointUnits(UnitsEnglish());
-    if (FMachine)
+    if (FMachine && !FFrame.MetricSample)
         FTestSample->setEnglishUnits(FMachine->EnglishUnits());
     FillSampleList();
 }

@@ -67,6 +67,9 @@ struct TestWindowFrame {
     // The time base of a new curve starts once the curve is complete (sample copied,
     // FillNewCurve run) instead of right after its notes.
     bool TimeBaseAfterSample = false;
+    // The window's sample stays metric whatever units the machine reports (its size edits
+    // keep millimetres).
+    bool MetricSample = false;
 };
 
 // How a units switch of the machine treats a number edit with a unit caption.

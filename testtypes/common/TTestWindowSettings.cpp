@@ -275,7 +275,7 @@ void TTestWindowBase::SaveSettings(const QString& fileName)
         else
             qWarning().noquote() << text;
     }
-    sample.setEnglishUnits(FMachine ? FMachine->EnglishUnits() : english);
+    sample.setEnglishUnits(FMachine && !FFrame.MetricSample ? FMachine->EnglishUnits() : english);
 }
 
 void TTestWindowBase::loadAxisList(QComboBox* combo, const QString& text)

@@ -9,8 +9,9 @@
 // folder (its own options, automatic save off), and connects through a pseudo-terminal to the
 // simulated machine streaming a measured S355 curve (default Zx1 of the project's data). The
 // test is started with the window's Start command and runs to its end; the return question is
-// answered Yes. Writes <type>_before.png (the test window's tab) and <type>_after.png (chart
-// tab with the curve and the statistics) into the folder. Exit code 0 on success; 1 with a
+// answered Yes. Writes <type>_before.png (the test window's tab), <type>_after.png (chart
+// tab with the curve and the statistics) and <type>_results.png (the test window's last page
+// after the test) into the folder. Exit code 0 on success; 1 with a
 // message on any failure or after 120 s; 2 for a wrong command line.
 //
 // It needs a display: tools/tensile_screenshots/run.sh runs it under Xvfb.
@@ -268,7 +269,12 @@ private:
 
         // The chart shows the curve over the whole width; the statistics stay on the left.
         FWindow->ui()->PCChart->setCurrentWidget(FWindow->ui()->tabChart);
-        return spinFor(400) && shoot(FName + QStringLiteral("_after.png"));
+        if (!spinFor(400) || !shoot(FName + QStringLiteral("_after.png")))
+            return false;
+        // The test window's last page after the test, where a window shows its own results.
+        FWindow->ui()->PCChart->setCurrentWidget(w);
+        w->AdvOfficePager1->setCurrentIndex(w->AdvOfficePager1->count() - 1);
+        return spinFor(400) && shoot(FName + QStringLiteral("_results.png"));
     }
 
     QString FOut;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the main window with a test window before and after one test, for review:
 #   tools/tensile_screenshots/run.sh <out-folder> [--type <type>] [curve.csv]
-# writes <out-folder>/<type>_before.png and <type>_after.png (type: default "tensile"). The
-# built tensile-screenshots tool runs one measured S355 curve (default Zx1) from the simulated
+# writes <out-folder>/<type>_before.png, <type>_after.png and <type>_results.png (type: default
+# "tensile"). The built tensile-screenshots tool runs one measured S355 curve (default Zx1) from the simulated
 # machine through the program as the program set-up builds it, on a virtual X server
 # (xvfb-run), on a throw-away options folder with the automatic save off and without the
 # program's one-copy lock, so nothing of the user's is touched and a program of the user's
@@ -27,6 +27,6 @@ while [ $# -gt 0 ]; do
   esac
 done
 xvfb-run -a -s "-screen 0 1400x900x24" "$tool" "${args[@]}"
-for f in "${type,,}_before.png" "${type,,}_after.png"; do
+for f in "${type,,}_before.png" "${type,,}_after.png" "${type,,}_results.png"; do
   [ -s "$out/$f" ] || { echo "$out/$f was not written" >&2; exit 1; }
 done

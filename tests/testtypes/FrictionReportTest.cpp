@@ -1,0 +1,135 @@
+// The friction window's two reports, read as the prepared pages hold them: the single-curve
+// report for exactly one curve, the multi-curve report with one row per ticked curve and the
+// statistics of the coefficients otherwise, and nothing without a curve.
+#include "app/WindowReport.h"
+#include "model/TInfoCenter.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TSTats.h"
+#include "model/TSeriesManagerExt.h"
+#include "model/TZTestingSettings.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/widgets/NumberEdit.h"
+#include "support/FrictionCurves.h"
+#include "testtypes/WindowFixture.h"
+#include "testtypes/friction/TFrTestForm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class FrictionReport : public ::testing::Test, public WindowFixture<TFrTestForm> {
+protected:
+    FrictionReport() : WindowFixture(kFrictionTest)
+    {
+        series.setStats(std::make_unique<TSTats>(&series));
+        const auto keep = [this](const ReportDocument& doc) { shown = doc; };
+        window->SingleReport().ShowPreview = keep;
+        window->MultiReport().ShowPreview = keep;
+    }
+    TLineSeriesEXT* add(std::unique_ptr<TLineSeriesEXT> curve, bool ticked = true)
+    {
+        curve->setActive(ticked);
+        series.AddSeries(std::move(curve), false);
+        series.UpdateActiveList();
+        return series.LastExtSeries();
+    }
+    QStringList texts(const char* object) const { return shown->textsOf(QString::fromLatin1(object)); }
+
+    std::optional<ReportDocument> shown;
+};
+
+TEST_F(FrictionReport, NoCurveShowsNothingAndSaysNothingAndACurveWithoutPointsGivesZeros)
+{
+    window->PrintReport();
+    EXPECT_FALSE(shown.has_value());
+    EXPECT_TRUE(prompts.messages.empty());
+
+    add(std::make_unique<TLineSeriesEXT>());
+    window->PrintReport();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(texts("COF"), QStringList{"0.00"});
+    EXPECT_EQ(texts("Fmax"), QStringList{"0.00"});
+}
+
+// One curve, even unticked: its sample, settings and coefficients ("%2.2f"), and the sled
+// weight of the edit in the unit the window shows.
+TEST_F(FrictionReport, OneCurveEvenUntickedGivesTheSingleCurveReport)
+{
+    TLineSeriesEXT* curve = add(frictionStepCurve(4), false);
+    curve->setScanLimits(5, 25, 0, "mm");
+    curve->InfoCenter()->TestingSettings()->setMethod("DIN 53 375");
+    curve->InfoCenter()->TestingSettings()->setSpeed(100);
+    window->FILoadInput->setText("1");
+    window->CBLoadUnits->setCurrentIndex(1);
+    window->PrintReport();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(window->ReportType(), 1);
+    EXPECT_EQ(texts("COF"), QStringList{"0.50"});
+    EXPECT_EQ(texts("COFmax"), QStringList{"0.75"});
+    EXPECT_EQ(texts("Fmax"), QStringList{"2.00"});
+    EXPECT_EQ(texts("Fd"), QStringList{"2.00"});
+    EXPECT_EQ(texts("SName"), QStringList{"DIN 53 375"});
+    EXPECT_EQ(texts("SNominalLoad"), QStringList{"4"});
+    EXPECT_EQ(texts("SWeigth"), QStringList{"1"});
+    EXPECT_EQ(texts("SX1"), QStringList{"5"});
+    EXPECT_EQ(texts("SX2"), QStringList{"25"});
+    EXPECT_EQ(texts("Speed"), QStringList{"100"});
+    EXPECT_EQ(texts("LabelSWidth"), QStringList{"Width |mm|"});
+    EXPECT_EQ(texts("LabelSWeigth"), QStringList{"Sled Wiegth |lbf|"});
+    window->CBLoadUnits->setCurrentIndex(0);
+    window->PrintReport();
+    EXPECT_EQ(texts("LabelSWeigth"), QStringList{"Sled Wiegth |g|"});
+}
+
+TEST_F(FrictionReport, TwoTickedCurvesGiveARowEachAndTheStatisticsOfTheCoefficients)
+{
+    TLineSeriesEXT* first = add(frictionFlatCurve("C1", 0.4, 4));
+    first->InfoCenter()->TestingSettings()->setOrderNo("O-7");
+    const QDateTime started(QDate(2026, 3, 1), QTime(9, 30));
+    first->InfoCenter()->TestingSettings()->setStartTime(started);
+    add(frictionFlatCurve("C2", 0.6, 4));
+    window->PrintReport();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(window->ReportType(), 0);
+    EXPECT_EQ(texts("FrSeriesDataSeriesName"), (QStringList{"C1", "C2"}));
+    EXPECT_EQ(texts("FrSeriesDataCOFFd"), (QStringList{"   0.400", "   0.600"}));
+    for (const char* coefficient : {"COFFd", "COFFs", "COFFmx", "COFFmn"}) {
+        SCOPED_TRACE(coefficient);
+        const QString key = QStringLiteral("FrStats") + QString::fromLatin1(coefficient);
+        EXPECT_EQ(shown->textsOf(key + "1"), QStringList{"   0.400"});
+        EXPECT_EQ(shown->textsOf(key + "2"), QStringList{"   0.600"});
+        EXPECT_EQ(shown->textsOf(key + "3"), QStringList{"   0.500"});
+        EXPECT_EQ(shown->textsOf(key + "4"), QStringList{"   0.141"});
+    }
+    EXPECT_EQ(texts("Stat3"), QStringList{"Standard Deviation "});
+    EXPECT_EQ(texts("InfoORDER"), QStringList{"O-7"});
+    EXPECT_EQ(texts("InfoDATA"), QStringList{QLocale().toString(started, QLocale::ShortFormat)});
+}
+
+// With the second of three curves unticked, each row names a ticked curve and shows its own
+// values in its own colour.
+TEST_F(FrictionReport, RowsNameTheTickedCurvesWithTheirOwnValuesAndColours)
+{
+    TLineSeriesEXT* c1 = add(frictionFlatCurve("C1", 0.4, 4));
+    add(frictionFlatCurve("C2", 0.5, 4), false);
+    TLineSeriesEXT* c3 = add(frictionFlatCurve("C3", 0.6, 4));
+    c1->setColor(Qt::red);
+    c3->setColor(Qt::blue);
+    window->PrintReport();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(texts("FrSeriesDataSeriesName"), (QStringList{"C1", "C3"}));
+    EXPECT_EQ(texts("FrSeriesDataCOFFd"), (QStringList{"   0.400", "   0.600"}));
+    EXPECT_EQ(texts("FrSeriesDataCOFFs"), (QStringList{"   0.400", "   0.600"}));
+    const auto names = shown->itemsOf("FrSeriesDataSeriesName");
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0]->color, QColor(Qt::red));
+    EXPECT_EQ(names[1]->color, QColor(Qt::blue));
+    EXPECT_EQ(texts("FrStatsCOFFd3"), QStringList{"   0.500"});
+}
+
+}  // namespace
