@@ -77,7 +77,8 @@ TEST(TestTypeTable, TheseTypesHaveTheirWindow)
     for (const TestTypeRow& row : table.Rows())
         if (row.HasWindow())
             withWindow.insert(row.Type);
-    EXPECT_EQ(withWindow, (std::set<TTestType>{kTensileTest, kConstantForceTest, kHys1Test}));
+    EXPECT_EQ(withWindow, (std::set<TTestType>{kTensileTest, kConstantForceTest, kHys1Test, kBend1, kEN12089,
+                                             kISO14125, kISO178}));
 }
 
 TEST(TestTypeTable, HoldsEachTestTypeOnceWithItsOwnSessionPrefix)

@@ -336,6 +336,7 @@ void TTestWindowBase::ChangeUnits(TZPM_Machine*)
     if (FMachine)
         FTestSample->setEnglishUnits(FMachine->EnglishUnits());
     FillSampleList();
+    UnitsChanged();
 }
 
 bool TTestWindowBase::UnitsEnglish() const
