@@ -1,7 +1,8 @@
 // The ISO 5628 and EN 12089 windows in the program as the program set-up builds it, on a
 // pseudo-terminal against the simulated machine playing a measured curve: the main window's
-// Start sets the exit value to 0, the points' times increase through the test (the time base
-// runs from the new curve on) and the test is saved exactly once, whichever way its end goes.
+// Start sets the exit value to 0, travel and force limit reach the machine negated, the points'
+// times increase through the test (the time base runs from the new curve on) and the test is
+// saved exactly once, whichever way its end goes.
 #include "TestWindowHarness.h"
 
 #include "model/TLineSeriesEXT.h"
@@ -52,6 +53,10 @@ void runToTheEnd(TTestType type)
     EXPECT_GT(points[points.size() - 1].Time, points[0].Time);
     EXPECT_EQ(curve->SeriesType(), 1);
     EXPECT_FALSE(w->DataGateOpen());
+    // Travel and force limit reached the machine negated.
+    const QStringList received = h.sim->simulator()->commandsReceived();
+    for (const QString& want : {QStringLiteral("L-1000"), QStringLiteral("F-200000")})
+        EXPECT_TRUE(received.contains(want) || received.contains(want + QLatin1Char('$'))) << qPrintable(want);
 }
 
 }  // namespace

@@ -175,6 +175,20 @@ TEST(BendReport, TheSampleBlockFollowsTheMethod)
     }
 }
 
+// The four-point method without L2 (or with L2 0) has no stiffness: 0.0, as the calculator says.
+TEST(BendReport, FourPointBendingWithoutL2GivesZero)
+{
+    Fixture f(kBend1);
+    auto curve = iso5628Curve();
+    curve->InfoCenter()->Sample()->setDiameter(0);
+    f.series.AddSeries(std::move(curve), true);
+    f.window->eCalc->setCurrentIndex(1);
+    ReportDocument doc;
+    ASSERT_TRUE(f.window->PrepareReport(doc));
+    EXPECT_EQ(doc.textsOf(f.window->Variant().DataSet + "Sb"), (QStringList{cell(0)}));
+    EXPECT_EQ(doc.textsOf("SampleL2"), (QStringList{" 0.0"}));
+}
+
 // With the main chart there, the chart is drawn into the report at 750 × 480 pixels; without
 // curves nothing is prepared.
 TEST(BendReport, TheChartIsDrawnIntoThePictureAndNothingWithoutCurves)

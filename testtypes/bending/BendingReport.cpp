@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -95,21 +96,17 @@ QVariant sampleValue(const BendingVariant& v, TLineSeriesEXT* curve, const QStri
 
 QVariant generalValue(TLineSeriesEXT* curve, const QString& field)
 {
+    using Text = QString (TZTestingSettings::*)() const;
+    static const std::pair<const char*, Text> texts[] = {
+        {"METHOD", &TZTestingSettings::Method}, {"PartNo", &TZTestingSettings::PartNo},
+        {"OrderNo", &TZTestingSettings::OrderNo}, {"Tester", &TZTestingSettings::Tester},
+        {"Customer", &TZTestingSettings::Customer}, {"Notes", &TZTestingSettings::Notes}};
     if (!curve)
         return {};
-    const TZTestingSettings* s = curve->InfoCenter()->TestingSettings();
-    if (field == QLatin1String("METHOD"))
-        return s->Method();
-    if (field == QLatin1String("PartNo"))
-        return s->PartNo();
-    if (field == QLatin1String("OrderNo"))
-        return s->OrderNo();
-    if (field == QLatin1String("Tester"))
-        return s->Tester();
-    if (field == QLatin1String("Customer"))
-        return s->Customer();
-    if (field == QLatin1String("Notes"))
-        return s->Notes();
+    const TZTestingSettings* settings = curve->InfoCenter()->TestingSettings();
+    for (const auto& [name, text] : texts)
+        if (field == QLatin1String(name))
+            return (settings->*text)();
     return {};
 }
 

@@ -133,7 +133,7 @@ QImage BendingSketchPicture(BendingSketch kind, int width, int height)
         p.drawText(QRectF(x(0.5) + 10, barTop - 30, 14, 14), Qt::AlignCenter, QStringLiteral("1"));
         p.drawText(QRectF(x(0.7), barTop - 16, 14, 14), Qt::AlignCenter, QStringLiteral("2"));
         p.drawText(QRectF(x(a.supports.last()) + 8, barBottom + 2, 14, 14), Qt::AlignCenter, QStringLiteral("3"));
-        p.drawText(QRectF(right - 4, barTop, 14, barHeight), Qt::AlignCenter, QStringLiteral("d"));
+        p.drawText(QRectF(right + 1, barTop, 10, barHeight), Qt::AlignCenter, QStringLiteral("d"));
     }
     p.end();
     return image;
