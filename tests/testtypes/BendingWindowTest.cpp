@@ -27,12 +27,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// Test names show a type by its number (its byte would print as a character).
-[[maybe_unused]] static void PrintTo(TTestType type, std::ostream* os)
-{
-    *os << int(type);
-}
-
 namespace {
 
 using Fixture = WindowFixture<TBendingTestForm>;
@@ -68,9 +62,11 @@ void typeOnly(QLineEdit* edit, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
-class BendingVariants : public testing::TestWithParam<TTestType> {
+// The type as a number: its byte would print as a character in the test's name.
+class BendingVariants : public testing::TestWithParam<int> {
 protected:
-    BendingVariants() : f(GetParam()) {}
+    BendingVariants() : f(type()) {}
+    TTestType type() const { return TTestType(GetParam()); }
     TBendingTestForm& w() { return *f.window; }
     Fixture f;
 };
@@ -118,7 +114,7 @@ TEST_P(BendingVariants, DefaultsAndTheKeysWrittenInOrder)
     w().SaveSettings(file);
     const IniFile ini(file);
     QStringList test{"PROFILE", "SPEED", "FORCE", "F0", "DELTA", "Way"};
-    if (GetParam() == kBend1)
+    if (type() == kBend1)
         test << "CalcMethod";
     EXPECT_EQ(ini.ReadSection("TEST"), test);
     EXPECT_EQ(ini.ReadSection("Chart"), (QStringList{"invY", "invX"}));
@@ -244,7 +240,7 @@ TEST_P(BendingVariants, TheEndOfATestStopsTheTimeBaseAndIsSavedOnce)
 {
     int mainEnds = 0;
     f.link.OnEOT_Main = [&](TZPM_Machine*) { ++mainEnds; };
-    EXPECT_EQ(f.link.EOT_UnitFlag(), GetParam() == kBend1);
+    EXPECT_EQ(f.link.EOT_UnitFlag(), type() == kBend1);
     EXPECT_TRUE(f.link.EOT_MainFlag());
     w().StartTest();
     f.link.decode("R10;0.1;0.01\n");
@@ -302,9 +298,10 @@ TEST_P(BendingVariants, TheSummaryFollowsTheUnits)
     EXPECT_TRUE(imperial.endsWith(" in./min;")) << imperial.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Bend, BendingVariants, testing::Values(kBend1, kEN12089, kISO14125, kISO178),
-                         [](const testing::TestParamInfo<TTestType>& info) {
-                             return paramName(info.param).toStdString();
+INSTANTIATE_TEST_SUITE_P(Bend, BendingVariants,
+                         testing::Values(int(kBend1), int(kEN12089), int(kISO14125), int(kISO178)),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return paramName(TTestType(info.param)).toStdString();
                          });
 
 // --- ISO 5628 -----------------------------------------------------------------------------------
