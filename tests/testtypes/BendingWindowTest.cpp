@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -46,11 +45,13 @@ QStringList items(const QComboBox* combo)
     return list;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+// A settings file holding one key.
+QString fileWith(const QString& path, const QString& section, const QString& key, const QString& value)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    IniFile ini(path);
+    ini.WriteString(section, key, value);
+    EXPECT_TRUE(ini.UpdateFile());
+    return path;
 }
 
 // Types into an edit without confirming it.
@@ -137,8 +138,7 @@ TEST_P(BendingVariants, TypedSampleSizesAreSavedAndAMissingFourthSizeIs20)
     EXPECT_EQ(TextToFloat(ini.ReadString("SAMPLE", "B", "")), 7.5);
     EXPECT_EQ(TextToFloat(ini.ReadString("SAMPLE", w().Variant().FourthKey, "")), 12.25);
 
-    writeFile(f.dir.filePath("nofourth.ini"), "[SAMPLE]\r\nL=64\r\n");
-    w().LoadSettings(f.dir.filePath("nofourth.ini"));
+    w().LoadSettings(fileWith(f.dir.filePath("nofourth.ini"), "SAMPLE", "L", "64"));
     EXPECT_EQ(w().FourthEdit->text(), "20");
     EXPECT_EQ(w().FILn->text(), "64");
     EXPECT_EQ(w().TestSample()->Diameter(), 20.0);
@@ -328,8 +328,7 @@ TEST(BendWindow, CalculationTypeFollowsTheMethodAtTheNextRedraw)
     const QString file = f.dir.filePath("method.ini");
     w.SaveSettings(file);
     EXPECT_EQ(IniFile(file).ReadString("TEST", "CalcMethod", ""), "1");
-    writeFile(f.dir.filePath("beyond.ini"), "[TEST]\r\nCalcMethod=7\r\n");
-    w.LoadSettings(f.dir.filePath("beyond.ini"));
+    w.LoadSettings(fileWith(f.dir.filePath("beyond.ini"), "TEST", "CalcMethod", "7"));
     EXPECT_EQ(w.eCalc->currentIndex(), 0);
     w.LoadSettings(file);
     EXPECT_EQ(w.eCalc->currentIndex(), 1);
@@ -409,9 +408,8 @@ TEST(ISO14125Window, DelimitedAxisListsReadBackWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        writeFile(f.dir.filePath("lists.ini"),
-                  QByteArray("[COORDS]\r\nLEFTLIST=") + c.stored + "\r\nLEFT=0\r\n");
-        w.LoadSettings(f.dir.filePath("lists.ini"));
+        w.LoadSettings(fileWith(f.dir.filePath(QStringLiteral("lists%1.ini").arg(&c - cases)), "COORDS", "LEFTLIST",
+                                QString::fromUtf8(c.stored)));
         EXPECT_EQ(items(w.CBLeft), c.items);
     }
 

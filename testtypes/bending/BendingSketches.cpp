@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <map>
+
 namespace {
 
 // What a sketch shows: where the specimen is held and pressed (fractions of the specimen's
@@ -22,43 +24,20 @@ struct Arrangement {
     bool numbered = false;
 };
 
-Arrangement arrangementOf(BendingSketch kind)
+const Arrangement& arrangementOf(BendingSketch kind)
 {
-    Arrangement a;
-    switch (kind) {
-    case BendingSketch::TwoOrThreePoint:
-        a.supports = {0.1, 0.9};
-        a.loads = {0.5};
-        a.dimensions = {{0.1, 0.9, QStringLiteral("L"), 0}};
-        break;
-    case BendingSketch::FourPoint:
-        a.supports = {0.1, 0.9};
-        a.loads = {0.3, 0.7};
-        a.dimensions = {{0.3, 0.7, QStringLiteral("L2"), 0}, {0.1, 0.9, QStringLiteral("L1"), 1}};
-        break;
-    case BendingSketch::EN12089:
-        a.supports = {0.15, 0.85};
-        a.loads = {0.5};
-        a.dimensions = {{0.15, 0.85, QStringLiteral("l"), 0}, {0.05, 0.15, QStringLiteral("a"), 1}};
-        a.numbered = true;
-        break;
-    case BendingSketch::ThreePointSpan:
-        a.supports = {0.12, 0.88};
-        a.loads = {0.5};
-        a.dimensions = {{0.12, 0.88, QStringLiteral("l"), 0}, {0.02, 0.12, QStringLiteral("a"), 1}};
-        break;
-    case BendingSketch::FourPointSpan:
-        a.supports = {0.12, 0.88};
-        a.loads = {0.34, 0.66};
-        a.dimensions = {{0.12, 0.34, QStringLiteral("a"), 0}, {0.12, 0.88, QStringLiteral("l"), 1}};
-        break;
-    case BendingSketch::ISO178:
-        a.supports = {0.12, 0.88};
-        a.loads = {0.5};
-        a.dimensions = {{0.12, 0.88, QStringLiteral("L"), 0}, {0.0, 1.0, QStringLiteral("l"), 1}};
-        break;
-    }
-    return a;
+    using D = Arrangement::Dimension;
+    const QString L = QStringLiteral("L"), l = QStringLiteral("l"), a = QStringLiteral("a");
+    static const std::map<BendingSketch, Arrangement> arrangements{
+        {BendingSketch::TwoOrThreePoint, {{0.1, 0.9}, {0.5}, {D{0.1, 0.9, L, 0}}}},
+        {BendingSketch::FourPoint,
+         {{0.1, 0.9}, {0.3, 0.7}, {D{0.3, 0.7, QStringLiteral("L2"), 0}, D{0.1, 0.9, QStringLiteral("L1"), 1}}}},
+        {BendingSketch::EN12089, {{0.15, 0.85}, {0.5}, {D{0.15, 0.85, l, 0}, D{0.05, 0.15, a, 1}}, true}},
+        {BendingSketch::ThreePointSpan, {{0.12, 0.88}, {0.5}, {D{0.12, 0.88, l, 0}, D{0.02, 0.12, a, 1}}}},
+        {BendingSketch::FourPointSpan, {{0.12, 0.88}, {0.34, 0.66}, {D{0.12, 0.34, a, 0}, D{0.12, 0.88, l, 1}}}},
+        {BendingSketch::ISO178, {{0.12, 0.88}, {0.5}, {D{0.12, 0.88, L, 0}, D{0.0, 1.0, l, 1}}}},
+    };
+    return arrangements.at(kind);
 }
 
 void drawArrowHead(QPainter& p, QPointF tip, double dx)
@@ -76,7 +55,7 @@ QImage BendingSketchPicture(BendingSketch kind, int width, int height)
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const Arrangement a = arrangementOf(kind);
+    const Arrangement& a = arrangementOf(kind);
 
     const double left = 12;
     const double right = width - 12;
