@@ -98,6 +98,7 @@ void TMainCommands::StartExecute()
         FPrompts.inform(tr("Error"), rsMaxResultsPerFileReached(), PromptIcon::Error);
         return;
     }
+    FLink.setTestStatus(0);
     if (FOptions.ShowPropmtAtStart()) {
         TProjectSettings record = FTests.GetProjectParameters();
         if (!ShowStartDialog || !ShowStartDialog(record))

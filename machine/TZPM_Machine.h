@@ -284,6 +284,9 @@ public:
     void setSwInPreforce(bool v) { FSwInPreforce = v; }
     int CycleNo() const { return FCycleNo; }
     void setCycleNo(int v);
+    // The exit value of the last test, as a window shows it; the main window's Start sets 0.
+    double TestStatus() const { return FTestStatus; }
+    void setTestStatus(double v) { FTestStatus = v; }
 
     // --- Events (one subscriber each; the argument is this link) ------------------------
     Event OnChangeStatus;
@@ -386,4 +389,5 @@ private:
     double FSwPreforceValue = 0;
     bool FSwPreforceActive = false, FSwInPreforce = false;
     int FCycleNo = 0;
+    double FTestStatus = 0;
 };

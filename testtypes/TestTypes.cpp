@@ -1,5 +1,6 @@
 #include "testtypes/TestTypes.h"
 
+#include "testtypes/bending/TBendingTestForm.h"
 #include "testtypes/common/TestWindowContext.h"
 #include "testtypes/compression/TCTTestForm.h"
 #include "testtypes/compression/TfrmEN826.h"
@@ -74,16 +75,20 @@ TestTypeTable BuildTestTypeTable()
         {.Type = kBend1, .Name = text("Bending test"), .Caption = text("ISO 5628"), .SettingsName = text("ISO 5628"),
          .SessionPrefix = text("Bend_"), .Button = bendingButton, .ButtonObjectName = text("bBending"),
          .OwnsButton = true, .ButtonOption = text("BendUnits"), .MenuItem = text("ISO 5628"),
-         .MenuItemOption = text("ISO5628")},
+         .MenuItemOption = text("ISO5628"),
+         .Factory = makeWindow<TBendingTestForm>},
         {.Type = kEN12089, .Name = text("EN 12089 "), .Caption = text("EN 12089"), .SettingsName = text("EN 12089"),
          .SessionPrefix = text("EN12089_"), .Button = bendingButton, .MenuItem = text("EN 12089"),
-         .MenuItemOption = text("EN12089")},
+         .MenuItemOption = text("EN12089"),
+         .Factory = makeWindow<TBendingTestForm>},
         {.Type = kISO14125, .Name = text("EN 12089 "), .Caption = text("ISO14125"), .SettingsName = text("ISO14125"),
          .SessionPrefix = text("ISO14125_"), .Button = bendingButton, .MenuItem = text("ISO 14125"),
-         .MenuItemOption = text("ISO14125"), .ModulusWindow = true},
+         .MenuItemOption = text("ISO14125"), .ModulusWindow = true,
+         .Factory = makeWindow<TBendingTestForm>},
         {.Type = kISO178, .Name = text("EN 12089 "), .Caption = text("ISO178"), .SettingsName = text("ISO178"),
          .SessionPrefix = text("ISO178_"), .Button = bendingButton, .MenuItem = text("ISO 178"),
-         .MenuItemOption = text("ISO178"), .ModulusWindow = true},
+         .MenuItemOption = text("ISO178"), .ModulusWindow = true,
+         .Factory = makeWindow<TBendingTestForm>},
         {.Type = kFrictionTest, .Name = text("Friction test"), .Caption = text("Friction Test"),
          .SettingsName = text("Friction Test"), .SessionPrefix = text("Friction_"), .Button = text("Friction test"),
          .ButtonObjectName = text("bFriction"), .OwnsButton = true, .ButtonOption = text("FrictionUnits"),

@@ -78,7 +78,8 @@ TEST(TestTypeTable, TheseTypesHaveTheirWindow)
         if (row.HasWindow())
             withWindow.insert(row.Type);
     EXPECT_EQ(withWindow, (std::set<TTestType>{kTensileTest, kConstantForceTest, kHys1Test, kPeelingTest, kISO4674,
-                                               kCompressionTest, kEN826, kTAPPIT494, kFrictionTest}));
+                                               kCompressionTest, kEN826, kTAPPIT494, kFrictionTest, kBend1,
+                                               kEN12089, kISO14125, kISO178}));
 }
 
 TEST(TestTypeTable, HoldsEachTestTypeOnceWithItsOwnSessionPrefix)

@@ -342,6 +342,7 @@ void TTestWindowBase::ChangeUnits(TZPM_Machine*)
     if (FMachine && !FFrame.MetricSample)
         FTestSample->setEnglishUnits(FMachine->EnglishUnits());
     FillSampleList();
+    UnitsChanged();
 }
 
 bool TTestWindowBase::UnitsEnglish() const

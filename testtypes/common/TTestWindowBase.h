@@ -233,6 +233,9 @@ protected:
     // --- hooks of a test type ---------------------------------------------------------------
     // Run at the end of setZPMmachine, after the subscriptions and the routing.
     virtual void MachineAttached() {}
+    // Run at the end of the units-changed handler, once captions, set-points and the sample's
+    // unit system follow the machine's.
+    virtual void UnitsChanged() {}
     // The axis inversion of the chart refresh: the "invert" boxes when the window has them.
     virtual bool InvertX() const;
     virtual bool InvertY() const;

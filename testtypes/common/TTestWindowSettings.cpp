@@ -278,52 +278,74 @@ void TTestWindowBase::SaveSettings(const QString& fileName)
     sample.setEnglishUnits(FMachine && !FFrame.MetricSample ? FMachine->EnglishUnits() : english);
 }
 
+namespace {
+
+// The separators of a delimited axis list: ";", and "," of lists written by older versions.
+bool isListSeparator(QChar ch)
+{
+    return ch == QLatin1Char(';') || ch == QLatin1Char(',');
+}
+
+// The items of a delimited axis list. A quote that opens an item runs to its closing quote
+// (a doubled quote inside stands for one), so the item may hold ";" or ","; any other quote is
+// dropped, as older versions wrote and read them. A quote that never closes opens no item:
+// the rest is read as an old list. Empty and blank items are left out.
+QStringList splitDelimitedList(const QString& text)
+{
+    QStringList items;
+    QString current;
+    const auto flush = [&] {
+        if (!current.trimmed().isEmpty())
+            items << current;
+        current.clear();
+    };
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar ch = text.at(i);
+        if (ch == QLatin1Char('"') && current.isEmpty()) {
+            QString quoted;
+            qsizetype j = i + 1;
+            bool closed = false;
+            for (; j < n; ++j) {
+                if (text.at(j) != QLatin1Char('"')) {
+                    quoted += text.at(j);
+                } else if (j + 1 < n && text.at(j + 1) == QLatin1Char('"')) {
+                    quoted += QLatin1Char('"');
+                    ++j;
+                } else {
+                    closed = true;
+                    break;
+                }
+            }
+            if (closed) {
+                current = quoted;
+                i = j + 1;
+                continue;
+            }
+            ++i;  // an unclosed quote: dropped, the rest read as an old list
+            continue;
+        }
+        if (isListSeparator(ch))
+            flush();
+        else if (ch != QLatin1Char('"'))
+            current += ch;
+        ++i;
+    }
+    flush();
+    return items;
+}
+
+}  // namespace
+
 void TTestWindowBase::loadAxisList(QComboBox* combo, const QString& text)
 {
     if (!FFrame.DelimitedAxisLists) {
         ListToCombo(combo, text);
         return;
     }
-    // Quoted items first (they may hold "," or ";"); in the rest "," separates as ";" does,
-    // so lists of older files separated by "," still load.
-    QStringList items;
-    QString rest = text;
-    QString current;
-    bool quoted = false;
-    bool wasQuoted = false;
-    const auto flush = [&] {
-        if (!current.isEmpty() || wasQuoted)
-            items << current;
-        current.clear();
-        wasQuoted = false;
-    };
-    for (int i = 0; i < rest.size(); ++i) {
-        const QChar ch = rest.at(i);
-        if (quoted) {
-            if (ch == QLatin1Char('"')) {
-                if (i + 1 < rest.size() && rest.at(i + 1) == QLatin1Char('"')) {
-                    current += ch;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                current += ch;
-            }
-        } else if (ch == QLatin1Char('"')) {
-            quoted = true;
-            wasQuoted = true;
-        } else if (ch == QLatin1Char(';') || ch == QLatin1Char(',')) {
-            flush();
-        } else {
-            current += ch;
-        }
-    }
-    flush();
     combo->clear();
-    for (const QString& item : items)
-        if (!item.isEmpty())
-            combo->addItem(item);
+    combo->addItems(splitDelimitedList(text));
 }
 
 QString TTestWindowBase::axisListText(const QComboBox* combo) const
