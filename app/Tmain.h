@@ -199,6 +199,10 @@ private:
     void stopRunningTest(bool wait);
     QString portShown() const;
     void swLang(const QString& code);
+    // Every text of the window in the language just switched to.
+    void retranslate();
+    // The status panel's text for the link's state (and port).
+    void showStatusText();
     void StatusBarPanelClick(int index);
 
     std::unique_ptr<Ui::Tmain> FUi;

@@ -2,1867 +2,2214 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>CurveEditorPresenter</name>
-    <message>
-        <source>Cross- Section [mm²]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong input! Value less or equal to 0!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deleting the curve is not possible while a test is running. Stop the test first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CurvesExportCommand</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>CurvesXlsxExport</name>
     <message>
         <source>Curves to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven nach Excel</translation>
     </message>
     <message>
         <source>the curve &quot;%1&quot; has %2 points, a sheet holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kurve „%1“ hat %2 Punkte, ein Blatt fasst %3</translation>
+    </message>
+    <message>
+        <source>MS Excel files (*.xlsx)</source>
+        <translation>MS-Excel-Dateien (*.xlsx)</translation>
     </message>
 </context>
 <context>
     <name>FileExport</name>
     <message>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Localizer</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of the language of this translation, written in that language.</extracomment>
+        <translation>Deutsch</translation>
     </message>
 </context>
 <context>
     <name>MainWindowExports</name>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Excel exportieren</translation>
     </message>
 </context>
 <context>
     <name>ModulusEvaluation</name>
     <message>
         <source>Elastic modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Elastizitätsmodul</translation>
     </message>
     <message>
         <source>The curve has too few points to be evaluated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurve hat zu wenige Punkte für eine Auswertung.</translation>
+    </message>
+</context>
+<context>
+    <name>ModulusReportLayout</name>
+    <message>
+        <source>Settings:</source>
+        <translation>Einstellungen:</translation>
+    </message>
+    <message>
+        <source>Customer: </source>
+        <translation>Kunde: </translation>
+    </message>
+    <message>
+        <source>Part No: </source>
+        <translation>Teilenr.: </translation>
+    </message>
+    <message>
+        <source>Order No: </source>
+        <translation>Auftragsnr.: </translation>
+    </message>
+    <message>
+        <source>Tester: </source>
+        <translation>Prüfer: </translation>
+    </message>
+    <message>
+        <source>Material: </source>
+        <translation>Werkstoff: </translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Chart:</source>
+        <translation>Diagramm:</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Ergebnisse:</translation>
     </message>
 </context>
 <context>
     <name>NumberEdit</name>
     <message>
         <source>no number was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde keine Zahl eingegeben</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kleiner als %2</translation>
     </message>
     <message>
         <source>%1 is more than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2</translation>
     </message>
     <message>
         <source>%1 is outside the range %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb des Bereichs %2 bis %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlotChartView</name>
+    <message>
+        <source>Cannot write the PDF file.</source>
+        <translation>Die PDF-Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Unknown picture type: %1</source>
+        <translation>Unbekannter Bildtyp: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedReportLayout</name>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Order No.: </source>
+        <translation>Auftragsnr.: </translation>
+    </message>
+    <message>
+        <source>Part No.: </source>
+        <translation>Teilenr.: </translation>
+    </message>
+    <message>
+        <source>Customer: </source>
+        <translation>Kunde: </translation>
+    </message>
+    <message>
+        <source>Tester: </source>
+        <translation>Prüfer: </translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Execution date:</source>
+        <translation>Prüfdatum:</translation>
+    </message>
+    <message>
+        <source>Chart:</source>
+        <translation>Diagramm:</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Probe:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Durchmesser:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Werkstoff:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Dicke:</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Ergebnisse:</translation>
+    </message>
+    <message>
+        <source>Page: [Page#]</source>
+        <translation>Seite: [Page#]</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>
     <name>ReportPreview</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <source>JPEG image</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Bild</translation>
     </message>
     <message>
         <source>JPEG image (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Bild (*.jpg)</translation>
     </message>
     <message>
         <source>HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Datei</translation>
     </message>
     <message>
         <source>HTML file (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Datei (*.html)</translation>
     </message>
 </context>
 <context>
     <name>ReportRenderer</name>
     <message>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>die PDF-Datei konnte nicht begonnen werden</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genügend Speicher</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>ResourceStrings</name>
     <message>
         <source>No data found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten gefunden</translation>
     </message>
     <message>
         <source>Return machine cross-head to the start position?</source>
-        <translation type="unfinished"></translation>
+        <translation>Traverse der Maschine in die Startposition zurückfahren?</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll-Einheiten</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>Length [mm];</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge [mm];</translation>
     </message>
     <message>
         <source>Width [mm];</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite [mm];</translation>
     </message>
     <message>
         <source>Thickness [mm];</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke [mm];</translation>
     </message>
     <message>
         <source>Diameter [mm];</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser [mm];</translation>
     </message>
     <message>
         <source>Cross Section [mm2];</source>
-        <translation type="unfinished"></translation>
+        <translation>Querschnitt [mm2];</translation>
     </message>
     <message>
         <source>Material;</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkstoff;</translation>
     </message>
     <message>
         <source>Wrong input! Area less or equal to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Eingabe! Fläche kleiner oder gleich 0!</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkstoff</translation>
     </message>
     <message>
         <source>Compressive stress-strain diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckspannungs-Stauchungs-Diagramm</translation>
     </message>
     <message>
         <source>Compressive force-displacement diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckkraft-Weg-Diagramm</translation>
     </message>
     <message>
         <source>Stress-strain diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungs-Dehnungs-Diagramm</translation>
     </message>
     <message>
         <source>Stress </source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung </translation>
     </message>
     <message>
         <source>Strain </source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnung </translation>
     </message>
     <message>
         <source>Force </source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft </translation>
     </message>
     <message>
         <source>displacement </source>
-        <translation type="unfinished"></translation>
+        <translation>Weg </translation>
     </message>
     <message>
         <source>Tensile Stress </source>
-        <translation type="unfinished"></translation>
+        <translation>Zugspannung </translation>
     </message>
     <message>
         <source>Tensile Strain </source>
-        <translation type="unfinished"></translation>
+        <translation>Zugdehnung </translation>
     </message>
     <message>
         <source>Do you want to reset the Force value ONLY?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie NUR den Kraftwert zurücksetzen?</translation>
     </message>
     <message>
         <source>Do you want to reset the Position value ONLY?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie NUR den Positionswert zurücksetzen?</translation>
     </message>
     <message>
         <source>Delete all?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen?</translation>
     </message>
     <message>
         <source>Delete selected curve (</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Kurve löschen (</translation>
     </message>
     <message>
         <source>) ? This operation cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>)? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Replace file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ersetzen?</translation>
     </message>
     <message>
         <source>The maximum  number of results per file was reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höchstzahl an Ergebnissen pro Datei ist erreicht!</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFLINE</translation>
     </message>
     <message>
         <source>ONLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ONLINE</translation>
     </message>
     <message>
         <source>RUNNING...</source>
-        <translation type="unfinished"></translation>
+        <translation>LÄUFT...</translation>
     </message>
     <message>
         <source>Rectangular Profile </source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckprofil </translation>
     </message>
     <message>
         <source>Round Tube Ø</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundrohr Ø</translation>
     </message>
     <message>
         <source>Rectangular Tube </source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckrohr </translation>
     </message>
     <message>
         <source>Warining! </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung! </translation>
     </message>
     <message>
         <source> unsaved testing curve(s) found. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation> nicht gespeicherte Prüfkurve(n) gefunden. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
-    <name>StatsCsvExport</name>
+    <name>SerialTransport</name>
     <message>
-        <source>Statistics to CSV</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid baud rate %1</source>
+        <translation>Ungültige Baudrate %1</translation>
     </message>
-</context>
-<context>
-    <name>StatsTxtExport</name>
     <message>
-        <source>Statistics to text</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
-    <name>StatsXlsxExport</name>
+    <name>SingleInstance</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Application is running!</source>
+        <translation>Die Anwendung läuft bereits!</translation>
+    </message>
+    <message>
+        <source>Cannot create mutex!</source>
+        <translation>Mutex kann nicht erstellt werden!</translation>
+    </message>
+</context>
+<context>
+    <name>StatsExports</name>
     <message>
         <source>Statistics to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik nach Excel</translation>
+    </message>
+    <message>
+        <source>MS Excel files (*.xlsx)</source>
+        <translation>MS-Excel-Dateien (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Statistics to text</source>
+        <translation>Statistik als Text</translation>
+    </message>
+    <message>
+        <source>Statistics to CSV</source>
+        <translation>Statistik als CSV</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Product Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktname:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Firmware version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version: </translation>
     </message>
     <message>
         <source>Nominal Load of Loadcell: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nennlast der Kraftmessdose: </translation>
     </message>
     <message>
         <source>Measuring units: </source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheiten: </translation>
     </message>
     <message>
         <source>Timestamp: ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel: EIN</translation>
     </message>
     <message>
         <source>Hardware status</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-Status</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>
     <name>TAutoSaveFunction</name>
     <message>
         <source>The automatic save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das automatische Speichern ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>The automatic save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das automatische Speichern ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The statistics file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistikdatei konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>The statistics file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistikdatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>No statistics file was written: this version cannot write statistics files yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Statistikdatei geschrieben: Diese Version kann noch keine Statistikdateien schreiben.</translation>
     </message>
     <message>
         <source>No folder is set for the automatic save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das automatische Speichern ist kein Ordner festgelegt.</translation>
     </message>
     <message>
         <source>The folder %1 for the automatic save cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 für das automatische Speichern kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>TExtendedSeriesEditor</name>
     <message>
         <source>Edit test parametrs</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfparameter bearbeiten</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Project settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekteinstellungen</translation>
     </message>
     <message>
         <source>Part Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilenummer:</translation>
     </message>
     <message>
         <source>Order No:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsnr.:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode:</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer:</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare:</translation>
     </message>
     <message>
         <source>Symbols left:128</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeichen: 128</translation>
     </message>
     <message>
         <source>Sample geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Probengeometrie</translation>
     </message>
     <message>
         <source>Cross- Section [mm²]</source>
-        <translation type="unfinished"></translation>
+        <translation>Querschnitt [mm²]</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge [mm]</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Width [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite [mm]</translation>
     </message>
     <message>
         <source>Thickness [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke [mm]</translation>
     </message>
     <message>
         <source>Diameter [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser [mm]</translation>
     </message>
     <message>
         <source>Peak Force [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstkraft [N]</translation>
     </message>
     <message>
         <source>Peak Position [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg bei Höchstkraft [mm]</translation>
     </message>
     <message>
         <source>Break Force [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruchkraft [N]</translation>
     </message>
     <message>
         <source>Beark position [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg bei Bruch [mm]</translation>
     </message>
     <message>
         <source>Machine settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschineneinstellungen</translation>
     </message>
     <message>
         <source>Way [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg [mm]</translation>
     </message>
     <message>
         <source>Speed [mm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit [mm/min]</translation>
     </message>
     <message>
         <source>Preload [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorkraft [N]</translation>
     </message>
     <message>
         <source>Force limit [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftgrenze [N]</translation>
     </message>
     <message>
         <source>use for next test    &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>für nächste Prüfung übernehmen    &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Visualisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Line Thickness </source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke </translation>
     </message>
     <message>
         <source>Change Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe ändern</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>new value</source>
-        <translation type="unfinished"></translation>
+        <translation>neuer Wert</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Symbols left:</source>
+        <translation>Verbleibende Zeichen:</translation>
+    </message>
+    <message>
+        <source>Wrong input! Value less or equal to 0!</source>
+        <translation>Falsche Eingabe! Wert kleiner oder gleich 0!</translation>
+    </message>
+    <message>
+        <source>Deleting the curve is not possible while a test is running. Stop the test first.</source>
+        <translation>Die Kurve kann während einer laufenden Prüfung nicht gelöscht werden. Beenden Sie zuerst die Prüfung.</translation>
     </message>
 </context>
 <context>
     <name>TFileManager</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>There is no data to save!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Daten zum Speichern!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Save testing data to *.%1 file</source>
+        <translation>Prüfdaten in eine *.%1-Datei speichern</translation>
     </message>
 </context>
 <context>
     <name>TForceRegTestForm</name>
     <message>
         <source>Holding Time [Sec]</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit [Sec]</translation>
     </message>
     <message>
         <source> (max 11 000 000 sec)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation> (max. 11 000 000 s)</translation>
     </message>
     <message>
         <source>Displacement [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg [mm]</translation>
     </message>
     <message>
         <source>Hardness [0..9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Härte [0..9]</translation>
     </message>
     <message>
         <source>F0, [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>F0, [N]</translation>
     </message>
     <message>
         <source>V0, [mm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>V0, [mm/min]</translation>
     </message>
     <message>
         <source>Load [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft [N]</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
 </context>
 <context>
     <name>TFrmExportToText2</name>
     <message>
         <source>Export to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Text exportieren</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte</translation>
     </message>
     <message>
         <source>Statistics and Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik und Angaben</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>Values separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation type="unfinished"></translation>
+        <translation>Werttrennzeichen</translation>
     </message>
     <message>
         <source>output file format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Format der Ausgabedatei</translation>
     </message>
     <message>
         <source>Split  to separate files</source>
-        <translation type="unfinished"></translation>
+        <translation>In getrennte Dateien aufteilen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TFrmOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Fill up Sample data before the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probendaten vor der Prüfung eingeben</translation>
     </message>
     <message>
         <source>Add Commnets  after the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare nach der Prüfung hinzufügen</translation>
     </message>
     <message>
         <source>Show  FPS </source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder/s anzeigen </translation>
     </message>
     <message>
         <source>Open the XLSX Exports file</source>
-        <translation type="unfinished"></translation>
+        <translation>XLSX-Exportdatei öffnen</translation>
     </message>
     <message>
         <source>Open the XLSX Report file</source>
-        <translation type="unfinished"></translation>
+        <translation>XLSX-Berichtsdatei öffnen</translation>
     </message>
     <message>
         <source>Show Legend on the Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende im Diagramm anzeigen</translation>
     </message>
     <message>
         <source>Autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Speichern</translation>
     </message>
     <message>
         <source>Enable Autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Speichern aktivieren</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschine</translation>
     </message>
     <message>
         <source>Return  to start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückfahrt in die Startposition</translation>
     </message>
     <message>
         <source>Automatic return</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Rückfahrt</translation>
     </message>
     <message>
         <source>Fast return</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Rückfahrt</translation>
     </message>
     <message>
         <source>Vo [mm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo [mm/min]</translation>
     </message>
     <message>
         <source>Machine options</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschinenoptionen</translation>
     </message>
     <message>
         <source>ADC speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6.25 sps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>50 sps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>400 sps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>800 sps</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC-Rate</translation>
     </message>
     <message>
         <source>Use ZIV timer</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIV-Zeitgeber verwenden</translation>
     </message>
     <message>
         <source>Machne Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschineneinheiten</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll-Einheiten</translation>
     </message>
     <message>
         <source>Data Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat</translation>
     </message>
     <message>
         <source>*.set files. Multiple curves in one file. Default (example.set)</source>
-        <translation type="unfinished"></translation>
+        <translation>*.set-Dateien. Mehrere Kurven in einer Datei. Standard (example.set)</translation>
     </message>
     <message>
         <source>Saving  options</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicheroptionen</translation>
     </message>
     <message>
         <source>Limit the maximum number of testing results per file</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Prüfergebnisse pro Datei begrenzen</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Export Stats to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik in Datei exportieren</translation>
     </message>
     <message>
         <source>Open Stats File after Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistikdatei nach der Prüfung öffnen</translation>
     </message>
     <message>
         <source>Data Separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentrennzeichen</translation>
     </message>
     <message>
         <source>Stats File Output Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.xlsx</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeformat der Statistikdatei</translation>
     </message>
     <message>
         <source>Export Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportordner:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TFrmPortSelector</name>
     <message>
         <source>COM PORT:</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-PORT:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Baud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Baud:</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid baud rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine gültige Baudrate.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>THys1TestForm</name>
     <message>
         <source>Cycles count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Zyklen</translation>
     </message>
     <message>
         <source>Holding Time [sec]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit [sec]</translation>
     </message>
     <message>
         <source>Fhys [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fhys [N]</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
 </context>
 <context>
     <name>TMainCommands</name>
     <message>
         <source>is not possible while a test is running. Stop the test first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ist während einer laufenden Prüfung nicht möglich. Beenden Sie zuerst die Prüfung.</translation>
     </message>
     <message>
         <source>No machine connected: the test cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Maschine verbunden: Die Prüfung kann nicht starten.</translation>
     </message>
     <message>
         <source>No machine connected (%1 is not open): the test cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Maschine verbunden (%1 ist nicht geöffnet): Die Prüfung kann nicht starten.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Switching the test type</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wechseln der Prüfart</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentaufnahme</translation>
     </message>
     <message>
         <source>The chart could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm konnte nicht unter „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke</translation>
     </message>
     <message>
         <source>Enter new value. Valid range (0-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Wert eingeben. Gültiger Bereich (0-9)</translation>
     </message>
     <message>
         <source>User Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerlogo</translation>
     </message>
     <message>
         <source>Deleting curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen von Kurven</translation>
     </message>
     <message>
         <source>Loading curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laden von Kurven</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Enter new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Namen eingeben:</translation>
     </message>
     <message>
         <source>Save to *.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Als *.bin speichern</translation>
     </message>
     <message>
         <source>%1 failed after the test: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nach der Prüfung fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>%1 failed after the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nach der Prüfung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Load test data from *.set, *.bin, *.setx file</source>
+        <translation>Prüfdaten aus einer *.set-, *.bin- oder *.setx-Datei laden</translation>
+    </message>
+    <message>
+        <source>Test Files (*.set, *.bin, *.setx) (*.set *.bin *.setx)</source>
+        <translation>Prüfdateien (*.set, *.bin, *.setx) (*.set *.bin *.setx)</translation>
+    </message>
+    <message>
+        <source>Test  Files v2017 (*.set) (*.set)</source>
+        <translation>Prüfdateien v2017 (*.set) (*.set)</translation>
+    </message>
+    <message>
+        <source>binary files (*.bin)</source>
+        <translation>Binärdateien (*.bin)</translation>
     </message>
 </context>
 <context>
     <name>TScanForm</name>
     <message>
         <source>Elastic modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Elastizitätsmodul</translation>
     </message>
     <message>
         <source>Calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungen</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Extensometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensometer</translation>
     </message>
     <message>
         <source>Set scan limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertegrenzen setzen</translation>
+    </message>
+    <message>
+        <source>Flexural Modulus </source>
+        <translation>Biegemodul </translation>
+    </message>
+</context>
+<context>
+    <name>TSoftwareOptions</name>
+    <message>
+        <source>The options file &quot;%1&quot; cannot be read (%2). The default options are used.</source>
+        <translation>Die Optionsdatei „%1“ kann nicht gelesen werden (%2). Es werden die Standardoptionen verwendet.</translation>
+    </message>
+    <message>
+        <source>The file was kept as &quot;%1&quot;.</source>
+        <translation>Die Datei wurde als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>It could not be copied to &quot;%1&quot; and will not be overwritten.</source>
+        <translation>Sie konnte nicht nach „%1“ kopiert werden und wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>the unreadable file was not set aside</source>
+        <translation>die unlesbare Datei wurde nicht beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>The options could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Die Optionen konnten nicht unter „%1“ gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>TStartDialog</name>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung starten</translation>
     </message>
     <message>
         <source>Part No</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilenr.</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>Tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TTensileTestForm</name>
     <message>
         <source>Elastic modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Elastizitätsmodul</translation>
     </message>
     <message>
         <source>Scan limit ε1 [%]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertegrenze ε1 [%]:</translation>
     </message>
     <message>
         <source>Scan limit ε2 [%]:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertegrenze ε2 [%]:</translation>
     </message>
     <message>
         <source>Extensometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensometer</translation>
     </message>
     <message>
         <source>Set Scan Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertegrenzen setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TTestManager</name>
+    <message>
+        <source>Load setting from *.ini file</source>
+        <translation>Einstellungen aus einer *.ini-Datei laden</translation>
+    </message>
+    <message>
+        <source>Save your setting to *.ini file</source>
+        <translation>Ihre Einstellungen in einer *.ini-Datei speichern</translation>
+    </message>
+    <message>
+        <source>overwrite selected file?</source>
+        <translation>ausgewählte Datei überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>TTestWindowBase</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Sample description</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenbeschreibung</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschine</translation>
     </message>
     <message>
         <source>Speed [mm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit [mm/min]</translation>
     </message>
     <message>
         <source>Displacement [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg [mm]</translation>
     </message>
     <message>
         <source>Maximal Load [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximalkraft [N]</translation>
     </message>
     <message>
         <source>Preload [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorkraft [N]</translation>
     </message>
     <message>
         <source>Breaking Force [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruchkraft [N]</translation>
     </message>
     <message>
         <source>Read Breaking Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruchkraft einlesen</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Y-axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Achse:</translation>
     </message>
     <message>
         <source>X-axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Achse:</translation>
     </message>
     <message>
         <source>invert</source>
-        <translation type="unfinished"></translation>
+        <translation>umkehren</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Part Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilenummer:</translation>
     </message>
     <message>
         <source>Order No:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsnr.:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode:</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer:</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmessungen</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was sent or started with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Damit wurde nichts gesendet oder gestartet.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The settings file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>TXLSXReport</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Error: File does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Datei existiert nicht!</translation>
     </message>
     <message>
         <source>The output file must not be the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei darf nicht die Vorlage sein.</translation>
     </message>
     <message>
         <source>No statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Statistik</translation>
     </message>
     <message>
         <source>The chart picture cannot be written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagrammbild kann nicht nach %1 geschrieben werden</translation>
     </message>
     <message>
         <source>The chart picture cannot be read from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagrammbild kann nicht aus %1 gelesen werden</translation>
+    </message>
+    <message>
+        <source>[starting data export...]</source>
+        <translation>[Datenexport wird gestartet...]</translation>
+    </message>
+    <message>
+        <source>[read %1 template...]</source>
+        <translation>[Vorlage %1 wird gelesen...]</translation>
+    </message>
+    <message>
+        <source>[insert new rows...]</source>
+        <translation>[neue Zeilen werden eingefügt...]</translation>
+    </message>
+    <message>
+        <source>[replace rows...]</source>
+        <translation>[Zeilen werden ersetzt...]</translation>
+    </message>
+    <message>
+        <source>[place values...]</source>
+        <translation>[Werte werden eingetragen...]</translation>
+    </message>
+    <message>
+        <source>[prepare file to save...]</source>
+        <translation>[Datei wird zum Speichern vorbereitet...]</translation>
+    </message>
+    <message>
+        <source>[ready!]</source>
+        <translation>[fertig!]</translation>
     </message>
 </context>
 <context>
     <name>TXlsxTemplates</name>
     <message>
         <source>Excel report</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Bericht</translation>
     </message>
     <message>
         <source>Template path (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenpfad (*.xlsx)</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Output  path (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabepfad (*.xlsx)</translation>
     </message>
     <message>
         <source>Automatically open output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabedatei automatisch öffnen</translation>
     </message>
     <message>
         <source>Output picture scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung des Ausgabebildes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No data found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten gefunden</translation>
     </message>
     <message>
         <source>Select template file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagendatei auswählen</translation>
     </message>
     <message>
         <source>output file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der Ausgabedatei</translation>
     </message>
 </context>
 <context>
     <name>TZPM_Machine</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>TestTypes</name>
+    <message>
+        <source>Tensile test</source>
+        <translation>Zugversuch</translation>
+    </message>
+    <message>
+        <source>Compression test</source>
+        <translation>Druckversuch</translation>
+    </message>
+    <message>
+        <source>Bending test </source>
+        <translation>Biegeversuch </translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Tensile Test</source>
+        <translation>Zugversuch</translation>
+    </message>
+    <message>
+        <source>Tappi T494</source>
+        <translation>Tappi T494</translation>
+    </message>
+    <message>
+        <source>Compression Test</source>
+        <translation>Druckversuch</translation>
+    </message>
+    <message>
+        <source>EN826</source>
+        <translation>EN826</translation>
+    </message>
+    <message>
+        <source>Hysteresis Test</source>
+        <translation>Hystereseversuch</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hysterese</translation>
+    </message>
+    <message>
+        <source>Constant force</source>
+        <translation>Konstante Kraft</translation>
+    </message>
+    <message>
+        <source>Force regulation</source>
+        <translation>Kraftregelung</translation>
+    </message>
+    <message>
+        <source>Peel Test</source>
+        <translation>Schälversuch</translation>
+    </message>
+    <message>
+        <source>Peel test</source>
+        <translation>Schälversuch</translation>
+    </message>
+    <message>
+        <source>ISO4674-1</source>
+        <translation>ISO4674-1</translation>
+    </message>
+    <message>
+        <source>ISO 5628</source>
+        <translation>ISO 5628</translation>
+    </message>
+    <message>
+        <source>EN 12089</source>
+        <translation>EN 12089</translation>
+    </message>
+    <message>
+        <source>ISO14125</source>
+        <translation>ISO14125</translation>
+    </message>
+    <message>
+        <source>ISO 14125</source>
+        <translation>ISO 14125</translation>
+    </message>
+    <message>
+        <source>ISO178</source>
+        <translation>ISO178</translation>
+    </message>
+    <message>
+        <source>ISO 178</source>
+        <translation>ISO 178</translation>
+    </message>
+    <message>
+        <source>Friction Test</source>
+        <translation>Reibungsversuch</translation>
+    </message>
+    <message>
+        <source>Friction test</source>
+        <translation>Reibungsversuch</translation>
     </message>
 </context>
 <context>
     <name>TfFileSaveDia</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>The maximum  number of results per file was reached, please save data to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höchstzahl an Ergebnissen pro Datei ist erreicht, bitte speichern Sie die Daten, um fortzufahren.</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Please enter a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Dateinamen ein.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Nothing was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 wurde nichts gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>TfrmDiagnose</name>
     <message>
         <source>MANUAL MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>HANDBETRIEB</translation>
     </message>
     <message>
         <source>RUN</source>
-        <translation type="unfinished"></translation>
+        <translation>LAUF</translation>
     </message>
     <message>
         <source>UpDir</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung auf</translation>
     </message>
     <message>
         <source>Ref. switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.-Schalter</translation>
     </message>
     <message>
         <source>Force reg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftreg.</translation>
     </message>
     <message>
         <source>Limit sw +</source>
-        <translation type="unfinished"></translation>
+        <translation>Endschalter +</translation>
     </message>
     <message>
         <source>Limit sw -</source>
-        <translation type="unfinished"></translation>
+        <translation>Endschalter -</translation>
     </message>
     <message>
         <source>Overload</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlast</translation>
     </message>
     <message>
         <source>Follow. Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleppfehler</translation>
     </message>
     <message>
         <source>Motor Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorfehler</translation>
     </message>
     <message>
         <source>OT Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertemperatur</translation>
     </message>
     <message>
         <source>Machine status</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschinenstatus</translation>
     </message>
     <message>
         <source>Status signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Statussignale</translation>
     </message>
     <message>
         <source>Error signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlersignale</translation>
     </message>
     <message>
         <source>Reset machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschine zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>TfrmLimitsInput</name>
     <message>
         <source>Scan limts</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertegrenzen</translation>
     </message>
     <message>
         <source>x1</source>
-        <translation type="unfinished"></translation>
+        <translation>x1</translation>
     </message>
     <message>
         <source>x2</source>
-        <translation type="unfinished"></translation>
+        <translation>x2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TfrmProgress1</name>
     <message>
         <source>[progress]</source>
-        <translation type="unfinished"></translation>
+        <translation>[progress]</translation>
     </message>
 </context>
 <context>
     <name>TfrmReport</name>
     <message>
         <source>Report configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtskonfiguration</translation>
     </message>
     <message>
         <source>Columns settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalteneinstellungen</translation>
     </message>
     <message>
         <source>Statistics settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistikeinstellungen</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Minumum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Standard Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>Project settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekteinstellungen</translation>
     </message>
     <message>
         <source>Report title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtstitel:</translation>
     </message>
     <message>
         <source>Part Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilenummer:</translation>
     </message>
     <message>
         <source>Order No:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsnr.:</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode:</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde:</translation>
     </message>
     <message>
         <source>Sample info</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenangaben</translation>
     </message>
     <message>
         <source>Include sample information</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenangaben aufnehmen</translation>
     </message>
     <message>
         <source> ,max.  </source>
-        <translation type="unfinished"></translation>
+        <translation> ,max.  </translation>
     </message>
     <message>
         <source> ,break  </source>
-        <translation type="unfinished"></translation>
+        <translation> ,Bruch  </translation>
     </message>
     <message>
         <source>Time, |sec|</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit, |sec|</translation>
     </message>
     <message>
         <source>E modulus |ksi|</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Modul |ksi|</translation>
     </message>
     <message>
         <source>E modulus |GPa|</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Modul |GPa|</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>E modulus |MPa|</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Modul |MPa|</translation>
     </message>
     <message>
         <source>Work , |J|</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeit , |J|</translation>
     </message>
     <message>
         <source>Show Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht anzeigen</translation>
+    </message>
+    <message>
+        <source>Fmax, N</source>
+        <translation>Fmax, N</translation>
+    </message>
+    <message>
+        <source>Xmax, mm</source>
+        <translation>Xmax, mm</translation>
+    </message>
+    <message>
+        <source>Fbr, N</source>
+        <translation>FBruch, N</translation>
+    </message>
+    <message>
+        <source>Xbr, mm</source>
+        <translation>XBruch, mm</translation>
     </message>
 </context>
 <context>
     <name>TfrmSampleEdit</name>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Cross-section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Querschnitt:</translation>
     </message>
     <message>
         <source>please press &apos;ENTER&apos; to change value</source>
-        <translation type="unfinished"></translation>
+        <translation>bitte &apos;EINGABE&apos; drücken, um den Wert zu ändern</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckig</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rund</translation>
     </message>
     <message>
         <source>Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohr</translation>
     </message>
     <message>
         <source>Rect. tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckrohr</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
 </context>
 <context>
     <name>TfrmScaleCHRT</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>X-axis </source>
-        <translation type="unfinished"></translation>
+        <translation>X-Achse </translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Achse</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch skalieren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TfrmSplashScreen</name>
     <message>
         <source>QUMBO</source>
-        <translation type="unfinished"></translation>
+        <translation>QUMBO</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>TfrmStopDia</name>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TfrmUnitsSetter</name>
     <message>
         <source>Axis Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen-Editor</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
 </context>
 <context>
     <name>Tmain</name>
     <message>
         <source>QUMBO-2024</source>
-        <translation type="unfinished"></translation>
+        <translation>QUMBO-2024</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschine</translation>
     </message>
     <message>
         <source>Test parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfparameter</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Force:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundstellung</translation>
     </message>
     <message>
         <source>&gt;0&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;0&lt;</translation>
     </message>
     <message>
         <source>Reset Loadcell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft nullen</translation>
     </message>
     <message>
         <source>Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position nullen</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Save testing settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfeinstellungen speichern</translation>
     </message>
     <message>
         <source>LoadTestingSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfeinstellungen laden</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Clear Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm leeren</translation>
     </message>
     <message>
         <source>Load curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven laden</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Rename series</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve umbenennen</translation>
     </message>
     <message>
         <source>Save to *.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Als *.bin speichern</translation>
     </message>
     <message>
         <source>Elastic/Flexural modulus </source>
-        <translation type="unfinished"></translation>
+        <translation>Elastizitäts-/Biegemodul </translation>
     </message>
     <message>
         <source>Print Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm drucken</translation>
     </message>
     <message>
         <source>*.xlsx Report</source>
-        <translation type="unfinished"></translation>
+        <translation>*.xlsx-Bericht</translation>
     </message>
     <message>
         <source>*.docx Report</source>
-        <translation type="unfinished"></translation>
+        <translation>*.docx-Bericht</translation>
     </message>
     <message>
         <source>Export to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Text exportieren</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Excel exportieren</translation>
     </message>
     <message>
         <source>User Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerlogo</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>A test is running. Stop the test and close the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Prüfung läuft. Prüfung beenden und das Programm schließen?</translation>
     </message>
     <message>
         <source>The connection to the machine on %1 was lost: the line was closed or hung up (cable pulled, machine switched off or port closed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zur Maschine an %1 ist verloren: Die Leitung wurde geschlossen oder getrennt (Kabel gezogen, Maschine ausgeschaltet oder Port geschlossen).</translation>
     </message>
     <message>
         <source>The test was ended there; its curve &quot;%1&quot; keeps the %2 points received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung wurde dort beendet; ihre Kurve „%1“ behält die %2 empfangenen Punkte.</translation>
     </message>
     <message>
         <source>The test was ended there; too few points had arrived to keep its curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung wurde dort beendet; es waren zu wenige Punkte eingetroffen, um ihre Kurve zu behalten.</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geber</translation>
     </message>
     <message>
         <source>Extensometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensometer</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentaufnahme</translation>
     </message>
     <message>
         <source>Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Cycle No:</source>
+        <translation>Zyklus-Nr.:</translation>
+    </message>
+    <message>
+        <source>Time [s]</source>
+        <translation>Zeit [s]</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Max. = </source>
+        <translation>Max. = </translation>
+    </message>
+    <message>
+        <source>Min. = </source>
+        <translation>Min. = </translation>
+    </message>
+    <message>
+        <source>Start = </source>
+        <translation>Anfang = </translation>
+    </message>
+    <message>
+        <source>Break = </source>
+        <translation>Bruch = </translation>
+    </message>
+    <message>
+        <source>Mean = </source>
+        <translation>Mittelwert = </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>ValueListTable</name>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
     <name>XlsxWorkbook</name>
     <message>
         <source>no file name</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Dateiname</translation>
     </message>
     <message>
         <source>the workbook could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>die Arbeitsmappe konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>the sheet name &quot;%1&quot; is not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>der Blattname „%1“ wird nicht angenommen</translation>
     </message>
 </context>
 </TS>

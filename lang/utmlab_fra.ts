@@ -2,1867 +2,2214 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>CurveEditorPresenter</name>
-    <message>
-        <source>Cross- Section [mm²]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrong input! Value less or equal to 0!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deleting the curve is not possible while a test is running. Stop the test first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CurvesExportCommand</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>CurvesXlsxExport</name>
     <message>
         <source>Curves to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes vers Excel</translation>
     </message>
     <message>
         <source>the curve &quot;%1&quot; has %2 points, a sheet holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la courbe « %1 » compte %2 points, une feuille en contient %3</translation>
+    </message>
+    <message>
+        <source>MS Excel files (*.xlsx)</source>
+        <translation>Fichiers MS Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>
     <name>FileExport</name>
     <message>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Localizer</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of the language of this translation, written in that language.</extracomment>
+        <translation>Français</translation>
     </message>
 </context>
 <context>
     <name>MainWindowExports</name>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers Excel</translation>
     </message>
 </context>
 <context>
     <name>ModulusEvaluation</name>
     <message>
         <source>Elastic modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Module d&apos;élasticité</translation>
     </message>
     <message>
         <source>The curve has too few points to be evaluated.</source>
-        <translation type="unfinished"></translation>
+        <translation>La courbe a trop peu de points pour être évaluée.</translation>
+    </message>
+</context>
+<context>
+    <name>ModulusReportLayout</name>
+    <message>
+        <source>Settings:</source>
+        <translation>Paramètres :</translation>
+    </message>
+    <message>
+        <source>Customer: </source>
+        <translation>Client : </translation>
+    </message>
+    <message>
+        <source>Part No: </source>
+        <translation>N° de pièce : </translation>
+    </message>
+    <message>
+        <source>Order No: </source>
+        <translation>N° de commande : </translation>
+    </message>
+    <message>
+        <source>Tester: </source>
+        <translation>Opérateur : </translation>
+    </message>
+    <message>
+        <source>Material: </source>
+        <translation>Matériau : </translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Chart:</source>
+        <translation>Graphique :</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Résultats :</translation>
     </message>
 </context>
 <context>
     <name>NumberEdit</name>
     <message>
         <source>no number was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nombre n&apos;a été saisi</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>%1 is less than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est inférieur à %2</translation>
     </message>
     <message>
         <source>%1 is more than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est supérieur à %2</translation>
     </message>
     <message>
         <source>%1 is outside the range %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est hors de la plage de %2 à %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlotChartView</name>
+    <message>
+        <source>Cannot write the PDF file.</source>
+        <translation>Impossible d&apos;écrire le fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Unknown picture type: %1</source>
+        <translation>Type d&apos;image inconnu : %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedReportLayout</name>
+    <message>
+        <source>Project:</source>
+        <translation>Projet :</translation>
+    </message>
+    <message>
+        <source>Order No.: </source>
+        <translation>N° de commande : </translation>
+    </message>
+    <message>
+        <source>Part No.: </source>
+        <translation>N° de pièce : </translation>
+    </message>
+    <message>
+        <source>Customer: </source>
+        <translation>Client : </translation>
+    </message>
+    <message>
+        <source>Tester: </source>
+        <translation>Opérateur : </translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Execution date:</source>
+        <translation>Date d&apos;exécution :</translation>
+    </message>
+    <message>
+        <source>Chart:</source>
+        <translation>Graphique :</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Éprouvette :</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Longueur :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diamètre :</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Matériau :</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Épaisseur :</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Résultats :</translation>
+    </message>
+    <message>
+        <source>Page: [Page#]</source>
+        <translation>Page : [Page#]</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>
     <name>ReportPreview</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF (*.pdf)</translation>
     </message>
     <message>
         <source>JPEG image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image JPEG</translation>
     </message>
     <message>
         <source>JPEG image (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier HTML</translation>
     </message>
     <message>
         <source>HTML file (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier HTML (*.html)</translation>
     </message>
 </context>
 <context>
     <name>ReportRenderer</name>
     <message>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>le PDF n&apos;a pas pu être commencé</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image n&apos;a pas pu être encodée</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>ResourceStrings</name>
     <message>
         <source>No data found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée trouvée</translation>
     </message>
     <message>
         <source>Return machine cross-head to the start position?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramener la traverse de la machine en position de départ ?</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Impérial</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <source>Length [mm];</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur [mm];</translation>
     </message>
     <message>
         <source>Width [mm];</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur [mm];</translation>
     </message>
     <message>
         <source>Thickness [mm];</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur [mm];</translation>
     </message>
     <message>
         <source>Diameter [mm];</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre [mm];</translation>
     </message>
     <message>
         <source>Cross Section [mm2];</source>
-        <translation type="unfinished"></translation>
+        <translation>Section [mm2];</translation>
     </message>
     <message>
         <source>Material;</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau;</translation>
     </message>
     <message>
         <source>Wrong input! Area less or equal to 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie erronée ! Surface inférieure ou égale à 0 !</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>Compressive stress-strain diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme contrainte-déformation en compression</translation>
     </message>
     <message>
         <source>Compressive force-displacement diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme force-déplacement en compression</translation>
     </message>
     <message>
         <source>Stress-strain diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme contrainte-déformation</translation>
     </message>
     <message>
         <source>Stress </source>
-        <translation type="unfinished"></translation>
+        <translation>Contrainte </translation>
     </message>
     <message>
         <source>Strain </source>
-        <translation type="unfinished"></translation>
+        <translation>Déformation </translation>
     </message>
     <message>
         <source>Force </source>
-        <translation type="unfinished"></translation>
+        <translation>Force </translation>
     </message>
     <message>
         <source>displacement </source>
-        <translation type="unfinished"></translation>
+        <translation>déplacement </translation>
     </message>
     <message>
         <source>Tensile Stress </source>
-        <translation type="unfinished"></translation>
+        <translation>Contrainte de traction </translation>
     </message>
     <message>
         <source>Tensile Strain </source>
-        <translation type="unfinished"></translation>
+        <translation>Déformation en traction </translation>
     </message>
     <message>
         <source>Do you want to reset the Force value ONLY?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous remettre à zéro la force UNIQUEMENT ?</translation>
     </message>
     <message>
         <source>Do you want to reset the Position value ONLY?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous remettre à zéro la position UNIQUEMENT ?</translation>
     </message>
     <message>
         <source>Delete all?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer ?</translation>
     </message>
     <message>
         <source>Delete selected curve (</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la courbe sélectionnée (</translation>
     </message>
     <message>
         <source>) ? This operation cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>) ? Cette opération est irréversible.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Replace file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>The maximum  number of results per file was reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de résultats par fichier est atteint !</translation>
     </message>
     <message>
         <source>OFFLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>HORS LIGNE</translation>
     </message>
     <message>
         <source>ONLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>EN LIGNE</translation>
     </message>
     <message>
         <source>RUNNING...</source>
-        <translation type="unfinished"></translation>
+        <translation>EN COURS...</translation>
     </message>
     <message>
         <source>Rectangular Profile </source>
-        <translation type="unfinished"></translation>
+        <translation>Profil rectangulaire </translation>
     </message>
     <message>
         <source>Round Tube Ø</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube rond Ø</translation>
     </message>
     <message>
         <source>Rectangular Tube </source>
-        <translation type="unfinished"></translation>
+        <translation>Tube rectangulaire </translation>
     </message>
     <message>
         <source>Warining! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention ! </translation>
     </message>
     <message>
         <source> unsaved testing curve(s) found. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation> courbe(s) d&apos;essai non enregistrée(s). Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
-    <name>StatsCsvExport</name>
+    <name>SerialTransport</name>
     <message>
-        <source>Statistics to CSV</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid baud rate %1</source>
+        <translation>Débit en bauds non valide %1</translation>
     </message>
-</context>
-<context>
-    <name>StatsTxtExport</name>
     <message>
-        <source>Statistics to text</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot open %1</source>
+        <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
 </context>
 <context>
-    <name>StatsXlsxExport</name>
+    <name>SingleInstance</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Application is running!</source>
+        <translation>L&apos;application est déjà en cours d&apos;exécution !</translation>
+    </message>
+    <message>
+        <source>Cannot create mutex!</source>
+        <translation>Impossible de créer le mutex !</translation>
+    </message>
+</context>
+<context>
+    <name>StatsExports</name>
     <message>
         <source>Statistics to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques vers Excel</translation>
+    </message>
+    <message>
+        <source>MS Excel files (*.xlsx)</source>
+        <translation>Fichiers MS Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Statistics to text</source>
+        <translation>Statistiques vers texte</translation>
+    </message>
+    <message>
+        <source>Statistics to CSV</source>
+        <translation>Statistiques vers CSV</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Product Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du produit :</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>Firmware version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel : </translation>
     </message>
     <message>
         <source>Nominal Load of Loadcell: </source>
-        <translation type="unfinished"></translation>
+        <translation>Charge nominale du capteur de force : </translation>
     </message>
     <message>
         <source>Measuring units: </source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de mesure : </translation>
     </message>
     <message>
         <source>Timestamp: ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage : ACTIVÉ</translation>
     </message>
     <message>
         <source>Hardware status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du matériel</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>
     <name>TAutoSaveFunction</name>
     <message>
         <source>The automatic save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement automatique a échoué : %1</translation>
     </message>
     <message>
         <source>The automatic save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement automatique a échoué.</translation>
     </message>
     <message>
         <source>The statistics file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de statistiques n&apos;a pas pu être enregistré : %1</translation>
     </message>
     <message>
         <source>The statistics file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de statistiques n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>No statistics file was written: this version cannot write statistics files yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de statistiques n&apos;a été écrit : cette version ne sait pas encore écrire de fichiers de statistiques.</translation>
     </message>
     <message>
         <source>No folder is set for the automatic save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier n&apos;est défini pour l&apos;enregistrement automatique.</translation>
     </message>
     <message>
         <source>The folder %1 for the automatic save cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 de l&apos;enregistrement automatique ne peut pas être créé.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>TExtendedSeriesEditor</name>
     <message>
         <source>Edit test parametrs</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres d&apos;essai</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Éprouvette</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Project settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du projet</translation>
     </message>
     <message>
         <source>Part Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de pièce :</translation>
     </message>
     <message>
         <source>Order No:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de commande :</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode :</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur :</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Client :</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires :</translation>
     </message>
     <message>
         <source>Symbols left:128</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères restants : 128</translation>
     </message>
     <message>
         <source>Sample geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Géométrie de l&apos;éprouvette</translation>
     </message>
     <message>
         <source>Cross- Section [mm²]</source>
-        <translation type="unfinished"></translation>
+        <translation>Section [mm²]</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur [mm]</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Width [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur [mm]</translation>
     </message>
     <message>
         <source>Thickness [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur [mm]</translation>
     </message>
     <message>
         <source>Diameter [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre [mm]</translation>
     </message>
     <message>
         <source>Peak Force [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Force maximale [N]</translation>
     </message>
     <message>
         <source>Peak Position [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Position à la force maximale [mm]</translation>
     </message>
     <message>
         <source>Break Force [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Force à la rupture [N]</translation>
     </message>
     <message>
         <source>Beark position [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Position à la rupture [mm]</translation>
     </message>
     <message>
         <source>Machine settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la machine</translation>
     </message>
     <message>
         <source>Way [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Course [mm]</translation>
     </message>
     <message>
         <source>Speed [mm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse [mm/min]</translation>
     </message>
     <message>
         <source>Preload [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Précharge [N]</translation>
     </message>
     <message>
         <source>Force limit [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de force [N]</translation>
     </message>
     <message>
         <source>use for next test    &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>utiliser pour l&apos;essai suivant    &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Visualisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Line Thickness </source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait </translation>
     </message>
     <message>
         <source>Change Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la couleur</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>new value</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelle valeur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Symbols left:</source>
+        <translation>Caractères restants :</translation>
+    </message>
+    <message>
+        <source>Wrong input! Value less or equal to 0!</source>
+        <translation>Saisie erronée ! Valeur inférieure ou égale à 0 !</translation>
+    </message>
+    <message>
+        <source>Deleting the curve is not possible while a test is running. Stop the test first.</source>
+        <translation>Impossible de supprimer la courbe pendant un essai. Arrêtez d&apos;abord l&apos;essai.</translation>
     </message>
 </context>
 <context>
     <name>TFileManager</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>There is no data to save!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune donnée à enregistrer !</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Save testing data to *.%1 file</source>
+        <translation>Enregistrer les données d&apos;essai dans un fichier *.%1</translation>
     </message>
 </context>
 <context>
     <name>TForceRegTestForm</name>
     <message>
         <source>Holding Time [Sec]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de maintien [Sec]</translation>
     </message>
     <message>
         <source> (max 11 000 000 sec)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation> (max. 11 000 000 s)</translation>
     </message>
     <message>
         <source>Displacement [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement [mm]</translation>
     </message>
     <message>
         <source>Hardness [0..9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureté [0..9]</translation>
     </message>
     <message>
         <source>F0, [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>F0, [N]</translation>
     </message>
     <message>
         <source>V0, [mm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>V0, [mm/min]</translation>
     </message>
     <message>
         <source>Load [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge [N]</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
 </context>
 <context>
     <name>TFrmExportToText2</name>
     <message>
         <source>Export to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en texte</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs</translation>
     </message>
     <message>
         <source>Statistics and Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques et informations</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal</translation>
     </message>
     <message>
         <source>Values separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur de valeurs</translation>
     </message>
     <message>
         <source>output file format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>format du fichier de sortie</translation>
     </message>
     <message>
         <source>Split  to separate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir dans des fichiers séparés</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TFrmOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Fill up Sample data before the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les données de l&apos;éprouvette avant l&apos;essai</translation>
     </message>
     <message>
         <source>Add Commnets  after the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des commentaires après l&apos;essai</translation>
     </message>
     <message>
         <source>Show  FPS </source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les images/s </translation>
     </message>
     <message>
         <source>Open the XLSX Exports file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier d&apos;export XLSX</translation>
     </message>
     <message>
         <source>Open the XLSX Report file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier de rapport XLSX</translation>
     </message>
     <message>
         <source>Show Legend on the Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la légende sur le graphique</translation>
     </message>
     <message>
         <source>Autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement automatique</translation>
     </message>
     <message>
         <source>Enable Autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;enregistrement automatique</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Return  to start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour en position de départ</translation>
     </message>
     <message>
         <source>Automatic return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour automatique</translation>
     </message>
     <message>
         <source>Fast return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour rapide</translation>
     </message>
     <message>
         <source>Vo [mm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo [mm/min]</translation>
     </message>
     <message>
         <source>Machine options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la machine</translation>
     </message>
     <message>
         <source>ADC speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6.25 sps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>50 sps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>400 sps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>800 sps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du CAN</translation>
     </message>
     <message>
         <source>Use ZIV timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;horloge ZIV</translation>
     </message>
     <message>
         <source>Machne Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de la machine</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Impérial</translation>
     </message>
     <message>
         <source>Data Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier</translation>
     </message>
     <message>
         <source>*.set files. Multiple curves in one file. Default (example.set)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers *.set. Plusieurs courbes par fichier. Par défaut (example.set)</translation>
     </message>
     <message>
         <source>Saving  options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Limit the maximum number of testing results per file</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter le nombre maximal de résultats d&apos;essai par fichier</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistique</translation>
     </message>
     <message>
         <source>Export Stats to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les statistiques dans un fichier</translation>
     </message>
     <message>
         <source>Open Stats File after Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier de statistiques après l&apos;essai</translation>
     </message>
     <message>
         <source>Data Separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur de données</translation>
     </message>
     <message>
         <source>Stats File Output Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.xlsx</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du fichier de statistiques</translation>
     </message>
     <message>
         <source>Export Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;export :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TFrmPortSelector</name>
     <message>
         <source>COM PORT:</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT COM :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Baud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauds :</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid baud rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas un débit en bauds valide.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>THys1TestForm</name>
     <message>
         <source>Cycles count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cycles</translation>
     </message>
     <message>
         <source>Holding Time [sec]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de maintien [sec]</translation>
     </message>
     <message>
         <source>Fhys [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fhys [N]</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
 </context>
 <context>
     <name>TMainCommands</name>
     <message>
         <source>is not possible while a test is running. Stop the test first.</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas possible pendant un essai. Arrêtez d&apos;abord l&apos;essai.</translation>
     </message>
     <message>
         <source>No machine connected: the test cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune machine connectée : l&apos;essai ne peut pas démarrer.</translation>
     </message>
     <message>
         <source>No machine connected (%1 is not open): the test cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune machine connectée (%1 n&apos;est pas ouvert) : l&apos;essai ne peut pas démarrer.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Switching the test type</source>
-        <translation type="unfinished"></translation>
+        <translation>Le changement de type d&apos;essai</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>The chart could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique n&apos;a pas pu être enregistré dans « %1 » : %2</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait</translation>
     </message>
     <message>
         <source>Enter new value. Valid range (0-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une nouvelle valeur. Plage valide (0-9)</translation>
     </message>
     <message>
         <source>User Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Deleting curves</source>
-        <translation type="unfinished"></translation>
+        <translation>La suppression de courbes</translation>
     </message>
     <message>
         <source>Loading curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chargement de courbes</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Enter new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nouveau nom :</translation>
     </message>
     <message>
         <source>Save to *.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en *.bin</translation>
     </message>
     <message>
         <source>%1 failed after the test: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a échoué après l&apos;essai : %2</translation>
     </message>
     <message>
         <source>%1 failed after the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a échoué après l&apos;essai.</translation>
+    </message>
+    <message>
+        <source>Load test data from *.set, *.bin, *.setx file</source>
+        <translation>Charger des données d&apos;essai depuis un fichier *.set, *.bin, *.setx</translation>
+    </message>
+    <message>
+        <source>Test Files (*.set, *.bin, *.setx) (*.set *.bin *.setx)</source>
+        <translation>Fichiers d&apos;essai (*.set, *.bin, *.setx) (*.set *.bin *.setx)</translation>
+    </message>
+    <message>
+        <source>Test  Files v2017 (*.set) (*.set)</source>
+        <translation>Fichiers d&apos;essai v2017 (*.set) (*.set)</translation>
+    </message>
+    <message>
+        <source>binary files (*.bin)</source>
+        <translation>fichiers binaires (*.bin)</translation>
     </message>
 </context>
 <context>
     <name>TScanForm</name>
     <message>
         <source>Elastic modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Module d&apos;élasticité</translation>
     </message>
     <message>
         <source>Calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Extensometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensomètre</translation>
     </message>
     <message>
         <source>Set scan limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les limites d&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Flexural Modulus </source>
+        <translation>Module de flexion </translation>
+    </message>
+</context>
+<context>
+    <name>TSoftwareOptions</name>
+    <message>
+        <source>The options file &quot;%1&quot; cannot be read (%2). The default options are used.</source>
+        <translation>Le fichier d&apos;options « %1 » ne peut pas être lu (%2). Les options par défaut sont utilisées.</translation>
+    </message>
+    <message>
+        <source>The file was kept as &quot;%1&quot;.</source>
+        <translation>Le fichier a été conservé sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>It could not be copied to &quot;%1&quot; and will not be overwritten.</source>
+        <translation>Il n&apos;a pas pu être copié vers « %1 » et ne sera pas écrasé.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>the unreadable file was not set aside</source>
+        <translation>le fichier illisible n&apos;a pas été mis de côté</translation>
+    </message>
+    <message>
+        <source>The options could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Les options n&apos;ont pas pu être enregistrées dans « %1 » : %2</translation>
     </message>
 </context>
 <context>
     <name>TStartDialog</name>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;essai</translation>
     </message>
     <message>
         <source>Part No</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de pièce</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>Tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TTensileTestForm</name>
     <message>
         <source>Elastic modulus</source>
-        <translation type="unfinished"></translation>
+        <translation>Module d&apos;élasticité</translation>
     </message>
     <message>
         <source>Scan limit ε1 [%]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite d&apos;analyse ε1 [%] :</translation>
     </message>
     <message>
         <source>Scan limit ε2 [%]:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite d&apos;analyse ε2 [%] :</translation>
     </message>
     <message>
         <source>Extensometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensomètre</translation>
     </message>
     <message>
         <source>Set Scan Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les limites d&apos;analyse</translation>
+    </message>
+</context>
+<context>
+    <name>TTestManager</name>
+    <message>
+        <source>Load setting from *.ini file</source>
+        <translation>Charger les paramètres depuis un fichier *.ini</translation>
+    </message>
+    <message>
+        <source>Save your setting to *.ini file</source>
+        <translation>Enregistrer vos paramètres dans un fichier *.ini</translation>
+    </message>
+    <message>
+        <source>overwrite selected file?</source>
+        <translation>écraser le fichier sélectionné ?</translation>
     </message>
 </context>
 <context>
     <name>TTestWindowBase</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Sample description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de l&apos;éprouvette</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Speed [mm/min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse [mm/min]</translation>
     </message>
     <message>
         <source>Displacement [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement [mm]</translation>
     </message>
     <message>
         <source>Maximal Load [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge maximale [N]</translation>
     </message>
     <message>
         <source>Preload [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Précharge [N]</translation>
     </message>
     <message>
         <source>Breaking Force [N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de rupture [N]</translation>
     </message>
     <message>
         <source>Read Breaking Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la force de rupture</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Y-axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Y :</translation>
     </message>
     <message>
         <source>X-axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe X :</translation>
     </message>
     <message>
         <source>invert</source>
-        <translation type="unfinished"></translation>
+        <translation>inverser</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Part Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de pièce :</translation>
     </message>
     <message>
         <source>Order No:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de commande :</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode :</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur :</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Client :</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes :</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was sent or started with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2. Rien n&apos;a été envoyé ni démarré avec cette valeur.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>The settings file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
     <name>TXLSXReport</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Error: File does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : le fichier n&apos;existe pas !</translation>
     </message>
     <message>
         <source>The output file must not be the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sortie ne doit pas être le modèle.</translation>
     </message>
     <message>
         <source>No statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune statistique</translation>
     </message>
     <message>
         <source>The chart picture cannot be written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image du graphique ne peut pas être écrite dans %1</translation>
     </message>
     <message>
         <source>The chart picture cannot be read from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image du graphique ne peut pas être lue depuis %1</translation>
+    </message>
+    <message>
+        <source>[starting data export...]</source>
+        <translation>[début de l&apos;export des données...]</translation>
+    </message>
+    <message>
+        <source>[read %1 template...]</source>
+        <translation>[lecture du modèle %1...]</translation>
+    </message>
+    <message>
+        <source>[insert new rows...]</source>
+        <translation>[insertion de nouvelles lignes...]</translation>
+    </message>
+    <message>
+        <source>[replace rows...]</source>
+        <translation>[remplacement des lignes...]</translation>
+    </message>
+    <message>
+        <source>[place values...]</source>
+        <translation>[placement des valeurs...]</translation>
+    </message>
+    <message>
+        <source>[prepare file to save...]</source>
+        <translation>[préparation du fichier à enregistrer...]</translation>
+    </message>
+    <message>
+        <source>[ready!]</source>
+        <translation>[terminé !]</translation>
     </message>
 </context>
 <context>
     <name>TXlsxTemplates</name>
     <message>
         <source>Excel report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Excel</translation>
     </message>
     <message>
         <source>Template path (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du modèle (*.xlsx)</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Output  path (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de sortie (*.xlsx)</translation>
     </message>
     <message>
         <source>Automatically open output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir automatiquement le fichier de sortie</translation>
     </message>
     <message>
         <source>Output picture scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de l&apos;image de sortie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>No data found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée trouvée</translation>
     </message>
     <message>
         <source>Select template file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier modèle</translation>
     </message>
     <message>
         <source>output file path</source>
-        <translation type="unfinished"></translation>
+        <translation>chemin du fichier de sortie</translation>
     </message>
 </context>
 <context>
     <name>TZPM_Machine</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
+    </message>
+</context>
+<context>
+    <name>TestTypes</name>
+    <message>
+        <source>Tensile test</source>
+        <translation>Essai de traction</translation>
+    </message>
+    <message>
+        <source>Compression test</source>
+        <translation>Essai de compression</translation>
+    </message>
+    <message>
+        <source>Bending test </source>
+        <translation>Essai de flexion </translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Tensile Test</source>
+        <translation>Essai de traction</translation>
+    </message>
+    <message>
+        <source>Tappi T494</source>
+        <translation>Tappi T494</translation>
+    </message>
+    <message>
+        <source>Compression Test</source>
+        <translation>Essai de compression</translation>
+    </message>
+    <message>
+        <source>EN826</source>
+        <translation>EN826</translation>
+    </message>
+    <message>
+        <source>Hysteresis Test</source>
+        <translation>Essai d&apos;hystérésis</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <source>Constant force</source>
+        <translation>Force constante</translation>
+    </message>
+    <message>
+        <source>Force regulation</source>
+        <translation>Régulation de force</translation>
+    </message>
+    <message>
+        <source>Peel Test</source>
+        <translation>Essai de pelage</translation>
+    </message>
+    <message>
+        <source>Peel test</source>
+        <translation>Essai de pelage</translation>
+    </message>
+    <message>
+        <source>ISO4674-1</source>
+        <translation>ISO4674-1</translation>
+    </message>
+    <message>
+        <source>ISO 5628</source>
+        <translation>ISO 5628</translation>
+    </message>
+    <message>
+        <source>EN 12089</source>
+        <translation>EN 12089</translation>
+    </message>
+    <message>
+        <source>ISO14125</source>
+        <translation>ISO14125</translation>
+    </message>
+    <message>
+        <source>ISO 14125</source>
+        <translation>ISO 14125</translation>
+    </message>
+    <message>
+        <source>ISO178</source>
+        <translation>ISO178</translation>
+    </message>
+    <message>
+        <source>ISO 178</source>
+        <translation>ISO 178</translation>
+    </message>
+    <message>
+        <source>Friction Test</source>
+        <translation>Essai de frottement</translation>
+    </message>
+    <message>
+        <source>Friction test</source>
+        <translation>Essai de frottement</translation>
     </message>
 </context>
 <context>
     <name>TfFileSaveDia</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>The maximum  number of results per file was reached, please save data to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de résultats par fichier est atteint, veuillez enregistrer les données pour continuer.</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Please enter a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom de fichier.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Nothing was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été enregistré dans %1.</translation>
     </message>
 </context>
 <context>
     <name>TfrmDiagnose</name>
     <message>
         <source>MANUAL MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODE MANUEL</translation>
     </message>
     <message>
         <source>RUN</source>
-        <translation type="unfinished"></translation>
+        <translation>MARCHE</translation>
     </message>
     <message>
         <source>UpDir</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens montée</translation>
     </message>
     <message>
         <source>Ref. switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact de réf.</translation>
     </message>
     <message>
         <source>Force reg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Régul. force</translation>
     </message>
     <message>
         <source>Limit sw +</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de course +</translation>
     </message>
     <message>
         <source>Limit sw -</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de course -</translation>
     </message>
     <message>
         <source>Overload</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharge</translation>
     </message>
     <message>
         <source>Follow. Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de poursuite</translation>
     </message>
     <message>
         <source>Motor Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur moteur</translation>
     </message>
     <message>
         <source>OT Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte surchauffe</translation>
     </message>
     <message>
         <source>Machine status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la machine</translation>
     </message>
     <message>
         <source>Status signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaux d&apos;état</translation>
     </message>
     <message>
         <source>Error signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaux d&apos;erreur</translation>
     </message>
     <message>
         <source>Reset machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la machine</translation>
     </message>
 </context>
 <context>
     <name>TfrmLimitsInput</name>
     <message>
         <source>Scan limts</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites d&apos;analyse</translation>
     </message>
     <message>
         <source>x1</source>
-        <translation type="unfinished"></translation>
+        <translation>x1</translation>
     </message>
     <message>
         <source>x2</source>
-        <translation type="unfinished"></translation>
+        <translation>x2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TfrmProgress1</name>
     <message>
         <source>[progress]</source>
-        <translation type="unfinished"></translation>
+        <translation>[progress]</translation>
     </message>
 </context>
 <context>
     <name>TfrmReport</name>
     <message>
         <source>Report configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du rapport</translation>
     </message>
     <message>
         <source>Columns settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des colonnes</translation>
     </message>
     <message>
         <source>Statistics settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des statistiques</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Minumum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Standard Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type</translation>
     </message>
     <message>
         <source>Project settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du projet</translation>
     </message>
     <message>
         <source>Report title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du rapport :</translation>
     </message>
     <message>
         <source>Part Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de pièce :</translation>
     </message>
     <message>
         <source>Order No:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de commande :</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur :</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode :</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Client :</translation>
     </message>
     <message>
         <source>Sample info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos éprouvette</translation>
     </message>
     <message>
         <source>Include sample information</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les informations de l&apos;éprouvette</translation>
     </message>
     <message>
         <source> ,max.  </source>
-        <translation type="unfinished"></translation>
+        <translation> ,max.  </translation>
     </message>
     <message>
         <source> ,break  </source>
-        <translation type="unfinished"></translation>
+        <translation> ,rupture  </translation>
     </message>
     <message>
         <source>Time, |sec|</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps, |sec|</translation>
     </message>
     <message>
         <source>E modulus |ksi|</source>
-        <translation type="unfinished"></translation>
+        <translation>Module E |ksi|</translation>
     </message>
     <message>
         <source>E modulus |GPa|</source>
-        <translation type="unfinished"></translation>
+        <translation>Module E |GPa|</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>E modulus |MPa|</source>
-        <translation type="unfinished"></translation>
+        <translation>Module E |MPa|</translation>
     </message>
     <message>
         <source>Work , |J|</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail , |J|</translation>
     </message>
     <message>
         <source>Show Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le rapport</translation>
+    </message>
+    <message>
+        <source>Fmax, N</source>
+        <translation>Fmax, N</translation>
+    </message>
+    <message>
+        <source>Xmax, mm</source>
+        <translation>Xmax, mm</translation>
+    </message>
+    <message>
+        <source>Fbr, N</source>
+        <translation>Frupt, N</translation>
+    </message>
+    <message>
+        <source>Xbr, mm</source>
+        <translation>Xrupt, mm</translation>
     </message>
 </context>
 <context>
     <name>TfrmSampleEdit</name>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Éprouvette</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Cross-section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Section :</translation>
     </message>
     <message>
         <source>please press &apos;ENTER&apos; to change value</source>
-        <translation type="unfinished"></translation>
+        <translation>appuyez sur &apos;ENTRÉE&apos; pour modifier la valeur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangulaire</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rond</translation>
     </message>
     <message>
         <source>Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube</translation>
     </message>
     <message>
         <source>Rect. tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube rect.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
 </context>
 <context>
     <name>TfrmScaleCHRT</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>X-axis </source>
-        <translation type="unfinished"></translation>
+        <translation>Axe X </translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Y</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle automatique</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TfrmSplashScreen</name>
     <message>
         <source>QUMBO</source>
-        <translation type="unfinished"></translation>
+        <translation>QUMBO</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter...</translation>
     </message>
 </context>
 <context>
     <name>TfrmStopDia</name>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TfrmUnitsSetter</name>
     <message>
         <source>Axis Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;axes</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
 </context>
 <context>
     <name>Tmain</name>
     <message>
         <source>QUMBO-2024</source>
-        <translation type="unfinished"></translation>
+        <translation>QUMBO-2024</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Test parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;essai</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Force:</source>
-        <translation type="unfinished"></translation>
+        <translation>Force :</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position :</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>&gt;0&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;0&lt;</translation>
     </message>
     <message>
         <source>Reset Loadcell</source>
-        <translation type="unfinished"></translation>
+        <translation>Remise à zéro de la force</translation>
     </message>
     <message>
         <source>Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Remise à zéro de la position</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Save testing settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres d&apos;essai</translation>
     </message>
     <message>
         <source>LoadTestingSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les paramètres d&apos;essai</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Clear Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le graphique</translation>
     </message>
     <message>
         <source>Load curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des courbes</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Rename series</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la courbe</translation>
     </message>
     <message>
         <source>Save to *.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en *.bin</translation>
     </message>
     <message>
         <source>Elastic/Flexural modulus </source>
-        <translation type="unfinished"></translation>
+        <translation>Module d&apos;élasticité/de flexion </translation>
     </message>
     <message>
         <source>Print Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique</translation>
     </message>
     <message>
         <source>*.xlsx Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport *.xlsx</translation>
     </message>
     <message>
         <source>*.docx Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport *.docx</translation>
     </message>
     <message>
         <source>Export to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en texte</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers Excel</translation>
     </message>
     <message>
         <source>User Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>A test is running. Stop the test and close the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un essai est en cours. Arrêter l&apos;essai et fermer le programme ?</translation>
     </message>
     <message>
         <source>The connection to the machine on %1 was lost: the line was closed or hung up (cable pulled, machine switched off or port closed).</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à la machine sur %1 a été perdue : la ligne a été fermée ou coupée (câble débranché, machine éteinte ou port fermé).</translation>
     </message>
     <message>
         <source>The test was ended there; its curve &quot;%1&quot; keeps the %2 points received.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;essai s&apos;est arrêté là ; sa courbe « %1 » conserve les %2 points reçus.</translation>
     </message>
     <message>
         <source>The test was ended there; too few points had arrived to keep its curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;essai s&apos;est arrêté là ; trop peu de points étaient arrivés pour conserver sa courbe.</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codeur</translation>
     </message>
     <message>
         <source>Extensometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensomètre</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Points :</translation>
+    </message>
+    <message>
+        <source>Cycle No:</source>
+        <translation>N° de cycle :</translation>
+    </message>
+    <message>
+        <source>Time [s]</source>
+        <translation>Temps [s]</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Max. = </source>
+        <translation>Max. = </translation>
+    </message>
+    <message>
+        <source>Min. = </source>
+        <translation>Min. = </translation>
+    </message>
+    <message>
+        <source>Start = </source>
+        <translation>Début = </translation>
+    </message>
+    <message>
+        <source>Break = </source>
+        <translation>Rupture = </translation>
+    </message>
+    <message>
+        <source>Mean = </source>
+        <translation>Moyenne = </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>ValueListTable</name>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
     <name>XlsxWorkbook</name>
     <message>
         <source>no file name</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nom de fichier</translation>
     </message>
     <message>
         <source>the workbook could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>le classeur n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>the sheet name &quot;%1&quot; is not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de feuille « %1 » n&apos;est pas accepté</translation>
     </message>
 </context>
 </TS>

@@ -145,6 +145,7 @@ public:
     QString GetProfileName() override;
     QString GetParametersString() override;
     QString getStatsString(TLineSeriesEXT* series, QString& text) override;
+    // Reads the settings file of the current language; during a test, once the test is over.
     void Reload() override;
     bool SampleSizeFormat(int& precision, QString& unit) override;
 
@@ -313,9 +314,14 @@ protected:
     void ReportRefusal(const QString& field, const QString& why);
     // Has FileOpened called after every opened file, until CloseTest or destruction.
     void WatchFileOpen();
+    // After a language switch, once the frame shows its own texts in the new language: the
+    // texts the window built itself (retranslateUi of its form, captions set in code, and
+    // any frame caption the window replaced). Unit captions switch afterwards.
+    virtual void RetranslateTexts() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     TZPM_Machine* FMachine = nullptr;
     QString FSettingsFolder;
@@ -330,6 +336,8 @@ protected:
 
 private:
     void buildFrame();
+    // The frame's own texts in the current language.
+    void retranslateFrame();
     void detachMachine();
     void unwatchFileOpen();
     void DrawSeries();
@@ -351,4 +359,10 @@ private:
     QHash<const NumberEdit*, UnitsSwitch> FUnitsSwitch;
     int FPauseMs = 300;
     int FFileOpenToken = 0;  // 0: not watching
+    QLabel* FYAxisLabel = nullptr;
+    QLabel* FXAxisLabel = nullptr;
+    QGroupBox* FDimensions = nullptr;
+    // A language switch during a test: the settings file of the new language is read once
+    // the test is over (the test runs on with the settings it started with).
+    bool FReloadPending = false;
 };

@@ -124,7 +124,7 @@ void TfrmSampleEdit::refreshRows()
 
 void TfrmSampleEdit::updateCrossSection()
 {
-    FUi->Label1->setText(QStringLiteral("Cross-section:") + fixedText(FSample->Area(), FSample->Precision())
+    FUi->Label1->setText(tr("Cross-section:") + fixedText(FSample->Area(), FSample->Precision())
                          + QLatin1Char(' ') + FSample->Units() + QChar(0x00B2));
 }
 

@@ -35,6 +35,7 @@ TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* pa
     setObjectName(QStringLiteral("TTensileTestForm"));
     auto* own = new QWidget;
     FUi->setupUi(own);
+    FForm = own;
     SettingsLayout()->addWidget(own);
     SettingsLayout()->addStretch(1);
     fiScanX1 = FUi->fiScanX1;
@@ -54,6 +55,11 @@ TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* pa
 }
 
 TTensileTestForm::~TTensileTestForm() = default;
+
+void TTensileTestForm::RetranslateTexts()
+{
+    FUi->retranslateUi(FForm);
+}
 
 void TTensileTestForm::MachineAttached()
 {

@@ -45,5 +45,8 @@ protected:
     QString DefaultMethod() const override { return QStringLiteral("ISO 6892"); }
 
 private:
+    void RetranslateTexts() override;
+
     std::unique_ptr<Ui::TTensileTestForm> FUi;
+    QWidget* FForm = nullptr;  // the form's own part, in the page "Settings"
 };
