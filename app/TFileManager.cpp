@@ -122,12 +122,10 @@ QString TFileManager::ResultString()
     // General floating form (no thousands separators) in the user's number format.
     const QString size = DisplayNumber(double(FFileSize) / 1000.0);
     if (allSaved)
-        return QStringLiteral(" file: ") + FFileName + QStringLiteral(" size:") + size +
-               QStringLiteral("KB") + QStringLiteral("  total:  ") + QString::number(FSeriesCount);
+        return Tr::tr(" file: %1 size:%2KB  total:  %3").arg(FFileName, size, QString::number(FSeriesCount));
     const int total = FSeries ? FSeries->SeriesCount() : 0;
-    return QStringLiteral("  file: ") + FFileName + QStringLiteral("  size:") + size +
-           QStringLiteral(" KB") + QStringLiteral("  total:") + QString::number(total) +
-           QStringLiteral("new: +") + QString::number(FNewCount) + QStringLiteral(" ");
+    return Tr::tr("  file: %1  size:%2 KB  total:%3new: +%4 ")
+        .arg(FFileName, size, QString::number(total), QString::number(FNewCount));
 }
 
 void TFileManager::DeleteAllSeries()

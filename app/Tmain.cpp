@@ -367,12 +367,8 @@ void Tmain::buildRibbon()
     }
     curveRow->addStretch(1);
     ui.leftLayout->insertLayout(ui.leftLayout->indexOf(ui.SeriesList1), curveRow);
-    // The chart takes the room; the panel at its left keeps a readable width, wide enough for
-    // its row of commands in any font.
-    const QMargins margins = ui.leftLayout->contentsMargins();
-    const int rowWidth = curveRow->sizeHint().width() + margins.left() + margins.right();
-    ui.leftPanel->setMinimumWidth(std::max(340, rowWidth));
-    ui.leftPanel->setMaximumWidth(std::max(420, rowWidth));
+    FCurveRow = curveRow;
+    fitLeftPanel();
     ui.mainSplitter->setStretchFactor(0, 0);
     ui.mainSplitter->setStretchFactor(1, 1);
     ui.mainSplitter->setSizes({350, 930});
@@ -380,6 +376,18 @@ void Tmain::buildRibbon()
     ui.SeriesList1->addActions({ui.actionDeleteSelected, ui.actionProperties, ui.actionRenameSeries,
                                 ui.actionSaveToBin, ui.actionElasticModulus});
 
+}
+
+void Tmain::fitLeftPanel()
+{
+    // The chart takes the room; the panel at its left keeps a readable width, wide enough for
+    // its row of commands in any font and language.
+    Ui::Tmain& ui = *FUi;
+    const QMargins margins = ui.leftLayout->contentsMargins();
+    FCurveRow->invalidate();
+    const int rowWidth = FCurveRow->sizeHint().width() + margins.left() + margins.right();
+    ui.leftPanel->setMinimumWidth(std::max(340, rowWidth));
+    ui.leftPanel->setMaximumWidth(std::max(420, rowWidth));
 }
 
 void Tmain::buildStatusBar()
@@ -1111,6 +1119,7 @@ void Tmain::retranslate()
             FPanels[i]->setText(tr(kStatusCaptions[i]));
     showStatusText();
     UpdateIndicators();
+    fitLeftPanel();
     if (!FLockTimer && FShown)
         EnvTimerTimer();
 }

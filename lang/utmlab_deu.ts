@@ -724,6 +724,14 @@
         <source>Save testing data to *.%1 file</source>
         <translation>Prüfdaten in eine *.%1-Datei speichern</translation>
     </message>
+    <message>
+        <source> file: %1 size:%2KB  total:  %3</source>
+        <translation> Datei: %1 Größe: %2 KB  gesamt:  %3</translation>
+    </message>
+    <message>
+        <source>  file: %1  size:%2 KB  total:%3new: +%4 </source>
+        <translation>  Datei: %1  Größe: %2 KB  gesamt: %3  neu: +%4 </translation>
+    </message>
 </context>
 <context>
     <name>TForceRegTestForm</name>

@@ -724,6 +724,14 @@
         <source>Save testing data to *.%1 file</source>
         <translation>Enregistrer les données d&apos;essai dans un fichier *.%1</translation>
     </message>
+    <message>
+        <source> file: %1 size:%2KB  total:  %3</source>
+        <translation> fichier : %1 taille : %2 Ko  total :  %3</translation>
+    </message>
+    <message>
+        <source>  file: %1  size:%2 KB  total:%3new: +%4 </source>
+        <translation>  fichier : %1  taille : %2 Ko  total : %3  nouvelles : +%4 </translation>
+    </message>
 </context>
 <context>
     <name>TForceRegTestForm</name>

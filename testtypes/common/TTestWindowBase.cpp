@@ -228,6 +228,13 @@ void TTestWindowBase::retranslateFrame()
 {
     // Shown in the user's language; the settings file keeps the untranslated name.
     setWindowTitle(QCoreApplication::translate("TestTypes", FContext.Row.Caption.toUtf8().constData()));
+    // Docked, the window's page in the main window shows the caption as well.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(up)) {
+            if (const int at = pages->indexOf(this); at >= 0)
+                pages->setTabText(at, windowTitle());
+            break;
+        }
     AdvOfficePager1->setTabText(AdvOfficePager1->indexOf(AdvOfficePager11), tr("Settings"));
     if (FFrame.SampleList)
         AdvOfficePager1->setTabText(AdvOfficePager1->indexOf(AdvOfficePager12), tr("Sample description"));
