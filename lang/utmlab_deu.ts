@@ -420,6 +420,41 @@
     </message>
 </context>
 <context>
+    <name>SetxFile</name>
+    <message>
+        <source>the value &quot;%1&quot; of &quot;%2&quot; is not a finite number</source>
+        <translation>der Wert „%1“ von „%2“ ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>it holds %1 points where the file says %2</source>
+        <translation>sie enthält %1 Punkte, wo die Datei %2 angibt</translation>
+    </message>
+    <message>
+        <source>the curve &quot;%1&quot; holds a value that is not a finite number</source>
+        <translation>die Kurve „%1“ enthält einen Wert, der keine endliche Zahl ist</translation>
+    </message>
+    <message>
+        <source>the marker name &quot;%1&quot; of curve &quot;%2&quot; cannot be stored</source>
+        <translation>der Markenname „%1“ der Kurve „%2“ kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>it is not a .setx test data file</source>
+        <translation>sie ist keine .setx-Prüfdatendatei</translation>
+    </message>
+    <message>
+        <source>the element &quot;%1&quot; inside Project is not a curve</source>
+        <translation>das Element „%1“ in Project ist keine Kurve</translation>
+    </message>
+    <message>
+        <source>: there is not enough memory to hold its points</source>
+        <translation>: der Speicher reicht für ihre Punkte nicht aus</translation>
+    </message>
+    <message>
+        <source>after curve %1</source>
+        <translation>nach Kurve %1</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Error</source>
@@ -1468,6 +1503,93 @@
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>TestDataFiles</name>
+    <message>
+        <source>the file ends before it</source>
+        <translation>die Datei endet vor ihr</translation>
+    </message>
+    <message>
+        <source>its number of points (%1) is not valid</source>
+        <translation>ihre Punktzahl (%1) ist ungültig</translation>
+    </message>
+    <message>
+        <source>it holds %1 points, but the file ends inside it</source>
+        <translation>sie enthält %1 Punkte, aber die Datei endet mittendrin</translation>
+    </message>
+    <message>
+        <source>%1 of its texts run past their slots or hold NUL bytes</source>
+        <translation>%1 ihrer Texte reichen über ihre Felder hinaus oder enthalten NUL-Bytes</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to hold its %1 points</source>
+        <translation>der Speicher reicht für ihre %1 Punkte nicht aus</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow the end of its curve</source>
+        <translation>%1 Bytes folgen auf das Ende ihrer Kurve</translation>
+    </message>
+    <message>
+        <source>it is not a .set test data file</source>
+        <translation>sie ist keine .set-Prüfdatendatei</translation>
+    </message>
+    <message>
+        <source>the file ends before its curve count</source>
+        <translation>die Datei endet vor ihrer Kurvenzahl</translation>
+    </message>
+    <message>
+        <source>its curve count (%1) is not valid</source>
+        <translation>ihre Kurvenzahl (%1) ist ungültig</translation>
+    </message>
+    <message>
+        <source>: its records are damaged or shifted</source>
+        <translation>: ihre Datensätze sind beschädigt oder verschoben</translation>
+    </message>
+    <message>
+        <source>its colour text is not a whole number</source>
+        <translation>ihr Farbtext ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow the last of its %2 curves</source>
+        <translation>%1 Bytes folgen auf die letzte ihrer %2 Kurven</translation>
+    </message>
+    <message>
+        <source>; its values may be shifted, so the curve is not loaded</source>
+        <translation>; ihre Werte sind womöglich verschoben, daher wird die Kurve nicht geladen</translation>
+    </message>
+    <message>
+        <source>the file ends before its curve</source>
+        <translation>die Datei endet vor ihrer Kurve</translation>
+    </message>
+    <message>
+        <source>it holds %1 points, but the file ends inside them</source>
+        <translation>sie enthält %1 Punkte, aber die Datei endet mitten in ihnen</translation>
+    </message>
+    <message>
+        <source>it is not a .bin test data file</source>
+        <translation>sie ist keine .bin-Prüfdatendatei</translation>
+    </message>
+    <message>
+        <source>only .set, .bin and .setx files can be opened</source>
+        <translation>nur .set-, .bin- und .setx-Dateien können geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Data file : %1 is corrupted. </source>
+        <translation>Datendatei: %1 ist beschädigt. </translation>
+    </message>
+    <message>
+        <source>Please select another data file.</source>
+        <translation>Bitte wählen Sie eine andere Datendatei.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Data file : %1 could not be saved. </source>
+        <translation>Datendatei: %1 konnte nicht gespeichert werden. </translation>
     </message>
 </context>
 <context>

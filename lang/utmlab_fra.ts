@@ -420,6 +420,41 @@
     </message>
 </context>
 <context>
+    <name>SetxFile</name>
+    <message>
+        <source>the value &quot;%1&quot; of &quot;%2&quot; is not a finite number</source>
+        <translation>la valeur « %1 » de « %2 » n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>it holds %1 points where the file says %2</source>
+        <translation>elle contient %1 points alors que le fichier en annonce %2</translation>
+    </message>
+    <message>
+        <source>the curve &quot;%1&quot; holds a value that is not a finite number</source>
+        <translation>la courbe « %1 » contient une valeur qui n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>the marker name &quot;%1&quot; of curve &quot;%2&quot; cannot be stored</source>
+        <translation>le nom de repère « %1 » de la courbe « %2 » ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>it is not a .setx test data file</source>
+        <translation>ce n&apos;est pas un fichier de données d&apos;essai .setx</translation>
+    </message>
+    <message>
+        <source>the element &quot;%1&quot; inside Project is not a curve</source>
+        <translation>l&apos;élément « %1 » dans Project n&apos;est pas une courbe</translation>
+    </message>
+    <message>
+        <source>: there is not enough memory to hold its points</source>
+        <translation>: la mémoire ne suffit pas pour contenir ses points</translation>
+    </message>
+    <message>
+        <source>after curve %1</source>
+        <translation>après la courbe %1</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Error</source>
@@ -1468,6 +1503,93 @@
     <message>
         <source>Confirm</source>
         <translation>Confirmer</translation>
+    </message>
+</context>
+<context>
+    <name>TestDataFiles</name>
+    <message>
+        <source>the file ends before it</source>
+        <translation>le fichier se termine avant elle</translation>
+    </message>
+    <message>
+        <source>its number of points (%1) is not valid</source>
+        <translation>son nombre de points (%1) n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>it holds %1 points, but the file ends inside it</source>
+        <translation>elle contient %1 points, mais le fichier se termine en son milieu</translation>
+    </message>
+    <message>
+        <source>%1 of its texts run past their slots or hold NUL bytes</source>
+        <translation>%1 de ses textes dépassent leur emplacement ou contiennent des octets NUL</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to hold its %1 points</source>
+        <translation>la mémoire ne suffit pas pour contenir ses %1 points</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow the end of its curve</source>
+        <translation>%1 octets suivent la fin de sa courbe</translation>
+    </message>
+    <message>
+        <source>it is not a .set test data file</source>
+        <translation>ce n&apos;est pas un fichier de données d&apos;essai .set</translation>
+    </message>
+    <message>
+        <source>the file ends before its curve count</source>
+        <translation>le fichier se termine avant son nombre de courbes</translation>
+    </message>
+    <message>
+        <source>its curve count (%1) is not valid</source>
+        <translation>son nombre de courbes (%1) n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>: its records are damaged or shifted</source>
+        <translation>: ses enregistrements sont endommagés ou décalés</translation>
+    </message>
+    <message>
+        <source>its colour text is not a whole number</source>
+        <translation>son texte de couleur n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow the last of its %2 curves</source>
+        <translation>%1 octets suivent la dernière de ses %2 courbes</translation>
+    </message>
+    <message>
+        <source>; its values may be shifted, so the curve is not loaded</source>
+        <translation>; ses valeurs sont peut-être décalées, la courbe n&apos;est donc pas chargée</translation>
+    </message>
+    <message>
+        <source>the file ends before its curve</source>
+        <translation>le fichier se termine avant sa courbe</translation>
+    </message>
+    <message>
+        <source>it holds %1 points, but the file ends inside them</source>
+        <translation>elle contient %1 points, mais le fichier se termine au milieu de ceux-ci</translation>
+    </message>
+    <message>
+        <source>it is not a .bin test data file</source>
+        <translation>ce n&apos;est pas un fichier de données d&apos;essai .bin</translation>
+    </message>
+    <message>
+        <source>only .set, .bin and .setx files can be opened</source>
+        <translation>seuls les fichiers .set, .bin et .setx peuvent être ouverts</translation>
+    </message>
+    <message>
+        <source>Data file : %1 is corrupted. </source>
+        <translation>Fichier de données : %1 est endommagé. </translation>
+    </message>
+    <message>
+        <source>Please select another data file.</source>
+        <translation>Veuillez choisir un autre fichier de données.</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Data file : %1 could not be saved. </source>
+        <translation>Fichier de données : %1 n&apos;a pas pu être enregistré. </translation>
     </message>
 </context>
 <context>
