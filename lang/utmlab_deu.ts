@@ -420,6 +420,157 @@
     </message>
 </context>
 <context>
+    <name>SetxDocumentCheck</name>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the character U+%1 is not allowed in XML</source>
+        <translation>das Zeichen U+%1 ist in XML nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the file ends where a name should be</source>
+        <translation>die Datei endet, wo ein Name stehen müsste</translation>
+    </message>
+    <message>
+        <source>a name is expected</source>
+        <translation>ein Name wird erwartet</translation>
+    </message>
+    <message>
+        <source>a bare &quot;&amp;&quot; or a broken character reference</source>
+        <translation>ein einzelnes „&amp;“ oder ein fehlerhafter Zeichenverweis</translation>
+    </message>
+    <message>
+        <source>a reference to a character not allowed in XML</source>
+        <translation>ein Verweis auf ein in XML nicht erlaubtes Zeichen</translation>
+    </message>
+    <message>
+        <source>a bare &quot;&amp;&quot; or an unknown entity</source>
+        <translation>ein einzelnes „&amp;“ oder eine unbekannte Entität</translation>
+    </message>
+    <message>
+        <source>the file ends inside an attribute value</source>
+        <translation>die Datei endet mitten in einem Attributwert</translation>
+    </message>
+    <message>
+        <source>a bare &quot;&lt;&quot; in an attribute value</source>
+        <translation>ein einzelnes „&lt;“ in einem Attributwert</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>die Datei endet mitten im Tag &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>a broken tag</source>
+        <translation>ein fehlerhaftes Tag</translation>
+    </message>
+    <message>
+        <source>attributes run together</source>
+        <translation>Attribute stehen ohne Abstand</translation>
+    </message>
+    <message>
+        <source>the attribute &quot;%1&quot; appears twice</source>
+        <translation>das Attribut „%1“ kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>an attribute without a value</source>
+        <translation>ein Attribut ohne Wert</translation>
+    </message>
+    <message>
+        <source>an attribute value without quotes</source>
+        <translation>ein Attributwert ohne Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the file ends inside %1</source>
+        <translation>die Datei endet mitten in %1</translation>
+    </message>
+    <message>
+        <source>a comment</source>
+        <translation>einem Kommentar</translation>
+    </message>
+    <message>
+        <source>&quot;--&quot; inside a comment</source>
+        <translation>„--“ in einem Kommentar</translation>
+    </message>
+    <message>
+        <source>an XML declaration out of place</source>
+        <translation>eine XML-Deklaration an falscher Stelle</translation>
+    </message>
+    <message>
+        <source>an XML declaration without a version</source>
+        <translation>eine XML-Deklaration ohne Version</translation>
+    </message>
+    <message>
+        <source>a broken processing instruction</source>
+        <translation>eine fehlerhafte Verarbeitungsanweisung</translation>
+    </message>
+    <message>
+        <source>a processing instruction</source>
+        <translation>einer Verarbeitungsanweisung</translation>
+    </message>
+    <message>
+        <source>a malformed XML declaration</source>
+        <translation>eine fehlerhafte XML-Deklaration</translation>
+    </message>
+    <message>
+        <source>the end tag &lt;/%1&gt; does not match &lt;%2&gt;</source>
+        <translation>das End-Tag &lt;/%1&gt; passt nicht zu &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>a broken end tag</source>
+        <translation>ein fehlerhaftes End-Tag</translation>
+    </message>
+    <message>
+        <source>a CDATA section</source>
+        <translation>einem CDATA-Abschnitt</translation>
+    </message>
+    <message>
+        <source>unexpected markup</source>
+        <translation>unerwartetes Markup</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt;</source>
+        <translation>die Datei endet mitten in &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;]]&gt;&quot; in text</source>
+        <translation>„]]&gt;“ im Text</translation>
+    </message>
+    <message>
+        <source>there is no document element</source>
+        <translation>es gibt kein Dokumentelement</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not supported</source>
+        <translation>eine Dokumenttyp-Deklaration wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>content before the document element</source>
+        <translation>Inhalt vor dem Dokumentelement</translation>
+    </message>
+    <message>
+        <source>content after the end of the document</source>
+        <translation>Inhalt nach dem Ende des Dokuments</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-16</source>
+        <translation>der Text ist kein gültiges UTF-16</translation>
+    </message>
+    <message>
+        <source>the file ends inside a character</source>
+        <translation>die Datei endet mitten in einem Zeichen</translation>
+    </message>
+    <message>
+        <source>its text is %1 but declares the encoding &quot;%2&quot;</source>
+        <translation>ihr Text ist %1, gibt aber die Kodierung „%2“ an</translation>
+    </message>
+    <message>
+        <source>its text encoding &quot;%1&quot; is not supported</source>
+        <translation>ihre Textkodierung „%1“ wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
     <name>SetxFile</name>
     <message>
         <source>the value &quot;%1&quot; of &quot;%2&quot; is not a finite number</source>

@@ -420,6 +420,157 @@
     </message>
 </context>
 <context>
+    <name>SetxDocumentCheck</name>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>le texte n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the character U+%1 is not allowed in XML</source>
+        <translation>le caractère U+%1 n&apos;est pas autorisé en XML</translation>
+    </message>
+    <message>
+        <source>the file ends where a name should be</source>
+        <translation>le fichier se termine là où un nom est attendu</translation>
+    </message>
+    <message>
+        <source>a name is expected</source>
+        <translation>un nom est attendu</translation>
+    </message>
+    <message>
+        <source>a bare &quot;&amp;&quot; or a broken character reference</source>
+        <translation>un « &amp; » isolé ou une référence de caractère cassée</translation>
+    </message>
+    <message>
+        <source>a reference to a character not allowed in XML</source>
+        <translation>une référence à un caractère non autorisé en XML</translation>
+    </message>
+    <message>
+        <source>a bare &quot;&amp;&quot; or an unknown entity</source>
+        <translation>un « &amp; » isolé ou une entité inconnue</translation>
+    </message>
+    <message>
+        <source>the file ends inside an attribute value</source>
+        <translation>le fichier se termine dans une valeur d&apos;attribut</translation>
+    </message>
+    <message>
+        <source>a bare &quot;&lt;&quot; in an attribute value</source>
+        <translation>un « &lt; » isolé dans une valeur d&apos;attribut</translation>
+    </message>
+    <message>
+        <source>the file ends inside the tag &lt;%1&gt;</source>
+        <translation>le fichier se termine dans la balise &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>a broken tag</source>
+        <translation>une balise cassée</translation>
+    </message>
+    <message>
+        <source>attributes run together</source>
+        <translation>des attributs sont collés</translation>
+    </message>
+    <message>
+        <source>the attribute &quot;%1&quot; appears twice</source>
+        <translation>l&apos;attribut « %1 » apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>an attribute without a value</source>
+        <translation>un attribut sans valeur</translation>
+    </message>
+    <message>
+        <source>an attribute value without quotes</source>
+        <translation>une valeur d&apos;attribut sans guillemets</translation>
+    </message>
+    <message>
+        <source>the file ends inside %1</source>
+        <translation>le fichier se termine dans %1</translation>
+    </message>
+    <message>
+        <source>a comment</source>
+        <translation>un commentaire</translation>
+    </message>
+    <message>
+        <source>&quot;--&quot; inside a comment</source>
+        <translation>« -- » dans un commentaire</translation>
+    </message>
+    <message>
+        <source>an XML declaration out of place</source>
+        <translation>une déclaration XML mal placée</translation>
+    </message>
+    <message>
+        <source>an XML declaration without a version</source>
+        <translation>une déclaration XML sans version</translation>
+    </message>
+    <message>
+        <source>a broken processing instruction</source>
+        <translation>une instruction de traitement cassée</translation>
+    </message>
+    <message>
+        <source>a processing instruction</source>
+        <translation>une instruction de traitement</translation>
+    </message>
+    <message>
+        <source>a malformed XML declaration</source>
+        <translation>une déclaration XML mal formée</translation>
+    </message>
+    <message>
+        <source>the end tag &lt;/%1&gt; does not match &lt;%2&gt;</source>
+        <translation>la balise de fin &lt;/%1&gt; ne correspond pas à &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>a broken end tag</source>
+        <translation>une balise de fin cassée</translation>
+    </message>
+    <message>
+        <source>a CDATA section</source>
+        <translation>une section CDATA</translation>
+    </message>
+    <message>
+        <source>unexpected markup</source>
+        <translation>balisage inattendu</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt;</source>
+        <translation>le fichier se termine dans &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;]]&gt;&quot; in text</source>
+        <translation>« ]]&gt; » dans le texte</translation>
+    </message>
+    <message>
+        <source>there is no document element</source>
+        <translation>il n&apos;y a pas d&apos;élément racine</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not supported</source>
+        <translation>une déclaration de type de document n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>content before the document element</source>
+        <translation>du contenu avant l&apos;élément racine</translation>
+    </message>
+    <message>
+        <source>content after the end of the document</source>
+        <translation>du contenu après la fin du document</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-16</source>
+        <translation>le texte n&apos;est pas de l&apos;UTF-16 valide</translation>
+    </message>
+    <message>
+        <source>the file ends inside a character</source>
+        <translation>le fichier se termine au milieu d&apos;un caractère</translation>
+    </message>
+    <message>
+        <source>its text is %1 but declares the encoding &quot;%2&quot;</source>
+        <translation>son texte est en %1 mais déclare l&apos;encodage « %2 »</translation>
+    </message>
+    <message>
+        <source>its text encoding &quot;%1&quot; is not supported</source>
+        <translation>son encodage de texte « %1 » n&apos;est pas pris en charge</translation>
+    </message>
+</context>
+<context>
     <name>SetxFile</name>
     <message>
         <source>the value &quot;%1&quot; of &quot;%2&quot; is not a finite number</source>

@@ -8,6 +8,8 @@
 #include "app/Localizer.h"
 #include "app/TAboutBox.h"
 #include "app/TSoftwareOptions.h"
+#include "machine/TfrmDiagnose.h"
+#include "reports/TfrmReport.h"
 #include "model/TLineSeriesEXT.h"
 #include "ui_Tmain.h"
 
@@ -147,6 +149,8 @@ TEST_P(ProgramInALanguage, TheAboutBoxSwitchTranslatesTheOpenWindowsAndReloadsTh
     writeSettings(code, QStringLiteral("7"));
     start();
     ASSERT_EQ(localizer.CurrentCode(), QStringLiteral("EN"));
+    // A window left open and the windows made once and kept follow the switch as well.
+    window().ShowDiagnoseWindow();
 
     // Every language of the build's files, each by its own name beside its code.
     EXPECT_EQ(chooseInAboutBox(code),
@@ -172,6 +176,9 @@ TEST_P(ProgramInALanguage, TheAboutBoxSwitchTranslatesTheOpenWindowsAndReloadsTh
     expectTranslated(w->FISpeed->Label()->text(), "TTestWindowBase", "Speed [mm/min]");
     expectTranslated(w->findChild<QPushButton*>(QStringLiteral("bSetLimits"))->text(), "TTensileTestForm",
                      "Set Scan Limits");
+
+    expectTranslated(window().DiagnoseWindow()->windowTitle(), "TfrmDiagnose", "Machine status");
+    expectTranslated(program->ReportWindow().windowTitle(), "TfrmReport", "Report configuration");
 
     // A question asked after the switch.
     prompts.script(PromptButton::No);
