@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>%1 is too large for a settings file</source>
+        <translation>%1 ist für eine Einstellungsdatei zu groß</translation>
+    </message>
+</context>
+<context>
     <name>Localizer</name>
     <message>
         <source>English</source>
@@ -208,6 +215,13 @@
     </message>
 </context>
 <context>
+    <name>ReportPicture</name>
+    <message>
+        <source>%1 is too large (%2 x %3)</source>
+        <translation>%1 ist zu groß (%2 x %3)</translation>
+    </message>
+</context>
+<context>
     <name>ReportPreview</name>
     <message>
         <source>PDF file</source>
@@ -265,7 +279,7 @@
     </message>
     <message>
         <source>English</source>
-        <translation>Zoll-Einheiten</translation>
+        <translation>Imperial</translation>
     </message>
     <message>
         <source>Metric</source>
@@ -637,6 +651,14 @@
     <message>
         <source>Statistics to CSV</source>
         <translation>Statistik als CSV</translation>
+    </message>
+    <message>
+        <source>txt files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>csv files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1103,7 @@
     </message>
     <message>
         <source>English</source>
-        <translation>Zoll-Einheiten</translation>
+        <translation>Imperial</translation>
     </message>
     <message>
         <source>Data Files</source>
@@ -1648,6 +1670,10 @@
         <source>output file path</source>
         <translation>Pfad der Ausgabedatei</translation>
     </message>
+    <message>
+        <source>xlsx files (*.xlsx)</source>
+        <translation>xlsx-Dateien (*.xlsx)</translation>
+    </message>
 </context>
 <context>
     <name>TZPM_Machine</name>
@@ -1741,6 +1767,14 @@
     <message>
         <source>Data file : %1 could not be saved. </source>
         <translation>Datendatei: %1 konnte nicht gespeichert werden. </translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is too large to read</source>
+        <translation>die Datei ist zu groß zum Lesen</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2164,10 @@
     <message>
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,13 @@
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>%1 is too large for a settings file</source>
+        <translation>%1 est trop volumineux pour un fichier de paramètres</translation>
+    </message>
+</context>
+<context>
     <name>Localizer</name>
     <message>
         <source>English</source>
@@ -205,6 +212,13 @@
     <message>
         <source>Report</source>
         <translation>Rapport</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPicture</name>
+    <message>
+        <source>%1 is too large (%2 x %3)</source>
+        <translation>%1 est trop grande (%2 x %3)</translation>
     </message>
 </context>
 <context>
@@ -637,6 +651,14 @@
     <message>
         <source>Statistics to CSV</source>
         <translation>Statistiques vers CSV</translation>
+    </message>
+    <message>
+        <source>txt files (*.txt)</source>
+        <translation>fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>csv files (*.csv)</source>
+        <translation>fichiers CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1670,10 @@
         <source>output file path</source>
         <translation>chemin du fichier de sortie</translation>
     </message>
+    <message>
+        <source>xlsx files (*.xlsx)</source>
+        <translation>fichiers xlsx (*.xlsx)</translation>
+    </message>
 </context>
 <context>
     <name>TZPM_Machine</name>
@@ -1741,6 +1767,14 @@
     <message>
         <source>Data file : %1 could not be saved. </source>
         <translation>Fichier de données : %1 n&apos;a pas pu être enregistré. </translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is too large to read</source>
+        <translation>le fichier est trop volumineux pour être lu</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2164,10 @@
     <message>
         <source>Custom</source>
         <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
     </message>
 </context>
 <context>

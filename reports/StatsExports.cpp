@@ -96,7 +96,7 @@ QString StatsTxtExport::name() const
 
 QString StatsTxtExport::fileFilter() const
 {
-    return QStringLiteral("txt files (*.txt)");
+    return Tr::tr("txt files (*.txt)");
 }
 
 QStringList StatsTxtExport::Lines(const std::vector<StatsRow>& rows)
@@ -128,7 +128,7 @@ QString StatsCsvExport::name() const
 
 QString StatsCsvExport::fileFilter() const
 {
-    return QStringLiteral("csv files (*.csv)");
+    return Tr::tr("csv files (*.csv)");
 }
 
 QStringList StatsCsvExport::Lines(const std::vector<StatsRow>& rows, const QString& separator)
