@@ -8,6 +8,8 @@
 #include "app/Localizer.h"
 #include "app/TAboutBox.h"
 #include "app/TSoftwareOptions.h"
+#include "testtypes/TestTypes.h"
+#include "testtypes/constantforce/TForceRegTestForm.h"
 #include "machine/TfrmDiagnose.h"
 #include "reports/TfrmReport.h"
 #include "model/TLineSeriesEXT.h"
@@ -85,7 +87,7 @@ protected:
         deps.blockAutoConnect = true;
         deps.localizer = &localizer;
         program = std::make_unique<ProgramSetup>(std::move(deps));
-        ASSERT_NE(tensile(), nullptr);
+        ASSERT_NE(window().TestManager()->Test(), nullptr);
     }
 
     // A settings file of the tensile window for a language: a speed of its own, no axis lists.
@@ -224,6 +226,57 @@ TEST_P(ProgramInALanguage, StartsInTheStoredLanguageOrInEnglishWhenItsFileIsGone
         program.reset();
         ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("EN")));
     }
+}
+
+// A window that put its own caption in place of the frame's keeps its own, in the new
+// language, and its form follows too.
+TEST_P(ProgramInALanguage, AWindowsOwnCaptionsFollowTheSwitch)
+{
+    start({{QStringLiteral("TESTTYPE"), QString::number(int(kConstantForceTest))}});
+    auto* w = dynamic_cast<TForceRegTestForm*>(window().TestManager()->Test());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(localizer.SwitchTo(QString::fromLatin1(GetParam().code)));
+    deliverLanguageChange();
+    expectTranslated(w->FIFl->Label()->text(), "TForceRegTestForm", "Load [N]");
+    expectTranslated(w->FITime->Label()->text(), "TForceRegTestForm", "Holding Time [Sec]");
+    expectTranslated(w->GroupBox2->title(), "TTestWindowBase", "Project");
+}
+
+namespace {
+
+// A window that puts its own texts in place of two frame captions and has no translation hook.
+class CaptionReplacingWindow : public TTestWindowBase {
+public:
+    explicit CaptionReplacingWindow(const TestWindowContext& context) : TTestWindowBase(context)
+    {
+        GroupBox2->setTitle(QStringLiteral("Order data"));
+        FIWay->Label()->setText(QStringLiteral("Distance [mm]"));
+    }
+};
+
+}  // namespace
+
+// A switch leaves a window's own captions alone and gives the frame's in the new language,
+// their units switched as the machine's units are.
+TEST(LanguageSwitchInTheFrame, KeepsAWindowsOwnCaptionsAndTheMachinesUnits)
+{
+    Localizer localizer(kLangFolder);
+    TestWindowContext context;
+    context.Row = *BuildTestTypeTable().Find(kTensileTest);
+    context.Row.Factory = nullptr;
+    SetUnitCaptions(true);  // the machine reported imperial units
+    CaptionReplacingWindow w(context);
+    w.ChangeUnits(nullptr);
+    ASSERT_EQ(w.FISpeed->Label()->text(), QStringLiteral("Speed [in./min]"));
+
+    ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("DEU")));
+    deliverLanguageChange();
+    EXPECT_EQ(w.GroupBox2->title(), QStringLiteral("Order data"));
+    EXPECT_EQ(w.FIWay->Label()->text(), QStringLiteral("Distance [in.]"));
+    expectTranslated(w.GroupBox1->title(), "TTestWindowBase", "Machine");
+    const QString speed = QCoreApplication::translate("TTestWindowBase", "Speed [mm/min]");
+    EXPECT_EQ(w.FISpeed->Label()->text(), speed.left(speed.indexOf(QLatin1Char('['))) + QStringLiteral("[in./min]"));
+    ResetUnitCaptions();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,6 +20,7 @@
 #include "platform/Prompts.h"
 #include "testtypes/dialogs/TfrmUnitsSetter.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -224,6 +225,18 @@ void TTestWindowBase::buildFrame()
     retranslateFrame();
 }
 
+void TTestWindowBase::frameText(const QObject* owner, const QString& shown, const QString& text,
+                                const std::function<void(const QString&)>& show)
+{
+    // A text the window has put in place of the frame's is the window's to retranslate
+    // (RetranslateTexts); the frame's own may since have had its unit switched.
+    const auto last = FFrameTexts.constFind(owner);
+    if (last != FFrameTexts.cend() && shown != *last && shown != ReplaceUnitCaption(*last))
+        return;
+    show(text);
+    FFrameTexts.insert(owner, text);
+}
+
 void TTestWindowBase::retranslateFrame()
 {
     // Shown in the user's language; the settings file keeps the untranslated name.
@@ -235,42 +248,58 @@ void TTestWindowBase::retranslateFrame()
                 pages->setTabText(at, windowTitle());
             break;
         }
-    AdvOfficePager1->setTabText(AdvOfficePager1->indexOf(AdvOfficePager11), tr("Settings"));
-    if (FFrame.SampleList)
-        AdvOfficePager1->setTabText(AdvOfficePager1->indexOf(AdvOfficePager12), tr("Sample description"));
-    GroupBox1->setTitle(tr("Machine"));
-    const auto caption = [](NumberEdit* edit, const QString& text) {
-        if (edit && edit->Label())
-            edit->Label()->setText(text);
+    const auto page = [this](QWidget* widget, const QString& text) {
+        const int at = AdvOfficePager1->indexOf(widget);
+        if (at >= 0)
+            frameText(widget, AdvOfficePager1->tabText(at), text,
+                      [this, at](const QString& t) { AdvOfficePager1->setTabText(at, t); });
     };
+    const auto title = [this](QGroupBox* box, const QString& text) {
+        if (box)
+            frameText(box, box->title(), text, [box](const QString& t) { box->setTitle(t); });
+    };
+    const auto label = [this](QLabel* l, const QString& text) {
+        if (l)
+            frameText(l, l->text(), text, [l](const QString& t) { l->setText(t); });
+    };
+    const auto button = [this](QAbstractButton* b, const QString& text) {
+        if (b)
+            frameText(b, b->text(), text, [b](const QString& t) { b->setText(t); });
+    };
+    const auto caption = [&label](NumberEdit* edit, const QString& text) {
+        if (edit)
+            label(edit->Label(), text);
+    };
+    const auto project = [this, &label](const QLineEdit* edit, const QString& text) {
+        for (QLabel* l : GroupBox2->findChildren<QLabel*>())
+            if (l->buddy() == edit)
+                label(l, text);
+    };
+
+    page(AdvOfficePager11, tr("Settings"));
+    if (FFrame.SampleList)
+        page(AdvOfficePager12, tr("Sample description"));
+    title(GroupBox1, tr("Machine"));
     caption(FISpeed, tr("Speed [mm/min]"));
     caption(FIWay, tr("Displacement [mm]"));
     caption(FIFl, tr("Maximal Load [N]"));
     caption(FIF0, tr("Preload [N]"));
     caption(FIDelta, tr("Breaking Force [N]"));
-    if (Button1)
-        Button1->setText(tr("Read Breaking Force"));
-    BSend->setText(tr("Update"));
-    AdvGroupBox2->setTitle(tr("Chart"));
-    FYAxisLabel->setText(tr("Y-axis:"));
-    FXAxisLabel->setText(tr("X-axis:"));
-    for (QCheckBox* invert : {CBInvY, CBInvX})
-        if (invert)
-            invert->setText(tr("invert"));
-    GroupBox2->setTitle(tr("Project"));
-    const auto label = [this](const QLineEdit* edit, const QString& text) {
-        for (QLabel* l : GroupBox2->findChildren<QLabel*>())
-            if (l->buddy() == edit)
-                l->setText(text);
-    };
-    label(EPartNo, tr("Part Number:"));
-    label(EOrderNo, tr("Order No:"));
-    label(EMethod, tr("Method:"));
-    label(ETester, tr("Tester:"));
-    label(ECustomer, tr("Customer:"));
-    label(eNotes, tr("Notes:"));
-    if (FDimensions)
-        FDimensions->setTitle(tr("Dimensions"));
+    button(Button1, tr("Read Breaking Force"));
+    button(BSend, tr("Update"));
+    title(AdvGroupBox2, tr("Chart"));
+    label(FYAxisLabel, tr("Y-axis:"));
+    label(FXAxisLabel, tr("X-axis:"));
+    button(CBInvY, tr("invert"));
+    button(CBInvX, tr("invert"));
+    title(GroupBox2, tr("Project"));
+    project(EPartNo, tr("Part Number:"));
+    project(EOrderNo, tr("Order No:"));
+    project(EMethod, tr("Method:"));
+    project(ETester, tr("Tester:"));
+    project(ECustomer, tr("Customer:"));
+    project(eNotes, tr("Notes:"));
+    title(FDimensions, tr("Dimensions"));
 }
 
 void TTestWindowBase::changeEvent(QEvent* event)

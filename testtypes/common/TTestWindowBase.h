@@ -316,7 +316,8 @@ protected:
     void WatchFileOpen();
     // After a language switch, once the frame shows its own texts in the new language: the
     // texts the window built itself (retranslateUi of its form, captions set in code, and
-    // any frame caption the window replaced). Unit captions switch afterwards.
+    // any frame caption the window replaced, which the frame leaves alone). Unit captions
+    // switch afterwards.
     virtual void RetranslateTexts() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -336,8 +337,11 @@ protected:
 
 private:
     void buildFrame();
-    // The frame's own texts in the current language.
+    // The frame's own texts in the current language; a text a window has replaced stays the
+    // window's.
     void retranslateFrame();
+    void frameText(const QObject* owner, const QString& shown, const QString& text,
+                   const std::function<void(const QString&)>& show);
     void detachMachine();
     void unwatchFileOpen();
     void DrawSeries();
@@ -362,6 +366,8 @@ private:
     QLabel* FYAxisLabel = nullptr;
     QLabel* FXAxisLabel = nullptr;
     QGroupBox* FDimensions = nullptr;
+    // The text the frame last gave each of its captions.
+    QHash<const QObject*, QString> FFrameTexts;
     // A language switch during a test: the settings file of the new language is read once
     // the test is over (the test runs on with the settings it started with).
     bool FReloadPending = false;
