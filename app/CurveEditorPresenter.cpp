@@ -22,10 +22,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TExtendedSeriesEditor", text);
-}
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TExtendedSeriesEditor)
+};
 
 constexpr double kNewtonToPoundForce = 0.2248090247334889;
 constexpr double kMillimetreToInch = 0.03937007874015748;
@@ -111,10 +111,10 @@ QString CurveEditorPresenter::SampleLabel(SampleField field) const
 {
     if (FEN12089) {
         static const char* const en12089[] = {"L, mm", "b, mm", "d, mm", "a, mm"};
-        return tr(en12089[field]);
+        return Tr::tr(en12089[field]);
     }
     static const char* const labels[] = {"Length [mm]", "Width [mm]", "Thickness [mm]", "Diameter [mm]"};
-    return withUnits(tr(labels[field]), FImperial);
+    return withUnits(Tr::tr(labels[field]), FImperial);
 }
 
 QString CurveEditorPresenter::SampleText(SampleField field) const
@@ -124,14 +124,14 @@ QString CurveEditorPresenter::SampleText(SampleField field) const
 
 QString CurveEditorPresenter::CrossSectionLabel() const
 {
-    return withUnits(tr("Cross- Section [mm²]"), FImperial);
+    return withUnits(Tr::tr("Cross- Section [mm²]"), FImperial);
 }
 
 QString CurveEditorPresenter::StatisticsLabel(StatisticsField field) const
 {
     static const char* const labels[] = {"Peak Force [N]", "Peak Position [mm]", "Break Force [N]",
                                          "Beark position [mm]"};
-    return withUnits(tr(labels[field]), FImperial);
+    return withUnits(Tr::tr(labels[field]), FImperial);
 }
 
 QString CurveEditorPresenter::MachineText(MachineField field) const
@@ -148,7 +148,7 @@ QString CurveEditorPresenter::SymbolsLeftText(const QString& memoText)
     qsizetype used = 0;
     for (const QString& line : lines)
         used += line.size() + 2;
-    return QStringLiteral("Symbols left:") + QString::number(std::max<qsizetype>(0, NotesCapacity - used));
+    return Tr::tr("Symbols left:") + QString::number(std::max<qsizetype>(0, NotesCapacity - used));
 }
 
 QString CurveEditorPresenter::LimitNotes(const QString& memoText)
@@ -189,7 +189,7 @@ bool CurveEditorPresenter::EnterSampleValue(SampleField field, const QString& te
     if (!ok || !std::isfinite(value))
         return false;
     if (value <= 0.0) {
-        FPrompts.inform(SampleLabel(field), tr("Wrong input! Value less or equal to 0!"), PromptIcon::Warning);
+        FPrompts.inform(SampleLabel(field), Tr::tr("Wrong input! Value less or equal to 0!"), PromptIcon::Warning);
         return false;
     }
     SampleEntry& entry = FSample[field];
@@ -287,7 +287,7 @@ bool CurveEditorPresenter::Delete()
     // The live curve would be freed and the next points would land in an older curve.
     if (FLink.MachineStatus() == TZPM_Machine::StatusRunning) {
         FPrompts.inform(rsWarning(),
-                        tr("Deleting the curve is not possible while a test is running. Stop the test first."),
+                        Tr::tr("Deleting the curve is not possible while a test is running. Stop the test first."),
                         PromptIcon::Warning);
         return false;
     }

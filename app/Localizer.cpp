@@ -3,12 +3,28 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
 const QString kPrefix = QStringLiteral("utmlab_");
 const QString kEnglish = QStringLiteral("EN");
+
+// Each language file names its language in that language: the translation of this text.
+const char* const kNameContext = "Localizer";
+//: The name of the language of this translation, written in that language.
+const char* const kOwnName = QT_TRANSLATE_NOOP("Localizer", "English");
+
+QString codeOf(const QFileInfo& file)
+{
+    return file.completeBaseName().mid(kPrefix.size()).toUpper();
 }
+
+QFileInfoList languageFiles(const QString& folder)
+{
+    return QDir(folder).entryInfoList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+}
+}  // namespace
 
 Localizer::Localizer(const QString& folder)
     : FFolder(folder.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/lang") : folder)
@@ -21,14 +37,26 @@ Localizer::~Localizer()
         QCoreApplication::removeTranslator(FTranslator.get());
 }
 
+std::unique_ptr<QTranslator> Localizer::load(const QString& code) const
+{
+    for (const QFileInfo& file : languageFiles(FFolder)) {
+        // The file name is lower case on disk in any case the user chose.
+        if (codeOf(file) != code)
+            continue;
+        auto translator = std::make_unique<QTranslator>();
+        // A damaged file does not load.
+        if (translator->load(file.absoluteFilePath()))
+            return translator;
+    }
+    return nullptr;
+}
+
 QStringList Localizer::Languages() const
 {
     QStringList codes;
-    const QFileInfoList files =
-        QDir(FFolder).entryInfoList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QFileInfo& file : files) {
-        const QString code = file.completeBaseName().mid(kPrefix.size()).toUpper();
-        if (!code.isEmpty() && code != kEnglish && !codes.contains(code))
+    for (const QFileInfo& file : languageFiles(FFolder)) {
+        const QString code = codeOf(file);
+        if (!code.isEmpty() && code != kEnglish && !codes.contains(code) && load(code))
             codes.append(code);
     }
     codes.sort();
@@ -36,26 +64,44 @@ QStringList Localizer::Languages() const
     return codes;
 }
 
+QString Localizer::LanguageName(const QString& code) const
+{
+    const QString wanted = code.trimmed().toUpper();
+    if (wanted == kEnglish)
+        return QString::fromLatin1(kOwnName);
+    if (const auto translator = load(wanted)) {
+        const QString own = translator->translate(kNameContext, kOwnName);
+        if (!own.isEmpty() && own != QLatin1String(kOwnName))
+            return own;
+    }
+    // A file without a name of its own: the system's name for a three-letter code.
+    const QLocale::Language language = QLocale::codeToLanguage(wanted.toLower(), QLocale::ISO639Part2);
+    if (language != QLocale::AnyLanguage) {
+        QString name = QLocale(language).nativeLanguageName();
+        if (!name.isEmpty())
+            return name.left(1).toUpper() + name.mid(1);
+    }
+    return wanted;
+}
+
+QString Localizer::MenuText(const QString& code) const
+{
+    const QString wanted = code.trimmed().toUpper();
+    return LanguageName(wanted) + QStringLiteral(" (") + wanted + QLatin1Char(')');
+}
+
 bool Localizer::SwitchTo(const QString& code)
 {
     const QString wanted = code.trimmed().toUpper();
-    if (wanted.isEmpty() || !Languages().contains(wanted))
+    if (wanted.isEmpty())
         return false;
     if (wanted == FCurrent)
         return true;
 
     std::unique_ptr<QTranslator> next;
     if (wanted != kEnglish) {
-        next = std::make_unique<QTranslator>();
-        // The file name is lower case on disk in any case the user chose.
-        bool loaded = false;
-        const QFileInfoList files = QDir(FFolder).entryInfoList({kPrefix + QStringLiteral("*.qm")}, QDir::Files);
-        for (const QFileInfo& file : files)
-            if (file.completeBaseName().mid(kPrefix.size()).toUpper() == wanted) {
-                loaded = next->load(file.absoluteFilePath());
-                break;
-            }
-        if (!loaded)
+        next = load(wanted);
+        if (!next)
             return false;
     }
     if (FTranslator)

@@ -1,5 +1,7 @@
 #include "app/SetxDocumentCheck.h"
 
+#include <QCoreApplication>
+
 #include "platform/Win1252Codec.h"
 
 #include <algorithm>
@@ -9,6 +11,11 @@
 namespace SetxFile::Check {
 
 namespace {
+
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(SetxDocumentCheck)
+};
 
 // ---- characters -----------------------------------------------------------------------------
 
@@ -142,9 +149,9 @@ private:
         const auto* u = reinterpret_cast<const unsigned char*>(t.data());
         const int len = decodeUtf8(u + p, u + n, c);
         if (len == 0)
-            return fail(p, QStringLiteral("the text is not valid UTF-8"));
+            return fail(p, Tr::tr("the text is not valid UTF-8"));
         if (!isXmlChar(c))
-            return fail(p, QStringLiteral("the character U+%1 is not allowed in XML")
+            return fail(p, Tr::tr("the character U+%1 is not allowed in XML")
                                .arg(quint32(c), 4, 16, QLatin1Char('0')));
         p += std::size_t(len);
         return true;
@@ -161,11 +168,11 @@ private:
         const std::size_t start = p;
         char32_t c = 0;
         if (p >= n)
-            return fail(p, QStringLiteral("the file ends where a name should be"));
+            return fail(p, Tr::tr("the file ends where a name should be"));
         if (!character(p, c))
             return false;
         if (!isNameStartChar(c))
-            return fail(start, QStringLiteral("a name is expected"));
+            return fail(start, Tr::tr("a name is expected"));
         while (p < n) {
             const std::size_t before = p;
             if (at(p) < 0x80) {
@@ -209,7 +216,7 @@ private:
                 else if (base == 16 && d >= 'A' && d <= 'F')
                     v = d - 'A' + 10;
                 if (v < 0)
-                    return fail(start, QStringLiteral("a bare \"&\" or a broken character reference"));
+                    return fail(start, Tr::tr("a bare \"&\" or a broken character reference"));
                 value = value * char32_t(base) + char32_t(v);
                 if (value > 0x10FFFF)
                     value = 0x110000;  // stays out of range however long
@@ -217,9 +224,9 @@ private:
                 ++p;
             }
             if (p >= n || digits == 0)
-                return fail(start, QStringLiteral("a bare \"&\" or a broken character reference"));
+                return fail(start, Tr::tr("a bare \"&\" or a broken character reference"));
             if (!isXmlChar(value))
-                return fail(start, QStringLiteral("a reference to a character not allowed in XML"));
+                return fail(start, Tr::tr("a reference to a character not allowed in XML"));
             ++p;
             return true;
         }
@@ -229,7 +236,7 @@ private:
                 return true;
             }
         }
-        return fail(start, QStringLiteral("a bare \"&\" or an unknown entity"));
+        return fail(start, Tr::tr("a bare \"&\" or an unknown entity"));
     }
 
     bool attributeValue(std::size_t& p)
@@ -244,14 +251,14 @@ private:
                 ++p;
             }
             if (p >= n)
-                return fail(p, QStringLiteral("the file ends inside an attribute value"));
+                return fail(p, Tr::tr("the file ends inside an attribute value"));
             const char c = t[p];
             if (c == quote) {
                 ++p;
                 return true;
             }
             if (c == '<')
-                return fail(p, QStringLiteral("a bare \"<\" in an attribute value"));
+                return fail(p, Tr::tr("a bare \"<\" in an attribute value"));
             if (c == '&') {
                 if (!reference(p))
                     return false;
@@ -274,7 +281,7 @@ private:
             const std::size_t beforeSpace = p;
             skipSpace(p);
             if (p >= n)
-                return fail(p, QStringLiteral("the file ends inside the tag <%1>")
+                return fail(p, Tr::tr("the file ends inside the tag <%1>")
                                    .arg(QString::fromUtf8(tagName.data(), qsizetype(tagName.size()))));
             if (t[p] == '>') {
                 ++p;
@@ -283,28 +290,28 @@ private:
             }
             if (t[p] == '/') {
                 if (p + 1 >= n || t[p + 1] != '>')
-                    return fail(p, QStringLiteral("a broken tag"));
+                    return fail(p, Tr::tr("a broken tag"));
                 p += 2;
                 empty = true;
                 return true;
             }
             if (p == beforeSpace)
-                return fail(p, QStringLiteral("attributes run together"));
+                return fail(p, Tr::tr("attributes run together"));
             const std::size_t attrStart = p;
             std::string_view attr;
             if (!name(p, attr))
                 return false;
             if (std::find(FAttributes.begin(), FAttributes.end(), attr) != FAttributes.end())
-                return fail(attrStart, QStringLiteral("the attribute \"%1\" appears twice")
+                return fail(attrStart, Tr::tr("the attribute \"%1\" appears twice")
                                            .arg(QString::fromUtf8(attr.data(), qsizetype(attr.size()))));
             FAttributes.push_back(attr);
             skipSpace(p);
             if (p >= n || t[p] != '=')
-                return fail(p, QStringLiteral("an attribute without a value"));
+                return fail(p, Tr::tr("an attribute without a value"));
             ++p;
             skipSpace(p);
             if (p >= n || (t[p] != '"' && t[p] != '\''))
-                return fail(p, QStringLiteral("an attribute value without quotes"));
+                return fail(p, Tr::tr("an attribute value without quotes"));
             if (!attributeValue(p))
                 return false;
         }
@@ -321,7 +328,7 @@ private:
                 ++p;
             }
             if (p >= n)
-                return fail(p, QStringLiteral("the file ends inside %1").arg(what));
+                return fail(p, Tr::tr("the file ends inside %1").arg(what));
             if (startsWith(p, endText)) {
                 p += endText.size();
                 return true;
@@ -340,10 +347,10 @@ private:
     {
         const std::size_t start = p;
         p += 4;
-        if (!charactersUntil(p, "--", QStringLiteral("a comment")))
+        if (!charactersUntil(p, "--", Tr::tr("a comment")))
             return false;
         if (p >= n || t[p] != '>')
-            return fail(start, QStringLiteral("\"--\" inside a comment"));
+            return fail(start, Tr::tr("\"--\" inside a comment"));
         ++p;
         return true;
     }
@@ -358,18 +365,18 @@ private:
         const bool xml = target.size() == 3 && (target[0] | 0x20) == 'x' &&
                          (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l';
         if (xml && !(declarationAllowed && target == "xml"))
-            return fail(start, QStringLiteral("an XML declaration out of place"));
+            return fail(start, Tr::tr("an XML declaration out of place"));
         if (startsWith(p, "?>")) {
             p += 2;
-            return !xml || fail(start, QStringLiteral("an XML declaration without a version"));
+            return !xml || fail(start, Tr::tr("an XML declaration without a version"));
         }
         if (p < n && !isSpace(t[p]))
-            return fail(p, QStringLiteral("a broken processing instruction"));
+            return fail(p, Tr::tr("a broken processing instruction"));
         const std::size_t body = p;
-        if (!charactersUntil(p, "?>", QStringLiteral("a processing instruction")))
+        if (!charactersUntil(p, "?>", Tr::tr("a processing instruction")))
             return false;
         if (xml && !declarationBody(t.substr(body, p - 2 - body)))
-            return fail(start, QStringLiteral("a malformed XML declaration"));
+            return fail(start, Tr::tr("a malformed XML declaration"));
         return true;
     }
 
@@ -499,13 +506,13 @@ private:
                 if (!name(p, tagName))
                     return false;
                 if (tagName != FStack.back().Name)
-                    return fail(tagStart, QStringLiteral("the end tag </%1> does not match <%2>")
+                    return fail(tagStart, Tr::tr("the end tag </%1> does not match <%2>")
                                               .arg(QString::fromUtf8(tagName.data(), qsizetype(tagName.size())),
                                                    QString::fromUtf8(FStack.back().Name.data(),
                                                                      qsizetype(FStack.back().Name.size()))));
                 skipSpace(p);
                 if (p >= n || t[p] != '>')
-                    return fail(p, QStringLiteral("a broken end tag"));
+                    return fail(p, Tr::tr("a broken end tag"));
                 ++p;
                 FStack.pop_back();
                 closed(p);
@@ -516,18 +523,18 @@ private:
                     return false;
             } else if (startsWith(p, "<![CDATA[")) {
                 p += 9;
-                if (!charactersUntil(p, "]]>", QStringLiteral("a CDATA section")))
+                if (!charactersUntil(p, "]]>", Tr::tr("a CDATA section")))
                     return false;
             } else if (startsWith(p, "<?")) {
                 if (!processingInstruction(p, false))
                     return false;
             } else if (t[p] == '<') {
-                return fail(p, QStringLiteral("unexpected markup"));
+                return fail(p, Tr::tr("unexpected markup"));
             } else if (!text(p)) {
                 return false;
             }
             if (p >= n)
-                return fail(n, QStringLiteral("the file ends inside <%1>")
+                return fail(n, Tr::tr("the file ends inside <%1>")
                                    .arg(QString::fromUtf8(FStack.back().Name.data(),
                                                           qsizetype(FStack.back().Name.size()))));
         }
@@ -551,7 +558,7 @@ private:
             }
             if (c == ']') {
                 if (startsWith(p, "]]>"))
-                    return fail(p, QStringLiteral("\"]]>\" in text"));
+                    return fail(p, Tr::tr("\"]]>\" in text"));
                 ++p;
                 continue;
             }
@@ -574,15 +581,15 @@ private:
         if (FFailed)
             return;
         if (p >= n) {
-            fail(p, QStringLiteral("there is no document element"));
+            fail(p, Tr::tr("there is no document element"));
             return;
         }
         if (startsWith(p, "<!DOCTYPE")) {
-            fail(p, QStringLiteral("a document type declaration is not supported"));
+            fail(p, Tr::tr("a document type declaration is not supported"));
             return;
         }
         if (t[p] != '<' || startsWith(p, "<!")) {
-            fail(p, QStringLiteral("content before the document element"));
+            fail(p, Tr::tr("content before the document element"));
             return;
         }
         if (!element(p))
@@ -592,7 +599,7 @@ private:
         if (FFailed)
             return;
         if (p < n)
-            fail(p, QStringLiteral("content after the end of the document"));
+            fail(p, Tr::tr("content after the end of the document"));
     }
 
     std::string_view t;
@@ -657,14 +664,14 @@ void fromUtf16(Utf8Document& doc, const QByteArray& bytes, bool bigEndian)
             const char32_t low = unit(p + 2);
             if (low < 0xDC00 || low > 0xDFFF) {
                 doc.ConversionStop = std::size_t(doc.Text.size());
-                doc.ConversionError = QStringLiteral("the text is not valid UTF-16");
+                doc.ConversionError = Tr::tr("the text is not valid UTF-16");
                 return;
             }
             c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
             len = 4;
         } else if (c >= 0xDC00 && c <= 0xDFFF) {
             doc.ConversionStop = std::size_t(doc.Text.size());
-            doc.ConversionError = QStringLiteral("the text is not valid UTF-16");
+            doc.ConversionError = Tr::tr("the text is not valid UTF-16");
             return;
         }
         appendUtf8(doc.Text, c);
@@ -672,7 +679,7 @@ void fromUtf16(Utf8Document& doc, const QByteArray& bytes, bool bigEndian)
     }
     if (p != size) {
         doc.ConversionStop = std::size_t(doc.Text.size());
-        doc.ConversionError = QStringLiteral("the file ends inside a character");
+        doc.ConversionError = Tr::tr("the file ends inside a character");
     }
 }
 
@@ -694,7 +701,7 @@ Utf8Document ToUtf8(QByteArray bytes)
                 return false;
         }
         doc.ConversionStop = 0;
-        doc.ConversionError = QStringLiteral("its text is %1 but declares the encoding \"%2\"")
+        doc.ConversionError = Tr::tr("its text is %1 but declares the encoding \"%2\"")
                                   .arg(doc.ConvertedFrom.isEmpty() ? QStringLiteral("UTF-8")
                                                                    : doc.ConvertedFrom,
                                        QString::fromLatin1(declared));
@@ -739,7 +746,7 @@ Utf8Document ToUtf8(QByteArray bytes)
     }
     doc.ConversionStop = 0;
     doc.ConversionError =
-        QStringLiteral("its text encoding \"%1\" is not supported").arg(QString::fromLatin1(encoding));
+        Tr::tr("its text encoding \"%1\" is not supported").arg(QString::fromLatin1(encoding));
     return doc;
 }
 

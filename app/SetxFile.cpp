@@ -1,5 +1,7 @@
 #include "app/SetxFile.h"
 
+#include <QCoreApplication>
+
 #include "app/SetxDocumentCheck.h"
 #include "app/TestDataFileIO.h"
 #include "model/TLineSeriesEXT.h"
@@ -28,6 +30,11 @@ using TestDataFiles::SeriesExtras;
 namespace SetxFile {
 
 namespace {
+
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(SetxFile)
+};
 
 constexpr double kTick = 0.02;  // nominal sampling tick of a point's TimeInterpolated
 
@@ -350,7 +357,7 @@ bool numberOf(pugi::xml_attribute a, double& out, ValueError& error)
 {
     const double value = NumberFromText(a.value());
     if (std::isnan(value)) {
-        error.Text = QStringLiteral("the value \"%1\" of \"%2\" is not a finite number")
+        error.Text = Tr::tr("the value \"%1\" of \"%2\" is not a finite number")
                          .arg(textOf(a).left(40), QString::fromUtf8(a.name()));
         return false;
     }
@@ -800,7 +807,7 @@ std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& ex
     if (auto a = node.attribute("count")) {
         const auto count = integerFrom(a.value());
         if (!count || *count != curve->PointsCount()) {
-            error.Text = QStringLiteral("it holds %1 points where the file says %2")
+            error.Text = Tr::tr("it holds %1 points where the file says %2")
                              .arg(curve->PointsCount())
                              .arg(textOf(a).left(40));
             return nullptr;
@@ -851,12 +858,12 @@ QString SaveAsXML(const QString& path, std::span<const TLineSeriesEXT* const> cu
             continue;
         if (!allFinite(*curve))
             return TestDataFiles::SaveFailedMessage(
-                path, QStringLiteral("the curve \"%1\" holds a value that is not a finite number")
+                path, Tr::tr("the curve \"%1\" holds a value that is not a finite number")
                           .arg(curve->SeriesName()));
         for (const auto& [name, marker] : curve->PosMarkerDict()) {
             if (!isElementName(name))
                 return TestDataFiles::SaveFailedMessage(
-                    path, QStringLiteral("the marker name \"%1\" of curve \"%2\" cannot be stored")
+                    path, Tr::tr("the marker name \"%1\" of curve \"%2\" cannot be stored")
                               .arg(name, curve->SeriesName()));
         }
     }
@@ -994,7 +1001,7 @@ LoadResult load(const QString& path, bool scanPoints)
     if (!project) {
         result.Status = sound ? LoadResult::Outcome::NotTestData : LoadResult::Outcome::Damaged;
         result.ErrorMessage = TestDataFiles::CorruptedMessage(
-            path, sound ? QStringLiteral("it is not a .setx test data file") : where);
+            path, sound ? Tr::tr("it is not a .setx test data file") : where);
         return result;
     }
 
@@ -1013,7 +1020,7 @@ LoadResult load(const QString& path, bool scanPoints)
                                                          : std::size_t(series[i].offset_debug());
         if (at < faultAt || faultAt == Check::kWhole) {
             faultAt = at;
-            fault = QStringLiteral("the element \"%1\" inside Project is not a curve")
+            fault = Tr::tr("the element \"%1\" inside Project is not a curve")
                         .arg(QString::fromUtf8(series[i].name()).left(60));
             series.resize(i);
         }
@@ -1037,7 +1044,7 @@ LoadResult load(const QString& path, bool scanPoints)
         } catch (const std::bad_alloc&) {
             return damaged(std::move(result), path,
                            curveLabel(i, series[i]) +
-                               QStringLiteral(": there is not enough memory to hold its points"));
+                               Tr::tr(": there is not enough memory to hold its points"));
         }
         if (!curve)
             return damaged(std::move(result), path,
@@ -1055,7 +1062,7 @@ LoadResult load(const QString& path, bool scanPoints)
                                              ? QStringLiteral(" (\"%1\")").arg(
                                                    textOf(series[whole].attribute("name")).left(60))
                                              : QString())
-                                  : QStringLiteral("after curve %1").arg(whole);
+                                  : Tr::tr("after curve %1").arg(whole);
         return damaged(std::move(result), path, at + QStringLiteral(": ") + where);
     }
     result.Status = LoadResult::Outcome::Loaded;

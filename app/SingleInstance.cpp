@@ -2,6 +2,7 @@
 
 #include "platform/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -93,12 +94,12 @@ bool SingleInstance::acquireOrReport(Prompts& prompts)
     case Result::Acquired:
         return true;
     case Result::AlreadyRunning:
-        prompts.inform(QStringLiteral("Error"), QStringLiteral("Application is running!"),
-                       PromptIcon::Error);
+        prompts.inform(QCoreApplication::translate("SingleInstance", "Error"),
+                       QCoreApplication::translate("SingleInstance", "Application is running!"), PromptIcon::Error);
         return false;
     case Result::CannotCreate:
-        prompts.inform(QStringLiteral("Error"), QStringLiteral("Cannot create mutex!"),
-                       PromptIcon::Error);
+        prompts.inform(QCoreApplication::translate("SingleInstance", "Error"),
+                       QCoreApplication::translate("SingleInstance", "Cannot create mutex!"), PromptIcon::Error);
         return false;
     }
     return false;

@@ -8,6 +8,7 @@
 #include "ui_TAboutBox.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QMenuBar>
 
 TAboutBox::TAboutBox(const TZPM_Machine* machine, QWidget* parent)
@@ -15,9 +16,9 @@ TAboutBox::TAboutBox(const TZPM_Machine* machine, QWidget* parent)
 {
     FUi->setupUi(this);
     auto* menuBar = new QMenuBar(this);
-    FLanguageMenu = menuBar->addMenu(tr("Language"));
+    FLanguageMenu = menuBar->addMenu(QString());
     layout()->setMenuBar(menuBar);
-    setFixedSize(sizeHint());
+    retranslate();
 
     connect(FUi->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->bHardwareStatus, &QPushButton::clicked, this, [this] {
@@ -29,21 +30,41 @@ TAboutBox::TAboutBox(const TZPM_Machine* machine, QWidget* parent)
 
 TAboutBox::~TAboutBox() = default;
 
-void TAboutBox::setLanguages(const QStringList& names, const QString& current,
-                             std::function<void(const QString&)> choose)
+void TAboutBox::setLanguages(const QStringList& codes, const QString& current,
+                             std::function<void(const QString&)> choose,
+                             const std::function<QString(const QString&)>& label)
 {
     FLanguageMenu->clear();
     auto* group = new QActionGroup(FLanguageMenu);
-    for (const QString& name : names) {
-        QAction* action = FLanguageMenu->addAction(name);
+    for (const QString& code : codes) {
+        QAction* action = FLanguageMenu->addAction(label ? label(code) : code);
         action->setCheckable(true);
-        action->setChecked(name == current);
+        action->setChecked(code == current);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [choose, name] {
+        connect(action, &QAction::triggered, this, [choose, code] {
             if (choose)
-                choose(name);
+                choose(code);
         });
     }
+}
+
+void TAboutBox::retranslate()
+{
+    FUi->retranslateUi(this);
+    FLanguageMenu->setTitle(tr("Language"));
+    FormShow();
+    // The box keeps a fixed size, fitted to the texts of the language it shows.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void TAboutBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TAboutBox::FormShow()

@@ -22,9 +22,11 @@ public:
     ~TAboutBox() override;
 
     // Fills the menu "Language": one checkable entry per language, the current one ticked;
-    // choosing one calls choose with its name.
-    void setLanguages(const QStringList& names, const QString& current,
-                      std::function<void(const QString&)> choose);
+    // choosing one calls choose with its code. An entry shows label(code), or the code itself
+    // without label.
+    void setLanguages(const QStringList& codes, const QString& current,
+                      std::function<void(const QString&)> choose,
+                      const std::function<QString(const QString&)>& label = {});
     QMenu* LanguageMenu() const { return FLanguageMenu; }
 
     bool HardwareStatusRequested() const { return FHardwareStatus; }
@@ -34,8 +36,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A language switch from its own menu: the box reads in the new language at once.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     std::unique_ptr<Ui::TAboutBox> FUi;
     const TZPM_Machine* FMachine;
     QMenu* FLanguageMenu;

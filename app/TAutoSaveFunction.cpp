@@ -16,10 +16,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TAutoSaveFunction", text);
-}
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TAutoSaveFunction)
+};
 
 // folder/base + ext, or with "_2", "_3", ... before ext when that file exists.
 QString freeName(const QString& folder, const QString& base, const QString& ext)
@@ -48,9 +48,9 @@ void TAutoSaveFunction::Save()
     try {
         saveCurves();
     } catch (const std::exception& e) {
-        report(tr("The automatic save failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        report(Tr::tr("The automatic save failed: %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        report(tr("The automatic save failed."));
+        report(Tr::tr("The automatic save failed."));
     }
 }
 
@@ -59,10 +59,10 @@ void TAutoSaveFunction::SaveStats()
     try {
         saveStatsFile();
     } catch (const std::exception& e) {
-        report(tr("The statistics file could not be saved: %1")
+        report(Tr::tr("The statistics file could not be saved: %1")
                    .arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        report(tr("The statistics file could not be saved."));
+        report(Tr::tr("The statistics file could not be saved."));
     }
 }
 
@@ -113,7 +113,7 @@ void TAutoSaveFunction::saveStatsFile()
     if (!FStatsWriter) {
         // Asked for but not possible in this build: said once, quietly, and no file named.
         if (OnStatusMessage)
-            OnStatusMessage(tr("No statistics file was written: this version cannot write "
+            OnStatusMessage(Tr::tr("No statistics file was written: this version cannot write "
                                "statistics files yet."));
         return;
     }
@@ -144,11 +144,11 @@ bool TAutoSaveFunction::resolveFolder(QString& folder)
     if (folder.isEmpty() && DocumentsFolder)
         folder = DocumentsFolder();
     if (folder.isEmpty()) {
-        report(tr("No folder is set for the automatic save."));
+        report(Tr::tr("No folder is set for the automatic save."));
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        report(tr("The folder %1 for the automatic save cannot be created.").arg(folder));
+        report(Tr::tr("The folder %1 for the automatic save cannot be created.").arg(folder));
         return false;
     }
     return true;
@@ -163,5 +163,5 @@ QString TAutoSaveFunction::sessionName() const
 void TAutoSaveFunction::report(const QString& text) const
 {
     if (FPrompts)
-        FPrompts->inform(tr("Error"), text, PromptIcon::Error);
+        FPrompts->inform(Tr::tr("Error"), text, PromptIcon::Error);
 }

@@ -22,10 +22,10 @@ using TestDataFiles::LoadResult;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TFileManager", text);
-}
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TFileManager)
+};
 
 const QString kNotAvailable = QStringLiteral("N/A");
 
@@ -84,7 +84,11 @@ void TFileManager::setFileFormat(int v)
         return;
     FFileFormatExt = QString::fromLatin1(exts[v]);
     FFileExtFilter = FFileFormatExt + QStringLiteral(" files|*.") + FFileFormatExt;
-    FFileDiaTitle = QStringLiteral("Save testing data to *.") + FFileFormatExt + QStringLiteral(" file");
+}
+
+QString TFileManager::FileSaveDiaTitle() const
+{
+    return Tr::tr("Save testing data to *.%1 file").arg(FFileFormatExt);
 }
 
 // ------------------------------------------------------------------------------------------
@@ -118,12 +122,10 @@ QString TFileManager::ResultString()
     // General floating form (no thousands separators) in the user's number format.
     const QString size = DisplayNumber(double(FFileSize) / 1000.0);
     if (allSaved)
-        return QStringLiteral(" file: ") + FFileName + QStringLiteral(" size:") + size +
-               QStringLiteral("KB") + QStringLiteral("  total:  ") + QString::number(FSeriesCount);
+        return Tr::tr(" file: %1 size:%2KB  total:  %3").arg(FFileName, size, QString::number(FSeriesCount));
     const int total = FSeries ? FSeries->SeriesCount() : 0;
-    return QStringLiteral("  file: ") + FFileName + QStringLiteral("  size:") + size +
-           QStringLiteral(" KB") + QStringLiteral("  total:") + QString::number(total) +
-           QStringLiteral("new: +") + QString::number(FNewCount) + QStringLiteral(" ");
+    return Tr::tr("  file: %1  size:%2 KB  total:%3new: +%4 ")
+        .arg(FFileName, size, QString::number(total), QString::number(FNewCount));
 }
 
 void TFileManager::DeleteAllSeries()
@@ -175,14 +177,14 @@ bool TFileManager::SaveFileDia()
 {
     if (!FSeries || FSeries->SeriesCount() == 0) {
         if (FPrompts)
-            FPrompts->inform(tr("Information"), tr("There is no data to save!"));
+            FPrompts->inform(Tr::tr("Information"), Tr::tr("There is no data to save!"));
         return false;
     }
     SaveDialogRequest request;
     request.Folder = FOptions ? FOptions->PathSeries() : QString();
     request.Filter = FFileExtFilter;
     request.DefaultExt = FFileFormatExt;
-    request.Title = FFileDiaTitle;
+    request.Title = FileSaveDiaTitle();
     request.FileName = GenerateFileName();
     const QString path = SaveDialog ? SaveDialog(request) : runSaveDialog(request);
     if (path.isEmpty())
@@ -222,7 +224,7 @@ bool TFileManager::saveForUser(const QString& path, int format)
         const TLineSeriesEXT* curve = FSeries->Selected();
         if (!curve) {
             if (FPrompts)
-                FPrompts->inform(tr("Information"), tr("There is no data to save!"));
+                FPrompts->inform(Tr::tr("Information"), Tr::tr("There is no data to save!"));
             return false;
         }
         if (!SaveAsBin(path, curve))
@@ -417,7 +419,7 @@ void TFileManager::appendCurves(LoadResult& result, bool fromSetx)
 void TFileManager::showError(const QString& text) const
 {
     if (FPrompts)
-        FPrompts->inform(tr("Error"), text, PromptIcon::Error);
+        FPrompts->inform(Tr::tr("Error"), text, PromptIcon::Error);
 }
 
 QString TFileManager::runSaveDialog(const SaveDialogRequest& request) const

@@ -70,7 +70,8 @@ public:
     void setFileFormat(int v);
     QString FileExt() const { return FFileFormatExt; }
     QString FileExtFilter() const { return FFileExtFilter; }
-    QString FileSaveDiaTitle() const { return FFileDiaTitle; }
+    // In the current language.
+    QString FileSaveDiaTitle() const;
     // The ".set" reader of LoadFromFile: 1 the current layout, 2 the older one (preferred
     // for a damaged file; a whole file is read by the layout it fits); others read no ".set".
     int FileFormatOption() const { return FFOption; }
@@ -153,6 +154,5 @@ private:
     int FFileFormat = 0;
     QString FFileFormatExt;
     QString FFileExtFilter;
-    QString FFileDiaTitle;
     int FFOption = 0;
 };

@@ -5,6 +5,7 @@
 #include "model/TextUtils.h"
 #include "ui_TFrmOptions.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <array>
@@ -54,6 +55,13 @@ void TFrmOptions::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+}
+
+void TFrmOptions::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        FUi->retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 void TFrmOptions::updateSeparatorVisibility()

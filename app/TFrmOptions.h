@@ -50,6 +50,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Made once and kept: a language switch retranslates it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void updateSeparatorVisibility();

@@ -16,10 +16,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TMainCommands", text);
-}
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TMainCommands)
+};
 
 }  // namespace
 
@@ -62,7 +62,7 @@ bool TMainCommands::refuseWhileRunning(const QString& what)
     if (!testRunning())
         return false;
     FPrompts.inform(rsWarning(), what + QLatin1Char(' ')
-                                     + tr("is not possible while a test is running. "
+                                     + Tr::tr("is not possible while a test is running. "
                                           "Stop the test first."),
                     PromptIcon::Warning);
     return true;
@@ -87,15 +87,15 @@ void TMainCommands::StartExecute()
         if (ShowStatusMessage) {
             const QString port = FLink.USBDeviceName();
             ShowStatusMessage(port.isEmpty()
-                                  ? tr("No machine connected: the test cannot start.")
-                                  : tr("No machine connected (%1 is not open): the test cannot start.")
+                                  ? Tr::tr("No machine connected: the test cannot start.")
+                                  : Tr::tr("No machine connected (%1 is not open): the test cannot start.")
                                         .arg(port));
         }
         return;
     }
     const int maxCurves = FOptions.MaxCurvesCount();
     if (maxCurves > 0 && FSeries.SeriesCount() >= maxCurves) {
-        FPrompts.inform(tr("Error"), rsMaxResultsPerFileReached(), PromptIcon::Error);
+        FPrompts.inform(Tr::tr("Error"), rsMaxResultsPerFileReached(), PromptIcon::Error);
         return;
     }
     FLink.setTestStatus(0);
@@ -218,7 +218,7 @@ bool TMainCommands::SelectTestType(TTestType type)
 {
     if (!FTests.WindowAvailable(type))
         return false;
-    if (refuseWhileRunning(tr("Switching the test type")))
+    if (refuseWhileRunning(Tr::tr("Switching the test type")))
         return false;
     const bool switched = FTests.setTestType(type);
     pruneSessionCurves();  // the switch deletes every curve
@@ -249,14 +249,14 @@ void TMainCommands::Sanpshot1Click()
     ChartView* chart = FSeries.Chart();
     if (!chart || !ChooseSaveFile)
         return;
-    const QString path = ChooseSaveFile(tr("Snapshot"), FOptions.ExportFolder(),
+    const QString path = ChooseSaveFile(Tr::tr("Snapshot"), FOptions.ExportFolder(),
                                         QStringLiteral("PNG image (*.png);;JPEG image (*.jpg);;"
                                                        "PDF document (*.pdf)"),
                                         QStringLiteral("png"));
     if (path.isEmpty())
         return;
     if (!chart->saveToFile(path))
-        report(tr("The chart could not be saved to \"%1\": %2").arg(path, chart->errorString()));
+        report(Tr::tr("The chart could not be saved to \"%1\": %2").arg(path, chart->errorString()));
 }
 
 void TMainCommands::Scalechart1Click()
@@ -268,7 +268,7 @@ void TMainCommands::Scalechart1Click()
 void TMainCommands::Lineweight1Click()
 {
     QString value = QString::number(FSeries.GetLineWeight());
-    if (!FPrompts.inputText(tr("Line thickness"), tr("Enter new value. Valid range (0-9)"), value))
+    if (!FPrompts.inputText(Tr::tr("Line thickness"), Tr::tr("Enter new value. Valid range (0-9)"), value))
         return;
     // The edit takes one character: a single digit is the only value it can give.
     if (value.size() != 1 || !value.at(0).isDigit())
@@ -329,7 +329,7 @@ void TMainCommands::BUserLogoClick()
     if (!ChooseOpenFile)
         return;
     const QString path = ChooseOpenFile(
-        tr("User Logo"), FOptions.UserLogoPath(),
+        Tr::tr("User Logo"), FOptions.UserLogoPath(),
         QStringLiteral("All Graphics Types (*.bmp *.jpg *.jpeg *.png);;bitmap (*.bmp);;"
                        "JPG image (*.jpg *.jpeg);;PNG image (*.png)"));
     if (!path.isEmpty())

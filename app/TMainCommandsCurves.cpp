@@ -19,10 +19,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TMainCommands", text);
-}
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TMainCommands)
+};
 
 }  // namespace
 
@@ -74,7 +74,7 @@ void TMainCommands::noteTestStarting()
 
 void TMainCommands::DeleteAllCurvesExecute()
 {
-    if (!refuseWhileRunning(tr("Deleting curves")) && FSeries.SeriesCount() > 0
+    if (!refuseWhileRunning(Tr::tr("Deleting curves")) && FSeries.SeriesCount() > 0
         && FPrompts.ask(rsWarning(), rsDeleteAll(), int(PromptButton::Yes) | int(PromptButton::No),
                         PromptIcon::Warning)
                == PromptButton::Yes) {
@@ -86,15 +86,15 @@ void TMainCommands::DeleteAllCurvesExecute()
 
 void TMainCommands::LoadCurvesClick()
 {
-    if (refuseWhileRunning(tr("Loading curves")))
+    if (refuseWhileRunning(Tr::tr("Loading curves")))
         return;
     pruneSessionCurves();
 
     OpenCurvesRequest request;
-    request.Title = QStringLiteral("Load test data from *.set, *.bin, *.setx file");
+    request.Title = Tr::tr("Load test data from *.set, *.bin, *.setx file");
     request.Folder = FOptions.PathSeries();
-    request.Filters = {QStringLiteral("Test Files (*.set, *.bin, *.setx) (*.set *.bin *.setx)"),
-                       QStringLiteral("Test  Files v2017 (*.set) (*.set)")};
+    request.Filters = {Tr::tr("Test Files (*.set, *.bin, *.setx) (*.set *.bin *.setx)"),
+                       Tr::tr("Test  Files v2017 (*.set) (*.set)")};
     request.FilterIndex = FFileFormatOption;
     int filterIndex = FFileFormatOption;
     const QStringList chosen = ChooseCurveFiles ? ChooseCurveFiles(request, filterIndex)
@@ -120,7 +120,7 @@ void TMainCommands::SaveSetExecute()
 void TMainCommands::DeleteSelectedExecute()
 {
     TLineSeriesEXT* selected = FSeries.Selected();
-    if (selected && !refuseWhileRunning(tr("Deleting curves"))) {
+    if (selected && !refuseWhileRunning(Tr::tr("Deleting curves"))) {
         const QString text = rsDeleteSelectedCurveBegin() + selected->SeriesName()
                              + rsDeleteSelectedCurveEnd();
         if (FPrompts.ask(rsWarning(), text, int(PromptButton::Ok) | int(PromptButton::Cancel),
@@ -155,7 +155,7 @@ void TMainCommands::mRenameSeriesClick()
     if (!selected)
         return;
     QString name = selected->SeriesName();
-    if (!FPrompts.inputText(tr("Rename"), tr("Enter new name:"), name))
+    if (!FPrompts.inputText(Tr::tr("Rename"), Tr::tr("Enter new name:"), name))
         return;
     selected->setSeriesName(name);
     FSeries.UpdateExtList();
@@ -166,8 +166,8 @@ void TMainCommands::SaveTobinfileClick()
     TLineSeriesEXT* selected = FSeries.Selected();
     if (testRunning() || !selected || !ChooseSaveFile)
         return;
-    const QString path = ChooseSaveFile(tr("Save to *.bin"), FOptions.PathSeries(),
-                                        QStringLiteral("binary files (*.bin)"), QStringLiteral("bin"));
+    const QString path = ChooseSaveFile(Tr::tr("Save to *.bin"), FOptions.PathSeries(),
+                                        Tr::tr("binary files (*.bin)"), QStringLiteral("bin"));
     if (!path.isEmpty())
         FFiles.SaveAsBin(path, selected);
 }

@@ -242,13 +242,17 @@ int TSoftwareOptions::LoadSettings(Prompts* prompts)
         const bool kept = QFile::copy(file, bad);
         FSaveBlocked = !kept;
         if (prompts) {
-            QString text = QStringLiteral("The options file \"%1\" cannot be read (%2). The default "
-                                          "options are used.")
+            QString text = QCoreApplication::translate("TSoftwareOptions",
+                                                       "The options file \"%1\" cannot be read (%2). The "
+                                                       "default options are used.")
                                .arg(QDir::toNativeSeparators(file), error);
-            text += kept ? QStringLiteral(" The file was kept as \"%1\".").arg(QDir::toNativeSeparators(bad))
-                         : QStringLiteral(" It could not be copied to \"%1\" and will not be overwritten.")
-                               .arg(QDir::toNativeSeparators(bad));
-            prompts->inform(QStringLiteral("Options"), text, PromptIcon::Warning);
+            text += QLatin1Char(' ')
+                    + (kept ? QCoreApplication::translate("TSoftwareOptions", "The file was kept as \"%1\".")
+                            : QCoreApplication::translate("TSoftwareOptions",
+                                                          "It could not be copied to \"%1\" and will not be "
+                                                          "overwritten."))
+                          .arg(QDir::toNativeSeparators(bad));
+            prompts->inform(QCoreApplication::translate("TSoftwareOptions", "Options"), text, PromptIcon::Warning);
         }
     }
 
@@ -280,14 +284,14 @@ bool TSoftwareOptions::SaveOptions(Prompts* prompts)
     QString error;
     bool ok = false;
     if (FSaveBlocked) {
-        error = QStringLiteral("the unreadable file was not set aside");
+        error = QCoreApplication::translate("TSoftwareOptions", "the unreadable file was not set aside");
     } else {
         storeFields();
         ok = FJSON.saveCfgJson(file, &error) == 0;
     }
     if (!ok && prompts)
-        prompts->inform(QStringLiteral("Options"),
-                        QStringLiteral("The options could not be saved to \"%1\": %2")
+        prompts->inform(QCoreApplication::translate("TSoftwareOptions", "Options"),
+                        QCoreApplication::translate("TSoftwareOptions", "The options could not be saved to \"%1\": %2")
                             .arg(QDir::toNativeSeparators(file), error),
                         PromptIcon::Error);
     return ok;

@@ -228,7 +228,7 @@ void TTestManager::LoadTestSettings()
         return;
     const QString folder = FGetPathINI ? FGetPathINI() : QString();
     const QString file = FDialogs->getOpenFileName(
-        QStringLiteral("Load setting from *.ini file"), folder, QString::fromLatin1(kIniFilter));
+        QCoreApplication::translate("TTestManager", "Load setting from *.ini file"), folder, QString::fromLatin1(kIniFilter));
     if (file.isEmpty())
         return;
     if (FSetPathINI)
@@ -244,7 +244,7 @@ void TTestManager::SaveTestSettings()
     const QString name = FTest->GetTestType() + QLatin1Char(' ')
                          + FClock().date().toString(QStringLiteral("dd-MM-yyyy"));
     const QString proposed = folder.isEmpty() ? name : QDir(folder).filePath(name);
-    const QString file = FDialogs->getSaveFileName(QStringLiteral("Save your setting to *.ini file"),
+    const QString file = FDialogs->getSaveFileName(QCoreApplication::translate("TTestManager", "Save your setting to *.ini file"),
                                                    proposed, QString::fromLatin1(kIniFilter),
                                                    QString::fromLatin1(kIniSuffix));
     if (file.isEmpty())
@@ -252,7 +252,7 @@ void TTestManager::SaveTestSettings()
     if (FSetPathINI)
         FSetPathINI(folderOf(file));
     if (QFileInfo::exists(file)
-        && FPrompts.ask(rsWarning(), QStringLiteral("overwrite selected file?"),
+        && FPrompts.ask(rsWarning(), QCoreApplication::translate("TTestManager", "overwrite selected file?"),
                         int(PromptButton::Yes) | int(PromptButton::No), PromptIcon::Warning)
                != PromptButton::Yes)
         return;

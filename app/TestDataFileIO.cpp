@@ -1,5 +1,7 @@
 #include "app/TestDataFileIO.h"
 
+#include <QCoreApplication>
+
 #include "app/TestDataFiles.h"
 
 #include <QFile>
@@ -38,7 +40,7 @@ bool ReadWholeFile(const QString& path, QByteArray& content, QString& error)
     // A FIFO or device would block or never end: only regular files hold test data.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        error = QStringLiteral("it is not a regular file");
+        error = QCoreApplication::translate("TestDataFiles", "it is not a regular file");
         return false;
     }
     QFile file(path);
@@ -49,7 +51,7 @@ bool ReadWholeFile(const QString& path, QByteArray& content, QString& error)
     try {
         content = file.readAll();
     } catch (const std::bad_alloc&) {
-        error = QStringLiteral("the file is too large to read");
+        error = QCoreApplication::translate("TestDataFiles", "the file is too large to read");
         return false;
     }
     if (file.error() != QFileDevice::NoError) {

@@ -1,5 +1,7 @@
 #include "app/TestDataFiles.h"
 
+#include <QCoreApplication>
+
 #include "app/SetxFile.h"
 #include "app/TestDataFileIO.h"
 #include "model/TLineSeriesEXT.h"
@@ -18,6 +20,11 @@
 namespace TestDataFiles {
 
 namespace {
+
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TestDataFiles)
+};
 
 // Magic numbers: a short string of three characters.
 constexpr char kSetMagic[4] = {3, 'Z', '-', '4'};
@@ -69,17 +76,17 @@ qint64 checkCurveBlock(const QByteArray& file, qint64 pos, qint64 settingsSize, 
 {
     const qint64 remaining = file.size() - pos;
     if (remaining < 4) {
-        why = QStringLiteral("the file ends before it");
+        why = Tr::tr("the file ends before it");
         return -1;
     }
     const qint64 n = int32At(file.constData() + pos);
     if (n < 0) {
-        why = QStringLiteral("its number of points (%1) is not valid").arg(n);
+        why = Tr::tr("its number of points (%1) is not valid").arg(n);
         return -1;
     }
     const qint64 size = curveBlockSize(n, settingsSize);
     if (size > remaining) {
-        why = QStringLiteral("it holds %1 points, but the file ends inside it").arg(n);
+        why = Tr::tr("it holds %1 points, but the file ends inside it").arg(n);
         return -1;
     }
     return size;
@@ -140,7 +147,7 @@ ReadCurve readCurveBlock(const QByteArray& file, qint64 pos)
                           &settings.OrderNo})
         damagedTexts += cutAtNul(*text) ? 1 : 0;
     if (damagedTexts > 0)
-        read.textDamage = QStringLiteral("%1 of its texts run past their slots or hold NUL bytes")
+        read.textDamage = Tr::tr("%1 of its texts run past their slots or hold NUL bytes")
                               .arg(damagedTexts);
 
     info->Sample()->setSampleInfos(sample);
@@ -178,7 +185,7 @@ bool colourTextSound(const QByteArray& file, qint64 pos)
 
 QString outOfMemory(qint64 points)
 {
-    return QStringLiteral("there is not enough memory to hold its %1 points").arg(points);
+    return Tr::tr("there is not enough memory to hold its %1 points").arg(points);
 }
 
 // Whether the block at pos (already checked to fit) looks as the writers write one: every text
@@ -274,7 +281,7 @@ LoadResult damaged(LoadResult&& result, const QString& path, const QString& deta
 
 QString trailingBytes(qint64 count)
 {
-    return QStringLiteral("%1 bytes follow the end of its curve").arg(count);
+    return Tr::tr("%1 bytes follow the end of its curve").arg(count);
 }
 
 LoadResult notTestData(const QString& path, qint64 size, const QString& detail)
@@ -333,15 +340,15 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     }
     result.FileSize = file.size();
     if (!hasMagic(file, kSetMagic))
-        return notTestData(path, file.size(), QStringLiteral("it is not a .set test data file"));
+        return notTestData(path, file.size(), Tr::tr("it is not a .set test data file"));
     if (file.size() < 8)
-        return damaged(std::move(result), path, QStringLiteral("the file ends before its curve count"));
+        return damaged(std::move(result), path, Tr::tr("the file ends before its curve count"));
 
     const qint64 count = int32At(file.constData() + 4);
     result.StoredCurveCount = count;
     if (count < 0)
         return damaged(std::move(result), path,
-                       QStringLiteral("its curve count (%1) is not valid").arg(count));
+                       Tr::tr("its curve count (%1) is not valid").arg(count));
 
     result.Layout = chooseLayout(file, count, options.PreferredSetLayout);
     const bool older = result.Layout == SetLayout::Older;
@@ -369,7 +376,7 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
             if (!aligned || !blockLooksWritten(file, pos))
                 return damaged(std::move(result), path,
                                curveOf(c, count) +
-                                   QStringLiteral(": its records are damaged or shifted"));
+                                   Tr::tr(": its records are damaged or shifted"));
         }
         ReadCurve read;
         try {
@@ -396,7 +403,7 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
                 }
             } else if (read.textDamage.isEmpty()) {
                 // The writer always puts the colour number here.
-                read.textDamage = QStringLiteral("its colour text is not a whole number");
+                read.textDamage = Tr::tr("its colour text is not a whole number");
             }
             curve->setEnglishUnits(options.EnglishUnits);
             curve->setSaved(true);
@@ -411,7 +418,7 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     }
     if (pos != file.size())
         return damaged(std::move(result), path,
-                       QStringLiteral("%1 bytes follow the last of its %2 curves")
+                       Tr::tr("%1 bytes follow the last of its %2 curves")
                            .arg(file.size() - pos)
                            .arg(count));
     // The layout is sound, the texts are not: the curves stay, reported and unsaved.
@@ -437,7 +444,7 @@ QString olderBinText(const char* block, int offset, int nextOffset, int& damaged
 QString shiftedBin(qint64 trailing)
 {
     return trailingBytes(trailing) +
-           QStringLiteral("; its values may be shifted, so the curve is not loaded");
+           Tr::tr("; its values may be shifted, so the curve is not loaded");
 }
 
 LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QString& path,
@@ -445,15 +452,15 @@ LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QStri
 {
     result.StoredCurveCount = 1;
     if (file.size() < 8)
-        return damaged(std::move(result), path, QStringLiteral("the file ends before its curve"));
+        return damaged(std::move(result), path, Tr::tr("the file ends before its curve"));
     const qint64 n = int32At(file.constData() + 4);
     if (n < 0)
         return damaged(std::move(result), path,
-                       QStringLiteral("its number of points (%1) is not valid").arg(n));
+                       Tr::tr("its number of points (%1) is not valid").arg(n));
     const qint64 expected = 8 + 16 * n + kOlderBinTextSize + kOlderBinTailSize;
     if (expected > file.size())
         return damaged(std::move(result), path,
-                       QStringLiteral("it holds %1 points, but the file ends inside them").arg(n));
+                       Tr::tr("it holds %1 points, but the file ends inside them").arg(n));
     if (expected != file.size())
         return damaged(std::move(result), path, shiftedBin(file.size() - expected));
 
@@ -499,7 +506,7 @@ LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QStri
     result.StoredColor.push_back(false);
     if (damagedTexts > 0)
         return damaged(std::move(result), path,
-                       QStringLiteral("%1 of its texts run past their slots or hold NUL bytes")
+                       Tr::tr("%1 of its texts run past their slots or hold NUL bytes")
                            .arg(damagedTexts));
     result.Status = LoadResult::Outcome::Loaded;
     return std::move(result);
@@ -570,7 +577,7 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     if (hasMagic(file, kOlderBinMagic))
         return loadOlderBin(std::move(result), file, path, options);
     if (!hasMagic(file, kBinMagic))
-        return notTestData(path, file.size(), QStringLiteral("it is not a .bin test data file"));
+        return notTestData(path, file.size(), Tr::tr("it is not a .bin test data file"));
 
     result.StoredCurveCount = 1;
     QString why;
@@ -606,7 +613,7 @@ LoadResult LoadFromFile(const QString& path, const LoadOptions& options)
     if (!format) {
         LoadResult result;
         result.ErrorMessage =
-            CorruptedMessage(path, QStringLiteral("only .set, .bin and .setx files can be opened"));
+            CorruptedMessage(path, Tr::tr("only .set, .bin and .setx files can be opened"));
         return result;
     }
     switch (*format) {
@@ -622,15 +629,15 @@ LoadResult LoadFromFile(const QString& path, const LoadOptions& options)
 
 QString CorruptedMessage(const QString& path, const QString& detail)
 {
-    return QStringLiteral("Data file : ") + path + QStringLiteral(" is corrupted. ") +
-           QStringLiteral("\n\r") + QStringLiteral("Please select another data file.") +
-           QStringLiteral("\n\r") + QStringLiteral(" Error: ") + detail;
+    // Line breaks stay out of the translated texts.
+    return Tr::tr("Data file : %1 is corrupted. ").arg(path) + QStringLiteral("\n\r")
+           + Tr::tr("Please select another data file.") + QStringLiteral("\n\r ") + Tr::tr("Error: %1").arg(detail);
 }
 
 QString SaveFailedMessage(const QString& path, const QString& detail)
 {
-    return QStringLiteral("Data file : ") + path + QStringLiteral(" could not be saved. ") +
-           QStringLiteral("\n\r") + QStringLiteral(" Error: ") + detail;
+    return Tr::tr("Data file : %1 could not be saved. ").arg(path) + QStringLiteral("\n\r ")
+           + Tr::tr("Error: %1").arg(detail);
 }
 
 int ColorToNumber(const QColor& color)

@@ -72,6 +72,13 @@ QString translatedTestTypeText(const QString& text)
     return QCoreApplication::translate("TestTypes", text.toUtf8().constData());
 }
 
+// The fixed captions of the status bar's panels (none: a panel that shows a value).
+const char* const kStatusCaptions[12] = {QT_TRANSLATE_NOOP("Tmain", "Status:"), nullptr,
+                                         QT_TRANSLATE_NOOP("Tmain", "Points:"), nullptr,
+                                         QT_TRANSLATE_NOOP("Tmain", "Cycle No:"), nullptr, nullptr,
+                                         QT_TRANSLATE_NOOP("Tmain", "Time [s]"), nullptr,
+                                         QT_TRANSLATE_NOOP("Tmain", "Speed:"), nullptr, nullptr};
+
 QToolButton* ribbonButton(QAction* action, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -253,7 +260,10 @@ void Tmain::FormCreate(Dependencies& deps)
 
     // 10. The language of the option "Lang".
     FLocalizer->OnLanguageChanged = [this](const QString& code) { swLang(code); };
-    FLocalizer->SwitchTo(FTestManager->Lang());
+    // A stored language whose file is gone (or damaged) gives English, without a word: the
+    // test window then reads its English settings file, as the user interface reads.
+    if (!FLocalizer->SwitchTo(FTestManager->Lang()) && FTestManager->Lang() != FLocalizer->CurrentCode())
+        swLang(FLocalizer->CurrentCode());
 
     // 11. The configured port, or the one given for this run.
     FMachineLabel = deps.machineLabel;
@@ -357,12 +367,8 @@ void Tmain::buildRibbon()
     }
     curveRow->addStretch(1);
     ui.leftLayout->insertLayout(ui.leftLayout->indexOf(ui.SeriesList1), curveRow);
-    // The chart takes the room; the panel at its left keeps a readable width, wide enough for
-    // its row of commands in any font.
-    const QMargins margins = ui.leftLayout->contentsMargins();
-    const int rowWidth = curveRow->sizeHint().width() + margins.left() + margins.right();
-    ui.leftPanel->setMinimumWidth(std::max(340, rowWidth));
-    ui.leftPanel->setMaximumWidth(std::max(420, rowWidth));
+    FCurveRow = curveRow;
+    fitLeftPanel();
     ui.mainSplitter->setStretchFactor(0, 0);
     ui.mainSplitter->setStretchFactor(1, 1);
     ui.mainSplitter->setSizes({350, 930});
@@ -372,10 +378,22 @@ void Tmain::buildRibbon()
 
 }
 
+void Tmain::fitLeftPanel()
+{
+    // The chart takes the room; the panel at its left keeps a readable width, wide enough for
+    // its row of commands in any font and language.
+    Ui::Tmain& ui = *FUi;
+    const QMargins margins = ui.leftLayout->contentsMargins();
+    FCurveRow->invalidate();
+    const int rowWidth = FCurveRow->sizeHint().width() + margins.left() + margins.right();
+    ui.leftPanel->setMinimumWidth(std::max(340, rowWidth));
+    ui.leftPanel->setMaximumWidth(std::max(420, rowWidth));
+}
+
 void Tmain::buildStatusBar()
 {
-    const char* initial[12] = {"Status:", "OFFLINE", "Points:", "0", "Cycle No:", "0",
-                               "progress", "Time [s]", "0", "Speed:", "0", "[0:0]"};
+    // The panels between the captions start with these values.
+    const char* values[12] = {nullptr, nullptr, nullptr, "0", nullptr, "0", nullptr, nullptr, "0", nullptr, "0", "[0:0]"};
     for (int i = 0; i < 12; ++i) {
         if (i == 1) {
             FStatusButton = new QToolButton(FUi->StatusBar);
@@ -392,7 +410,8 @@ void Tmain::buildStatusBar()
             FProgress->setMaximumWidth(160);
             FUi->StatusBar->addWidget(FProgress);
         } else {
-            FPanels[i] = new QLabel(QString::fromLatin1(initial[i]), FUi->StatusBar);
+            FPanels[i] = new QLabel(kStatusCaptions[i] ? tr(kStatusCaptions[i]) : QString::fromLatin1(values[i]),
+                                    FUi->StatusBar);
             FPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
             if (i == 3 || i == 5 || i == 8 || i == 10)
                 FPanels[i]->setMinimumWidth(60);
@@ -709,11 +728,11 @@ void Tmain::UpdateStatisticBox()
         (curve->*get)(y, x);
         return label + uiNumber(y) + yu + QStringLiteral(" @") + uiNumber(x) + QLatin1Char(' ') + xu;
     };
-    QString text = line(QStringLiteral("Max. = "), &TLineSeriesEXT::GetYmax) + QLatin1Char('\r')
-        + line(QStringLiteral("Min. = "), &TLineSeriesEXT::GetYmin) + QLatin1Char('\r')
-        + line(QStringLiteral("Start = "), &TLineSeriesEXT::GetYStart) + QLatin1Char('\r')
-        + line(QStringLiteral("Break = "), &TLineSeriesEXT::GetYbreak) + QLatin1Char('\r')
-        + QStringLiteral("Mean = ") + uiNumber(curve->GetYmean()) + yu;
+    QString text = line(tr("Max. = "), &TLineSeriesEXT::GetYmax) + QLatin1Char('\r')
+        + line(tr("Min. = "), &TLineSeriesEXT::GetYmin) + QLatin1Char('\r')
+        + line(tr("Start = "), &TLineSeriesEXT::GetYStart) + QLatin1Char('\r')
+        + line(tr("Break = "), &TLineSeriesEXT::GetYbreak) + QLatin1Char('\r')
+        + tr("Mean = ") + uiNumber(curve->GetYmean()) + yu;
     FTestManager->GetStatsString(curve, text);
     // The box shows one line per CR (the windows' result lines use CR as well).
     QString shown = text;
@@ -729,6 +748,19 @@ void Tmain::ProgressBarUpdate()
 // --- machine link events --------------------------------------------------------------------
 
 void Tmain::ChangeSoftwareStatus()
+{
+    const int status = FMachineLink->MachineStatus();
+    showStatusText();
+    // Every (re)connect tells the machine the time-stamp mode of "HWTIMER": a controller that
+    // was switched off in between has forgotten it.
+    const int previous = FLastStatus;
+    FLastStatus = status;
+    if (previous == TZPM_Machine::StatusOffline && status == TZPM_Machine::StatusIdle
+        && FMachineLink->USBActive() && FSoftwareOptions)
+        FMachineLink->SetHWTimeStampActive(FSoftwareOptions->HWTimer());
+}
+
+void Tmain::showStatusText()
 {
     const int status = FMachineLink->MachineStatus();
     const QString port = QStringLiteral(" (") + portShown() + QLatin1Char(')');
@@ -748,13 +780,6 @@ void Tmain::ChangeSoftwareStatus()
         FStatusButton->setText(port);
         break;
     }
-    // Every (re)connect tells the machine the time-stamp mode of "HWTIMER": a controller that
-    // was switched off in between has forgotten it.
-    const int previous = FLastStatus;
-    FLastStatus = status;
-    if (previous == TZPM_Machine::StatusOffline && status == TZPM_Machine::StatusIdle
-        && FMachineLink->USBActive() && FSoftwareOptions)
-        FMachineLink->SetHWTimeStampActive(FSoftwareOptions->HWTimer());
 }
 
 QString Tmain::portShown() const
@@ -799,7 +824,7 @@ void Tmain::CommError()
             if (!kept)
                 text += QLatin1Char(' ') + tr("The test was ended there; too few points had arrived to keep its curve.");
         }
-        FPrompts->inform(QStringLiteral("Error"), text, PromptIcon::Error);
+        FPrompts->inform(tr("Error"), text, PromptIcon::Error);
     });
 }
 
@@ -846,7 +871,8 @@ void Tmain::ShowAboutBox()
         TAboutBox box(FMachineLink.get(), this);
         Localizer* localizer = FLocalizer;
         box.setLanguages(localizer->Languages(), localizer->CurrentCode(),
-                         [localizer](const QString& code) { localizer->SwitchTo(code); });
+                         [localizer](const QString& code) { localizer->SwitchTo(code); },
+                         [localizer](const QString& code) { return localizer->MenuText(code); });
         box.exec();
         hardwareStatus = box.HardwareStatusRequested();
     }
@@ -1072,5 +1098,28 @@ void Tmain::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         JogRelease();
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     QMainWindow::changeEvent(event);
+}
+
+void Tmain::retranslate()
+{
+    // The form's own texts (menus, actions and so the ribbon's buttons, pages, labels), then
+    // what the window built in code. The docked test window and the other windows each
+    // follow the switch on their own.
+    FUi->retranslateUi(this);
+    for (QToolButton* button : FTestTypeButtons)
+        button->setText(translatedTestTypeText(button->property(kButtonCaption).toString()));
+    for (const auto& [type, entry] : FTestTypeEntries)
+        if (const TestTypeRow* row = FTestTypes.Find(type))
+            entry->setText(translatedTestTypeText(row->MenuItem));
+    for (int i = 0; i < 12; ++i)
+        if (kStatusCaptions[i] && FPanels[i])
+            FPanels[i]->setText(tr(kStatusCaptions[i]));
+    showStatusText();
+    UpdateIndicators();
+    fitLeftPanel();
+    if (!FLockTimer && FShown)
+        EnvTimerTimer();
 }

@@ -15,6 +15,7 @@ class FileDialogs;
 class Localizer;
 class Prompts;
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -187,6 +188,8 @@ private:
     void FormDestroy();
     void buildRibbon();
     void buildStatusBar();
+    // The curve panel as wide as its row of commands needs.
+    void fitLeftPanel();
     void applyStartGate();
     void createCommands();
     void connectCommands();
@@ -199,6 +202,10 @@ private:
     void stopRunningTest(bool wait);
     QString portShown() const;
     void swLang(const QString& code);
+    // Every text of the window in the language just switched to.
+    void retranslate();
+    // The status panel's text for the link's state (and port).
+    void showStatusText();
     void StatusBarPanelClick(int index);
 
     std::unique_ptr<Ui::Tmain> FUi;
@@ -252,4 +259,5 @@ private:
     QToolButton* FJogDown = nullptr;
     QToolButton* FJogUp = nullptr;
     QToolButton* FDocxButton = nullptr;
+    QHBoxLayout* FCurveRow = nullptr;  // the commands above the curve list
 };

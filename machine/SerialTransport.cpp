@@ -1,5 +1,7 @@
 #include "machine/SerialTransport.h"
 
+#include <QCoreApplication>
+
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QDeadlineTimer>
@@ -37,7 +39,7 @@ bool SerialTransport::open(const QString& deviceName, qint32 baudRate)
     FBaudRate = baudRate;
     FErrorString.clear();
     if (baudRate <= 0) {
-        FErrorString = QStringLiteral("Invalid baud rate %1").arg(baudRate);
+        FErrorString = QCoreApplication::translate("SerialTransport", "Invalid baud rate %1").arg(baudRate);
         return false;
     }
 
@@ -69,7 +71,7 @@ bool SerialTransport::open(const QString& deviceName, qint32 baudRate)
     if (!opened) {
         FErrorString = FPort->errorString();
         if (FErrorString.isEmpty())
-            FErrorString = QStringLiteral("Cannot open %1").arg(deviceName);
+            FErrorString = QCoreApplication::translate("SerialTransport", "Cannot open %1").arg(deviceName);
         if (FPort->isOpen())
             FPort->close();
         FPort->clearError();

@@ -3,6 +3,7 @@
 #include "machine/TZPM_Machine.h"
 #include "platform/widgets/LedIndicator.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -43,8 +44,6 @@ TfrmDiagnose::TfrmDiagnose(TZPM_Machine* machine, QWidget* parent)
       FSelf(std::make_shared<TfrmDiagnose*>(this))
 {
     setObjectName(QStringLiteral("frmDiagnose"));
-    setWindowTitle(tr("Machine status"));
-
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
     layout->addLayout(groups);
@@ -62,17 +61,42 @@ TfrmDiagnose::TfrmDiagnose(TZPM_Machine* machine, QWidget* parent)
         column->addStretch();
         groups->addWidget(box);
     };
-    addGroup(tr("Status signals"), "GroupStatus", StatusRows, LedIndicator::LitColor::Green);
-    addGroup(tr("Error signals"), "GroupErrors", ErrorRows, LedIndicator::LitColor::Red);
+    addGroup(QString(), "GroupStatus", StatusRows, LedIndicator::LitColor::Green);
+    addGroup(QString(), "GroupErrors", ErrorRows, LedIndicator::LitColor::Red);
 
-    AdvGlowButton1 = new QPushButton(tr("Reset machine"), this);
+    AdvGlowButton1 = new QPushButton(this);
     AdvGlowButton1->setObjectName(QStringLiteral("AdvGlowButton1"));
     AdvGlowButton1->setAutoDefault(false);
     layout->addWidget(AdvGlowButton1);
     connect(AdvGlowButton1, &QPushButton::clicked, this, &TfrmDiagnose::AdvGlowButton1Click);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    retranslate();
     FormCreate();
+}
+
+void TfrmDiagnose::retranslate()
+{
+    setWindowTitle(tr("Machine status"));
+    if (auto* box = findChild<QGroupBox*>(QStringLiteral("GroupStatus")))
+        box->setTitle(tr("Status signals"));
+    if (auto* box = findChild<QGroupBox*>(QStringLiteral("GroupErrors")))
+        box->setTitle(tr("Error signals"));
+    AdvGlowButton1->setText(tr("Reset machine"));
+    const auto captions = [this](const auto& rows) {
+        for (const LedRow& row : rows)
+            if (LedIndicator* led = this->*row.led)
+                led->setCaption(tr(row.caption));
+    };
+    captions(StatusRows);
+    captions(ErrorRows);
+}
+
+void TfrmDiagnose::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 TfrmDiagnose::~TfrmDiagnose()

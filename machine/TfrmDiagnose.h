@@ -40,8 +40,13 @@ public:
     LedIndicator* LED_OT = nullptr;
     QPushButton* AdvGlowButton1 = nullptr;
 
+protected:
+    // Kept open across a language switch: its texts follow it.
+    void changeEvent(QEvent* event) override;
+
 private:
     void FormCreate();
+    void retranslate();
 
     TZPM_Machine* FMachine;
     // The refresh installed in the link holds this weakly, so it never calls a freed window.

@@ -1,5 +1,7 @@
 #include "platform/IniFile.h"
 
+#include <QCoreApplication>
+
 #include "platform/DisplayNumbers.h"
 
 #include "platform/Win1252Codec.h"
@@ -121,7 +123,7 @@ IniFile::IniFile(const QString& fileName) : FFileName(fileName)
     if (!file.exists())
         return;
     if (file.size() > MaxFileSize) {
-        FLoadError = QStringLiteral("%1 is too large for a settings file").arg(fileName);
+        FLoadError = QCoreApplication::translate("IniFile", "%1 is too large for a settings file").arg(fileName);
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {

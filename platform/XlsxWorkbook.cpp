@@ -13,10 +13,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("XlsxWorkbook", text);
-}
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(XlsxWorkbook)
+};
 
 // The longest text a cell holds.
 constexpr qsizetype MaxCellText = 32767;
@@ -27,7 +27,7 @@ XlsxWorkbook::XlsxWorkbook(const QString& target, bool constantMemory) : FTarget
 {
     const QFileInfo info(target);
     if (info.fileName().isEmpty()) {
-        fail(tr("no file name"));
+        fail(Tr::tr("no file name"));
         return;
     }
     // A name reserved beside the target: a rename within one folder replaces the target in one
@@ -49,7 +49,7 @@ XlsxWorkbook::XlsxWorkbook(const QString& target, bool constantMemory) : FTarget
     const QByteArray name = QFile::encodeName(FTemporary);
     FBook = workbook_new_opt(name.constData(), &options);
     if (!FBook)
-        fail(tr("the workbook could not be created"));
+        fail(Tr::tr("the workbook could not be created"));
 }
 
 XlsxWorkbook::~XlsxWorkbook()
@@ -72,7 +72,7 @@ void XlsxWorkbook::discard()
 void XlsxWorkbook::fail(const QString& reason)
 {
     if (FFailure.isEmpty())
-        FFailure = reason.isEmpty() ? tr("unknown error") : reason;
+        FFailure = reason.isEmpty() ? Tr::tr("unknown error") : reason;
 }
 
 void XlsxWorkbook::refused(lxw_error error)
@@ -87,7 +87,7 @@ XlsxWorkbook::Sheet XlsxWorkbook::addSheet(const QString& name)
     const QByteArray utf8 = name.toUtf8();
     Sheet sheet = workbook_add_worksheet(FBook, name.isEmpty() ? nullptr : utf8.constData());
     if (!sheet)
-        fail(tr("the sheet name \"%1\" is not accepted").arg(name));
+        fail(Tr::tr("the sheet name \"%1\" is not accepted").arg(name));
     return sheet;
 }
 
@@ -122,7 +122,7 @@ void XlsxWorkbook::writeDateTime(Sheet sheet, int row, int col, const QDateTime&
 bool XlsxWorkbook::commit()
 {
     if (!FBook) {
-        fail(tr("the workbook could not be created"));
+        fail(Tr::tr("the workbook could not be created"));
         discard();
         return false;
     }

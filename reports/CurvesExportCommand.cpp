@@ -13,10 +13,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CurvesExportCommand", text);
-}
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CurvesExportCommand)
+};
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void CurvesExportCommand::ExportCurvesDia()
         return;
     const QString error = exporter.write(target);
     if (!error.isEmpty()) {
-        FPrompts.inform(tr("Error"), error, PromptIcon::Error);
+        FPrompts.inform(Tr::tr("Error"), error, PromptIcon::Error);
         return;
     }
     if (FOptions.ShowExcelOutput() && OpenFile)

@@ -43,7 +43,7 @@ QString CurvesXlsxExport::name() const
 
 QString CurvesXlsxExport::fileFilter() const
 {
-    return QStringLiteral("MS Excel files (*.xlsx)");
+    return QCoreApplication::translate("CurvesXlsxExport", "MS Excel files (*.xlsx)");
 }
 
 QString CurvesXlsxExport::write(const QString& path)

@@ -1,5 +1,7 @@
 #include "reports/ModulusReportLayout.h"
 
+#include <QCoreApplication>
+
 #include "platform/report/ReportLayout.h"
 #include "reports/ReportLayoutParts.h"
 
@@ -38,15 +40,15 @@ void buildModulusReportLayout(ReportLayout& layout)
 
     // Settings, chart and result texts: 7 + 3 rows of 6 + 7 + chart 114 + 2 + texts 44.
     ReportBand& title = layout.addBand(QStringLiteral("ReportTitle1"), ReportBandKind::ReportTitle, 196);
-    title.add(reportLabel(QStringLiteral("SettingsLabel"), QRectF(0, 0, 40, 7), QStringLiteral("Settings:"),
+    title.add(reportLabel(QStringLiteral("SettingsLabel"), QRectF(0, 0, 40, 7), QCoreApplication::translate("ModulusReportLayout", "Settings:"),
                           headingFont()));
-    addRow(title, QStringLiteral("Customer"), 0, 7, QStringLiteral("Customer: "), QStringLiteral("CUSTOMER"));
-    addRow(title, QStringLiteral("Part"), 0, 13, QStringLiteral("Part No: "), QStringLiteral("PART"));
-    addRow(title, QStringLiteral("Order"), 0, 19, QStringLiteral("Order No: "), QStringLiteral("ORDER"));
-    addRow(title, QStringLiteral("Tester"), 95, 7, QStringLiteral("Tester: "), QStringLiteral("TESTER"));
-    addRow(title, QStringLiteral("Material"), 95, 13, QStringLiteral("Material: "), QStringLiteral("MATERIAL"));
-    addRow(title, QStringLiteral("Date"), 95, 19, QStringLiteral("Date:"), QStringLiteral("DATE"));
-    title.add(reportLabel(QStringLiteral("ChartLabel"), QRectF(0, 26, 40, 7), QStringLiteral("Chart:"),
+    addRow(title, QStringLiteral("Customer"), 0, 7, QCoreApplication::translate("ModulusReportLayout", "Customer: "), QStringLiteral("CUSTOMER"));
+    addRow(title, QStringLiteral("Part"), 0, 13, QCoreApplication::translate("ModulusReportLayout", "Part No: "), QStringLiteral("PART"));
+    addRow(title, QStringLiteral("Order"), 0, 19, QCoreApplication::translate("ModulusReportLayout", "Order No: "), QStringLiteral("ORDER"));
+    addRow(title, QStringLiteral("Tester"), 95, 7, QCoreApplication::translate("ModulusReportLayout", "Tester: "), QStringLiteral("TESTER"));
+    addRow(title, QStringLiteral("Material"), 95, 13, QCoreApplication::translate("ModulusReportLayout", "Material: "), QStringLiteral("MATERIAL"));
+    addRow(title, QStringLiteral("Date"), 95, 19, QCoreApplication::translate("ModulusReportLayout", "Date:"), QStringLiteral("DATE"));
+    title.add(reportLabel(QStringLiteral("ChartLabel"), QRectF(0, 26, 40, 7), QCoreApplication::translate("ModulusReportLayout", "Chart:"),
                           headingFont()));
     title.add(reportPicture(QStringLiteral("ZPic"), QRectF(0, 34, width, 114)));
     for (const auto& [name, x] : {std::pair{QStringLiteral("EResults"), 0.0}, std::pair{QStringLiteral("eResults2"), 95.0}}) {
@@ -61,7 +63,7 @@ void buildModulusReportLayout(ReportLayout& layout)
 
     ReportBand& columns = layout.addBand(QStringLiteral("Header1"), ReportBandKind::Header, 20);
     columns.headerOf = QStringLiteral("MasterData1");
-    columns.add(reportLabel(QStringLiteral("ResultsLabel"), QRectF(0, 0, 40, 7), QStringLiteral("Results:"),
+    columns.add(reportLabel(QStringLiteral("ResultsLabel"), QRectF(0, 0, 40, 7), QCoreApplication::translate("ModulusReportLayout", "Results:"),
                             headingFont()));
     const QFont bold = reportFont(9, true);
     const struct {

@@ -1,5 +1,7 @@
 #include "reports/PrintedReportLayout.h"
 
+#include <QCoreApplication>
+
 #include "platform/report/ReportLayout.h"
 #include "reports/ReportLayoutParts.h"
 
@@ -21,7 +23,37 @@ void addCells(ReportBand& band, const QString& prefix, const QString& fieldPrefi
     }
 }
 
+// The fixed captions of the report, by the name of their label object.
+const struct {
+    const char* name;
+    const char* text;
+} kCaptions[] = {
+    {"ProjectLabel", QT_TRANSLATE_NOOP("PrintedReportLayout", "Project:")},
+    {"LORDER", QT_TRANSLATE_NOOP("PrintedReportLayout", "Order No.: ")},
+    {"LPART", QT_TRANSLATE_NOOP("PrintedReportLayout", "Part No.: ")},
+    {"LCUSTOMER", QT_TRANSLATE_NOOP("PrintedReportLayout", "Customer: ")},
+    {"LTESTER", QT_TRANSLATE_NOOP("PrintedReportLayout", "Tester: ")},
+    {"LMETHOD", QT_TRANSLATE_NOOP("PrintedReportLayout", "Method:")},
+    {"LDATE", QT_TRANSLATE_NOOP("PrintedReportLayout", "Execution date:")},
+    {"ChartLabel", QT_TRANSLATE_NOOP("PrintedReportLayout", "Chart:")},
+    {"SampleLabel", QT_TRANSLATE_NOOP("PrintedReportLayout", "Sample:")},
+    {"LSLength", QT_TRANSLATE_NOOP("PrintedReportLayout", "Length:")},
+    {"LSWidth", QT_TRANSLATE_NOOP("PrintedReportLayout", "Width:")},
+    {"LSDiameter", QT_TRANSLATE_NOOP("PrintedReportLayout", "Diameter:")},
+    {"LSMaterial", QT_TRANSLATE_NOOP("PrintedReportLayout", "Material:")},
+    {"LSThickness", QT_TRANSLATE_NOOP("PrintedReportLayout", "Thickness:")},
+    {"ResultsLabel", QT_TRANSLATE_NOOP("PrintedReportLayout", "Results:")},
+    {"PageNumber", QT_TRANSLATE_NOOP("PrintedReportLayout", "Page: [Page#]")},
+};
+
 }  // namespace
+
+void retranslatePrintedReportLayout(ReportLayout& layout)
+{
+    for (const auto& caption : kCaptions)
+        if (ReportObject* label = layout.object(QLatin1String(caption.name)))
+            label->text = QCoreApplication::translate("PrintedReportLayout", caption.text);
+}
 
 void buildPrintedReportLayout(ReportLayout& layout)
 {
@@ -39,48 +71,42 @@ void buildPrintedReportLayout(ReportLayout& layout)
 
     ReportBand& title = layout.addBand(QStringLiteral("ReportTitle1"), ReportBandKind::ReportTitle,
                                        28 + 115 + 3);
-    title.add(reportLabel(QStringLiteral("ProjectLabel"), QRectF(0, 0, 40, 6), QStringLiteral("Project:"),
+    title.add(reportLabel(QStringLiteral("ProjectLabel"), QRectF(0, 0, 40, 6), QString(),
                    reportFont(10, true)));
-    const char* left[][2] = {{"Order No.: ", "ORDER"}, {"Part No.: ", "PART"}, {"Customer: ", "CUSTOMER"}};
-    const char* right[][2] = {{"Tester: ", "TESTER"}, {"Method:", "METHOD"}, {"Execution date:", "DATE"}};
+    const char* left[] = {"ORDER", "PART", "CUSTOMER"};
+    const char* right[] = {"TESTER", "METHOD", "DATE"};
     for (int i = 0; i < 3; ++i) {
         const double y = 6 + 5 * i;
-        title.add(reportLabel(QStringLiteral("L") + QLatin1String(left[i][1]), QRectF(0, y, 25, 5),
-                       QString::fromLatin1(left[i][0])));
-        title.add(reportLabel(QString::fromLatin1(left[i][1]), QRectF(25, y, 70, 5),
-                       QStringLiteral("[GeneralData.%1]").arg(QLatin1String(left[i][1]))));
-        title.add(reportLabel(QStringLiteral("L") + QLatin1String(right[i][1]), QRectF(100, y, 28, 5),
-                       QString::fromLatin1(right[i][0])));
-        title.add(reportLabel(QString::fromLatin1(right[i][1]), QRectF(128, y, width - 128, 5),
-                       QStringLiteral("[GeneralData.%1]").arg(QLatin1String(right[i][1]))));
+        title.add(reportLabel(QStringLiteral("L") + QLatin1String(left[i]), QRectF(0, y, 25, 5), QString()));
+        title.add(reportLabel(QString::fromLatin1(left[i]), QRectF(25, y, 70, 5),
+                       QStringLiteral("[GeneralData.%1]").arg(QLatin1String(left[i]))));
+        title.add(reportLabel(QStringLiteral("L") + QLatin1String(right[i]), QRectF(100, y, 28, 5), QString()));
+        title.add(reportLabel(QString::fromLatin1(right[i]), QRectF(128, y, width - 128, 5),
+                       QStringLiteral("[GeneralData.%1]").arg(QLatin1String(right[i]))));
     }
-    title.add(reportLabel(QStringLiteral("ChartLabel"), QRectF(0, 22, 40, 6), QStringLiteral("Chart:"),
-                   reportFont(10, true)));
+    title.add(reportLabel(QStringLiteral("ChartLabel"), QRectF(0, 22, 40, 6), QString(), reportFont(10, true)));
     title.add(reportPicture(QStringLiteral("ZPic"), QRectF(0, 28, width, 115), false));
 
     ReportBand& sample = layout.addBand(QStringLiteral("MasterData2"), ReportBandKind::MasterData, 24);
     sample.dataSet = QStringLiteral("ZSample");
-    sample.add(reportLabel(QStringLiteral("SampleLabel"), QRectF(0, 1, 40, 6), QStringLiteral("Sample:"),
-                    reportFont(10, true)));
+    sample.add(reportLabel(QStringLiteral("SampleLabel"), QRectF(0, 1, 40, 6), QString(), reportFont(10, true)));
     sample.add(reportRule(QStringLiteral("SampleRule"), 7, width, 2));
-    const char* sampleRows[][3][2] = {
-        {{"Length:", "SLength"}, {"Width:", "SWidth"}, {"Diameter:", "SDiameter"}},
-        {{"Material:", "SMaterial"}, {"Thickness:", "SThickness"}, {nullptr, nullptr}}};
+    const char* sampleRows[][3] = {{"SLength", "SWidth", "SDiameter"}, {"SMaterial", "SThickness", nullptr}};
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {
-            if (!sampleRows[row][col][0])
+            if (!sampleRows[row][col])
                 continue;
             const double x = 63.0 * col, y = 9 + 6 * row;
-            sample.add(reportLabel(QStringLiteral("L") + QLatin1String(sampleRows[row][col][1]),
-                            QRectF(x, y, 20, 5), QString::fromLatin1(sampleRows[row][col][0])));
-            sample.add(reportLabel(QString::fromLatin1(sampleRows[row][col][1]), QRectF(x + 20, y, 42, 5),
-                            QStringLiteral("[%1]").arg(QLatin1String(sampleRows[row][col][1]))));
+            sample.add(reportLabel(QStringLiteral("L") + QLatin1String(sampleRows[row][col]), QRectF(x, y, 20, 5),
+                                   QString()));
+            sample.add(reportLabel(QString::fromLatin1(sampleRows[row][col]), QRectF(x + 20, y, 42, 5),
+                            QStringLiteral("[%1]").arg(QLatin1String(sampleRows[row][col]))));
         }
 
     ReportBand& columns = layout.addBand(QStringLiteral("Header1"), ReportBandKind::Header, 16);
     columns.headerOf = QStringLiteral("MasterData1");
     columns.stretch = true;
-    columns.add(reportLabel(QStringLiteral("ResultsLabel"), QRectF(0, 1, 30, 6), QStringLiteral("Results:"),
+    columns.add(reportLabel(QStringLiteral("ResultsLabel"), QRectF(0, 1, 30, 6), QString(),
                      reportFont(10, true)));
     columns.add(reportRule(QStringLiteral("ResultsRule"), 7, width, 0.5));
     addCells(columns, QStringLiteral("Col"), QStringLiteral("SheetTitles.Col"), 9, 7, reportFont(8, true));
@@ -99,5 +125,6 @@ void buildPrintedReportLayout(ReportLayout& layout)
     ReportBand& footer = layout.addBand(QStringLiteral("PageFooter1"), ReportBandKind::PageFooter, 8);
     footer.add(reportRule(QStringLiteral("FooterRule"), 1, width, 0.5));
     footer.add(reportLabel(QStringLiteral("PageNumber"), QRectF(width - 40, 2, 40, 5),
-                    QStringLiteral("Page: [Page#]"), reportFont(8), Qt::AlignRight | Qt::AlignVCenter));
+                    QString(), reportFont(8), Qt::AlignRight | Qt::AlignVCenter));
+    retranslatePrintedReportLayout(layout);
 }

@@ -12,10 +12,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("StatsExports", text);
-}
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(StatsExports)
+};
 
 QString force(double v)
 {
@@ -52,12 +52,12 @@ std::vector<StatsRow> CollectStatsRows(const TSeriesManagerExt& series)
 
 QString StatsXlsxExport::name() const
 {
-    return tr("Statistics to Excel");
+    return Tr::tr("Statistics to Excel");
 }
 
 QString StatsXlsxExport::fileFilter() const
 {
-    return QStringLiteral("MS Excel files (*.xlsx)");
+    return Tr::tr("MS Excel files (*.xlsx)");
 }
 
 QString StatsXlsxExport::write(const QString& path)
@@ -91,12 +91,12 @@ QString StatsXlsxExport::write(const QString& path)
 
 QString StatsTxtExport::name() const
 {
-    return tr("Statistics to text");
+    return Tr::tr("Statistics to text");
 }
 
 QString StatsTxtExport::fileFilter() const
 {
-    return QStringLiteral("txt files (*.txt)");
+    return Tr::tr("txt files (*.txt)");
 }
 
 QStringList StatsTxtExport::Lines(const std::vector<StatsRow>& rows)
@@ -123,12 +123,12 @@ QString StatsTxtExport::write(const QString& path)
 
 QString StatsCsvExport::name() const
 {
-    return tr("Statistics to CSV");
+    return Tr::tr("Statistics to CSV");
 }
 
 QString StatsCsvExport::fileFilter() const
 {
-    return QStringLiteral("csv files (*.csv)");
+    return Tr::tr("csv files (*.csv)");
 }
 
 QStringList StatsCsvExport::Lines(const std::vector<StatsRow>& rows, const QString& separator)

@@ -226,7 +226,7 @@ void TScanForm::SetupAxes()
         FYchrd = QStringLiteral("[N]");
         chart->setLeftAxisTitle(QStringLiteral("F ") + FYchrd);
         chart->setBottomAxisTitle(QStringLiteral("s ") + FXchrd);
-        chart->setTitle(QStringLiteral("Flexural Modulus "));
+        chart->setTitle(tr("Flexural Modulus "));
     }
 }
 

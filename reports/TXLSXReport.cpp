@@ -21,10 +21,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TXLSXReport", text);
-}
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TXLSXReport)
+};
 
 bool isPlaceholder(const QString& upper)
 {
@@ -46,7 +46,7 @@ TXLSXReport::TXLSXReport(TSeriesManagerExt& series, const TSoftwareOptions& opti
 void TXLSXReport::ProcessReport()
 {
     if (!QFileInfo::exists(FTemplateFile)) {
-        FPrompts.inform(tr("Error"), tr("Error: File does not exists!"), PromptIcon::Error);
+        FPrompts.inform(Tr::tr("Error"), Tr::tr("Error: File does not exists!"), PromptIcon::Error);
         return;
     }
     // The template is never written, also not when it is chosen as the output.
@@ -54,12 +54,12 @@ void TXLSXReport::ProcessReport()
     const QFileInfo out(FOutputFile);
     if (in.canonicalFilePath() == out.canonicalFilePath() ||
         in.absoluteFilePath() == out.absoluteFilePath()) {
-        FPrompts.inform(tr("Error"), tr("The output file must not be the template."), PromptIcon::Error);
+        FPrompts.inform(Tr::tr("Error"), Tr::tr("The output file must not be the template."), PromptIcon::Error);
         return;
     }
     const QString error = ParceTemplate(FTemplateFile);
     if (!error.isEmpty())
-        FPrompts.inform(tr("Error"), error, PromptIcon::Error);
+        FPrompts.inform(Tr::tr("Error"), error, PromptIcon::Error);
 }
 
 QString TXLSXReport::ParceTemplate(const QString& fileName)
@@ -69,7 +69,7 @@ QString TXLSXReport::ParceTemplate(const QString& fileName)
         return {};
     auto* stats = dynamic_cast<TSTats*>(FSeries.Stats());
     if (!stats)
-        return tr("No statistics");
+        return Tr::tr("No statistics");
 
     std::unique_ptr<TfrmProgress1> progress;
     if (ShowProgressWindow) {
@@ -87,11 +87,11 @@ QString TXLSXReport::ParceTemplate(const QString& fileName)
     };
 
     XlsxTemplate book;
-    step(0, QStringLiteral("[starting data export...]"));
+    step(0, Tr::tr("[starting data export...]"));
     QString error = book.open(fileName);
     if (!error.isEmpty())
         return error;
-    step(10, QStringLiteral("[read ") + fileName + QStringLiteral(" template...]"));
+    step(10, Tr::tr("[read %1 template...]").arg(fileName));
 
     auto upperText = [&book](const XlsxTemplate::CellRef& c) {
         return book.isText(c.Row, c.Column) ? book.text(c.Row, c.Column).toUpper() : QString();
@@ -112,7 +112,7 @@ QString TXLSXReport::ParceTemplate(const QString& fileName)
         for (int i = 1; i < n; ++i)
             book.copyRow(curveRow, curveRow + i);
     }
-    step(20, QStringLiteral("[insert new rows...]"));
+    step(20, Tr::tr("[insert new rows...]"));
 
     // The copies address ticked curves 0, 1, 2 ...; a "#" cell of any other row addresses
     // curve 0 and leaves the cells below it alone.
@@ -130,9 +130,9 @@ QString TXLSXReport::ParceTemplate(const QString& fileName)
             book.writeText(c.Row, c.Column, zero.replace(u'#', QStringLiteral("0")));
         }
     }
-    step(30, QStringLiteral("[replace rows...]"));
+    step(30, Tr::tr("[replace rows...]"));
 
-    step(40, QStringLiteral("[place values...]"));
+    step(40, Tr::tr("[place values...]"));
     const double scale = FOptions.XRScale();
     for (const XlsxTemplate::CellRef& c : book.cells()) {
         const QString upper = upperText(c);
@@ -159,21 +159,21 @@ QString TXLSXReport::ParceTemplate(const QString& fileName)
                 folder = QDir::tempPath();
             const QString pictureFile = QDir(folder).filePath(QStringLiteral("tmp.png"));
             if (picture.isNull() || !picture.save(pictureFile, "PNG"))
-                return tr("The chart picture cannot be written to %1").arg(QDir::toNativeSeparators(pictureFile));
+                return Tr::tr("The chart picture cannot be written to %1").arg(QDir::toNativeSeparators(pictureFile));
             QFile png(pictureFile);
             if (!png.open(QIODevice::ReadOnly))
-                return tr("The chart picture cannot be read from %1").arg(QDir::toNativeSeparators(pictureFile));
+                return Tr::tr("The chart picture cannot be read from %1").arg(QDir::toNativeSeparators(pictureFile));
             error = book.addPicture(c.Row, c.Column, png.readAll(), 0, 0, scale);
             if (!error.isEmpty())
                 return error;
         }
     }
 
-    step(80, QStringLiteral("[prepare file to save...]"));
+    step(80, Tr::tr("[prepare file to save...]"));
     error = book.save(FOutputFile);
     if (!error.isEmpty())
         return error;
-    step(100, QStringLiteral("[ready!]"));
+    step(100, Tr::tr("[ready!]"));
     progress.reset();
     if (FOptions.ShowXLSReport() && OpenFile)
         OpenFile(FOutputFile);

@@ -8,12 +8,6 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
-namespace {
-
-const QString kFilter = QStringLiteral("xlsx files (*.xlsx)");
-
-}  // namespace
-
 TXlsxTemplates::TXlsxTemplates(TSoftwareOptions& options, QWidget* parent)
     : QDialog(parent), FOptions(options), FUi(std::make_unique<Ui::TXlsxTemplates>())
 {
@@ -58,7 +52,7 @@ void TXlsxTemplates::FormCreate(int tickedCurves)
 
 void TXlsxTemplates::eTemplateClickBtn()
 {
-    const QString chosen = ChooseOpenFile ? ChooseOpenFile(tr("Select template file"), FUi->eTemplate->text(), kFilter)
+    const QString chosen = ChooseOpenFile ? ChooseOpenFile(tr("Select template file"), FUi->eTemplate->text(), tr("xlsx files (*.xlsx)"))
                                           : QString();
     if (!chosen.isEmpty())
         FUi->eTemplate->setText(chosen);
@@ -66,7 +60,7 @@ void TXlsxTemplates::eTemplateClickBtn()
 
 void TXlsxTemplates::eOutputClickBtn()
 {
-    const QString chosen = ChooseSaveFile ? ChooseSaveFile(tr("output file path"), FUi->eOutput->text(), kFilter)
+    const QString chosen = ChooseSaveFile ? ChooseSaveFile(tr("output file path"), FUi->eOutput->text(), tr("xlsx files (*.xlsx)"))
                                           : QString();
     if (!chosen.isEmpty())
         FUi->eOutput->setText(chosen);

@@ -131,6 +131,15 @@ void TfrmReport::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void TfrmReport::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        FUi->retranslateUi(this);
+        retranslatePrintedReportLayout(FPrinting.layout());
+    }
+    QDialog::changeEvent(event);
+}
+
 void TfrmReport::hideEvent(QHideEvent* event)
 {
     if (!event->spontaneous() && !FormClose() && FContext.Messages)
@@ -245,13 +254,13 @@ QString TfrmReport::columnHeader(const QString& key) const
 {
     const QString fromStats = statsKey(key);
     if (fromStats == QLatin1String("F-MAX"))
-        return QStringLiteral("Fmax, N");
+        return tr("Fmax, N");
     if (fromStats == QLatin1String("W-MAX_S"))
-        return QStringLiteral("Xmax, mm");
+        return tr("Xmax, mm");
     if (fromStats == QLatin1String("F-BREAK_S"))
-        return QStringLiteral("Fbr, N");
+        return tr("Fbr, N");
     if (fromStats == QLatin1String("W-BREAK_S"))
-        return QStringLiteral("Xbr, mm");
+        return tr("Xbr, mm");
     ChartView* chart = FContext.Series ? FContext.Series->Chart() : nullptr;
     const QString left = chart ? chart->leftAxisTitle() : QString();
     const QString bottom = chart ? chart->bottomAxisTitle() : QString();

@@ -91,6 +91,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A language switch: the window and its printed report's captions follow it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void fillLists();

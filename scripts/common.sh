@@ -1,7 +1,8 @@
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 PACKAGES=(qt6-base-dev qt6-serialport-dev libqcustomplot-dev libqcustomplot2.1-qt6 libzip-dev
           libpugixml-dev libxlsxwriter-dev pkgconf xvfb xauth python3-openpyxl cmake g++
-          libgtest-dev libgmock-dev libbenchmark-dev locales python3 poppler-utils fonts-dejavu-core)
+          libgtest-dev libgmock-dev libbenchmark-dev locales python3 poppler-utils fonts-dejavu-core
+          qt6-tools-dev qt6-l10n-tools)
 
 ensure_packages() {
   local missing=()

@@ -24,6 +24,8 @@ template <class Window> ITest* makeWindow(const TestTypeRow& row, const TestWind
     return new Window(context);
 }
 
+// The captions (Caption, Button, MenuItem) are marked for translation under "TestTypes": the
+// table keeps them untranslated, those who show them translate them.
 QString text(const char* latin1)
 {
     return QString::fromLatin1(latin1);
@@ -35,62 +37,60 @@ TestTypeTable BuildTestTypeTable()
 {
     // A type without Factory has no window yet: its commands are shown disabled. Adding a
     // window is its folder and its Factory here.
-    const QString tensileButton = text("Tensile test");
-    const QString compressionButton = text("Compression test");
-    const QString bendingButton = text("Bending test ");
-    const QString standard = text("Standard");
+    const QString tensileButton = text(QT_TRANSLATE_NOOP("TestTypes", "Tensile test"));
+    const QString compressionButton = text(QT_TRANSLATE_NOOP("TestTypes", "Compression test"));
+    const QString bendingButton = text(QT_TRANSLATE_NOOP("TestTypes", "Bending test "));
+    const QString standard = text(QT_TRANSLATE_NOOP("TestTypes", "Standard"));
     return TestTypeTable({
-        {.Type = kTensileTest, .Name = text("Tensile test"), .Caption = text("Tensile Test"),
+        {.Type = kTensileTest, .Name = text("Tensile test"), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "Tensile Test")),
          .SettingsName = text("Tensile Test"), .SessionPrefix = text("Tensile_"), .Button = tensileButton,
          .ButtonObjectName = text("bTensile"), .OwnsButton = true, .MenuItem = standard,
          .ReportStyle = text("Tensile"), .ModulusWindow = true,
          .StatsStandard = TStatsStandard::ISO6892, .Factory = makeWindow<TTensileTestForm>},
-        {.Type = kTAPPIT494, .Name = text("Tensile test"), .Caption = text("Tappi T494"),
+        {.Type = kTAPPIT494, .Name = text("Tensile test"), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "Tappi T494")),
          .SettingsName = text("Tappi T494"), .SessionPrefix = text("TAPPIT494_"), .Button = tensileButton,
-         .MenuItem = text("Tappi T494"), .MenuItemOption = text("T494"),
+         .MenuItem = text(QT_TRANSLATE_NOOP("TestTypes", "Tappi T494")), .MenuItemOption = text("T494"),
          .Factory = makeWindow<TTappiT494TestForm>},
-        {.Type = kCompressionTest, .Name = text("Compression test"), .Caption = text("Compression Test"),
+        {.Type = kCompressionTest, .Name = text("Compression test"), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "Compression Test")),
          .SettingsName = text("compression"), .SessionPrefix = text("Compression_"), .Button = compressionButton,
          .ButtonObjectName = text("bCompression"), .OwnsButton = true, .MenuItem = standard,
          .ReportStyle = text("Compression"), .Factory = makeWindow<TCTTestForm>},
-        {.Type = kEN826, .Name = text("EN826"), .Caption = text("EN826"), .SettingsName = text("EN826"),
-         .SessionPrefix = text("EN826_"), .Button = compressionButton, .MenuItem = text("EN826"),
+        {.Type = kEN826, .Name = text("EN826"), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "EN826")), .SettingsName = text("EN826"),
+         .SessionPrefix = text("EN826_"), .Button = compressionButton, .MenuItem = text(QT_TRANSLATE_NOOP("TestTypes", "EN826")),
          .MenuItemOption = text("EN826"), .ReportStyle = text("EN826"), .ModulusWindow = true,
          .StatsStandard = TStatsStandard::EN826, .Factory = makeWindow<TfrmEN826>},
-        {.Type = kHys1Test, .Name = text("hysteresis test"), .Caption = text("Hysteresis Test"),
-         .SettingsName = text("Hysteresis Test"), .SessionPrefix = text("Hys_"), .Button = text("Hysteresis"),
+        {.Type = kHys1Test, .Name = text("hysteresis test"), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "Hysteresis Test")),
+         .SettingsName = text("Hysteresis Test"), .SessionPrefix = text("Hys_"), .Button = text(QT_TRANSLATE_NOOP("TestTypes", "Hysteresis")),
          .ButtonObjectName = text("bHysteresis"), .OwnsButton = true, .ReportStyle = text("Hys1"),
          .Factory = makeWindow<THys1TestForm>},
-        {.Type = kConstantForceTest, .Name = text("Force regualtion"), .Caption = text("Constant force"),
+        {.Type = kConstantForceTest, .Name = text("Force regualtion"), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "Constant force")),
          .SettingsName = text("Constant force"), .SessionPrefix = text("ForceReg_"),
-         .Button = text("Force regulation"), .ButtonObjectName = text("bForceRegulation"), .OwnsButton = true,
+         .Button = text(QT_TRANSLATE_NOOP("TestTypes", "Force regulation")), .ButtonObjectName = text("bForceRegulation"), .OwnsButton = true,
          .ReportStyle = text("FroceReg"), .Factory = makeWindow<TForceRegTestForm>},
-        {.Type = kPeelingTest, .Name = text("Peeling test"), .Caption = text("Peel Test"),
-         .SettingsName = text("Peel Test"), .SessionPrefix = text("Peel_"), .Button = text("Peel test"),
+        {.Type = kPeelingTest, .Name = text("Peeling test"), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "Peel Test")),
+         .SettingsName = text("Peel Test"), .SessionPrefix = text("Peel_"), .Button = text(QT_TRANSLATE_NOOP("TestTypes", "Peel test")),
          .ButtonObjectName = text("bPeel"), .OwnsButton = true, .ButtonOption = text("PeelingUnits"),
          .MenuItem = standard, .Factory = makeWindow<TPeelTestForm>},
         // Reached only through a stored "TESTTYPE": no command selects it.
-        {.Type = kISO4674, .Name = text("ISO4674-1"), .Caption = text("ISO4674-1"), .SettingsName = text("ISO4674-1"),
+        {.Type = kISO4674, .Name = text("ISO4674-1"), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "ISO4674-1")), .SettingsName = text("ISO4674-1"),
          .SessionPrefix = text("ISO4674_"), .Factory = makeWindow<TfrmISO4674>},
-        {.Type = kBend1, .Name = text("Bending test"), .Caption = text("ISO 5628"), .SettingsName = text("ISO 5628"),
+        {.Type = kBend1, .Name = text("Bending test"), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "ISO 5628")), .SettingsName = text("ISO 5628"),
          .SessionPrefix = text("Bend_"), .Button = bendingButton, .ButtonObjectName = text("bBending"),
-         .OwnsButton = true, .ButtonOption = text("BendUnits"), .MenuItem = text("ISO 5628"),
-         .MenuItemOption = text("ISO5628"),
-         .Factory = makeWindow<TBendingTestForm>},
-        {.Type = kEN12089, .Name = text("EN 12089 "), .Caption = text("EN 12089"), .SettingsName = text("EN 12089"),
-         .SessionPrefix = text("EN12089_"), .Button = bendingButton, .MenuItem = text("EN 12089"),
-         .MenuItemOption = text("EN12089"),
-         .Factory = makeWindow<TBendingTestForm>},
-        {.Type = kISO14125, .Name = text("EN 12089 "), .Caption = text("ISO14125"), .SettingsName = text("ISO14125"),
-         .SessionPrefix = text("ISO14125_"), .Button = bendingButton, .MenuItem = text("ISO 14125"),
+         .OwnsButton = true, .ButtonOption = text("BendUnits"), .MenuItem = text(QT_TRANSLATE_NOOP("TestTypes", "ISO 5628")),
+         .MenuItemOption = text("ISO5628"), .Factory = makeWindow<TBendingTestForm>},
+        {.Type = kEN12089, .Name = text("EN 12089 "), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "EN 12089")), .SettingsName = text("EN 12089"),
+         .SessionPrefix = text("EN12089_"), .Button = bendingButton, .MenuItem = text(QT_TRANSLATE_NOOP("TestTypes", "EN 12089")),
+         .MenuItemOption = text("EN12089"), .Factory = makeWindow<TBendingTestForm>},
+        {.Type = kISO14125, .Name = text("EN 12089 "), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "ISO14125")), .SettingsName = text("ISO14125"),
+         .SessionPrefix = text("ISO14125_"), .Button = bendingButton, .MenuItem = text(QT_TRANSLATE_NOOP("TestTypes", "ISO 14125")),
          .MenuItemOption = text("ISO14125"), .ModulusWindow = true,
          .Factory = makeWindow<TBendingTestForm>},
-        {.Type = kISO178, .Name = text("EN 12089 "), .Caption = text("ISO178"), .SettingsName = text("ISO178"),
-         .SessionPrefix = text("ISO178_"), .Button = bendingButton, .MenuItem = text("ISO 178"),
+        {.Type = kISO178, .Name = text("EN 12089 "), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "ISO178")), .SettingsName = text("ISO178"),
+         .SessionPrefix = text("ISO178_"), .Button = bendingButton, .MenuItem = text(QT_TRANSLATE_NOOP("TestTypes", "ISO 178")),
          .MenuItemOption = text("ISO178"), .ModulusWindow = true,
          .Factory = makeWindow<TBendingTestForm>},
-        {.Type = kFrictionTest, .Name = text("Friction test"), .Caption = text("Friction Test"),
-         .SettingsName = text("Friction Test"), .SessionPrefix = text("Friction_"), .Button = text("Friction test"),
+        {.Type = kFrictionTest, .Name = text("Friction test"), .Caption = text(QT_TRANSLATE_NOOP("TestTypes", "Friction Test")),
+         .SettingsName = text("Friction Test"), .SessionPrefix = text("Friction_"), .Button = text(QT_TRANSLATE_NOOP("TestTypes", "Friction test")),
          .ButtonObjectName = text("bFriction"), .OwnsButton = true, .ButtonOption = text("FrictionUnits"),
          .Factory = makeWindow<TFrTestForm>},
     });

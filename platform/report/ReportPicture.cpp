@@ -1,5 +1,7 @@
 #include "platform/report/ReportPicture.h"
 
+#include <QCoreApplication>
+
 #include <QImageReader>
 
 QImage readReportPicture(const QString& path, int maxSide, QString* error)
@@ -14,7 +16,7 @@ QImage readReportPicture(const QString& path, int maxSide, QString* error)
         } else if (qint64(size.width()) * size.height() > qint64(8000) * 8000) {
             // Decoding it whole would take gigabytes; such a picture is refused.
             if (error)
-                *error = QStringLiteral("%1 is too large (%2 x %3)")
+                *error = QCoreApplication::translate("ReportPicture", "%1 is too large (%2 x %3)")
                              .arg(path)
                              .arg(size.width())
                              .arg(size.height());

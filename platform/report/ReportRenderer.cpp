@@ -17,14 +17,14 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportRenderer", text);
-}
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ReportRenderer)
+};
 
 QString cannotWrite(const QString& path, const QString& why)
 {
-    return tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), why);
+    return Tr::tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), why);
 }
 
 QRectF toDevice(const QRectF& mm, double pxPerMm)
@@ -128,7 +128,7 @@ QString writePdf(const ReportDocument& doc, const QString& path)
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            return cannotWrite(path, tr("the PDF could not be started"));
+            return cannotWrite(path, Tr::tr("the PDF could not be started"));
         }
         const double pxPerMm = writer.resolution() / 25.4;
         for (int p = 0; p < doc.pageCount(); ++p) {
@@ -161,13 +161,13 @@ QString writeImages(const ReportDocument& doc, const QString& path, const char* 
         const QString name = pageFileName(path, p);
         const QImage image = pageImage(doc, p, dpi);
         if (image.isNull())
-            return cannotWrite(name, tr("out of memory"));
+            return cannotWrite(name, Tr::tr("out of memory"));
         QSaveFile file(name);
         if (!file.open(QIODevice::WriteOnly))
             return cannotWrite(name, file.errorString());
         if (!image.save(&file, format, 95)) {
             file.cancelWriting();
-            return cannotWrite(name, tr("the picture could not be encoded"));
+            return cannotWrite(name, Tr::tr("the picture could not be encoded"));
         }
         if (!file.commit())
             return cannotWrite(name, file.errorString());

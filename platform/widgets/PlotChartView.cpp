@@ -1,5 +1,7 @@
 #include "platform/widgets/PlotChartView.h"
 
+#include <QCoreApplication>
+
 #include "platform/CurveThinner.h"
 
 #include <QFile>
@@ -715,7 +717,7 @@ bool PlotChartView::saveToFile(const QString& path, int width, int height)
         }
         tmp.close();
         if (!FPlot->savePdf(tmp.fileName(), width, height)) {
-            FError = QStringLiteral("Cannot write the PDF file.");
+            FError = QCoreApplication::translate("PlotChartView", "Cannot write the PDF file.");
             return false;
         }
         QFile in(tmp.fileName());
@@ -733,7 +735,7 @@ bool PlotChartView::saveToFile(const QString& path, int width, int height)
     else if (suffix == QLatin1String("bmp"))
         format = "BMP";
     else if (suffix != QLatin1String("pdf")) {
-        FError = QStringLiteral("Unknown picture type: %1").arg(path);
+        FError = QCoreApplication::translate("PlotChartView", "Unknown picture type: %1").arg(path);
         return false;
     }
 
@@ -751,7 +753,7 @@ bool PlotChartView::saveToFile(const QString& path, int width, int height)
     }
     if (!written) {
         out.cancelWriting();
-        FError = QStringLiteral("Cannot write %1").arg(path);
+        FError = QCoreApplication::translate("PlotChartView", "Cannot write %1").arg(path);
         return false;
     }
     if (!out.commit()) {

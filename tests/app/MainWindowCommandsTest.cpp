@@ -112,12 +112,13 @@ TEST_F(MainWindowCommands, AboutBoxReachesTheLanguagesAndTheDiagnoseWindow)
     onAbout([&](TAboutBox& box) {
         for (QAction* a : box.LanguageMenu()->actions()) {
             listed << a->text();
-            if (a->text() == QStringLiteral("DEU"))
+            if (a->text().endsWith(QStringLiteral("(DEU)")))
                 a->trigger();
         }
     });
     window->ui()->actionHelp->trigger();
-    EXPECT_EQ(listed, (QStringList{"EN", "DEU"}));
+    // Each by its own name (a file without one: the system's name for the code).
+    EXPECT_EQ(listed, (QStringList{"English (EN)", "Deutsch (DEU)"}));
     EXPECT_EQ(localizer->CurrentCode(), QStringLiteral("DEU"));
     EXPECT_EQ(window->TestManager()->Lang(), QStringLiteral("DEU"));  // the window reloads for it
     EXPECT_EQ(window->DiagnoseWindow(), nullptr);

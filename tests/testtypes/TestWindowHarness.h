@@ -5,6 +5,7 @@
 // throw-away program folder, connected through a pseudo-terminal to the simulated machine
 // on its own thread. The main window's own timers drive the link and the refresh.
 
+#include "app/Localizer.h"
 #include "app/TTestManager.h"
 #include "app/TestDataFiles.h"
 #include "app/Tmain.h"
@@ -167,6 +168,7 @@ public:
         deps.programFolder = folder.path();
         deps.prompts = &prompts;
         deps.portChooser = &chooser;
+        deps.localizer = localizer;
         program = std::make_unique<ProgramSetup>(std::move(deps));
         // Probes on the program's own wiring: the main window's end-of-test handler still
         // runs; the link's automatic save (run only when a window routes the end of test to
@@ -195,6 +197,8 @@ public:
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     RefusingPortChooser chooser;
+    // The user-interface language; none: the program folder's own (empty) language folder.
+    Localizer* localizer = nullptr;
     CountingAutoSave autoSave;
     std::unique_ptr<SimulatorThread> sim;
     std::unique_ptr<ProgramSetup> program;

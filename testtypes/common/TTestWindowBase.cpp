@@ -20,6 +20,7 @@
 #include "platform/Prompts.h"
 #include "testtypes/dialogs/TfrmUnitsSetter.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -43,10 +44,9 @@
 
 namespace {
 
-NumberEdit* addNumberEdit(QGridLayout* grid, int row, int column, const QString& name,
-                          const QString& caption, int decimals)
+NumberEdit* addNumberEdit(QGridLayout* grid, int row, int column, const QString& name, int decimals)
 {
-    auto* label = new QLabel(caption);
+    auto* label = new QLabel;
     label->setObjectName(QStringLiteral("lbl") + name);
     auto* edit = new NumberEdit;
     edit->setObjectName(name);
@@ -59,10 +59,9 @@ NumberEdit* addNumberEdit(QGridLayout* grid, int row, int column, const QString&
     return edit;
 }
 
-QLineEdit* addTextEdit(QGridLayout* grid, int row, const QString& name, const QString& caption,
-                       const QString& text)
+QLineEdit* addTextEdit(QGridLayout* grid, int row, const QString& name, const QString& text)
 {
-    auto* label = new QLabel(caption);
+    auto* label = new QLabel;
     auto* edit = new QLineEdit(text);
     edit->setObjectName(name);
     label->setBuddy(edit);
@@ -85,8 +84,6 @@ TTestWindowBase::TTestWindowBase(const TestWindowContext& context, QWidget* pare
     : QWidget(parent, Qt::Tool), FTestSample(std::make_unique<TSample>(3, 4)), FContext(context),
       FFrame(frame)
 {
-    // Shown in the user's language; the settings file keeps the untranslated name.
-    setWindowTitle(QCoreApplication::translate("TestTypes", FContext.Row.Caption.toUtf8().constData()));
     buildFrame();
 }
 
@@ -109,44 +106,44 @@ void TTestWindowBase::buildFrame()
     AdvOfficePager11->setObjectName(QStringLiteral("AdvOfficePager11"));
     AdvOfficePager12 = new QWidget;
     AdvOfficePager12->setObjectName(QStringLiteral("AdvOfficePager12"));
-    AdvOfficePager1->addTab(AdvOfficePager11, tr("Settings"));
+    AdvOfficePager1->addTab(AdvOfficePager11, QString());
     if (FFrame.SampleList)
-        AdvOfficePager1->addTab(AdvOfficePager12, tr("Sample description"));
+        AdvOfficePager1->addTab(AdvOfficePager12, QString());
     FSettingsLayout = new QVBoxLayout(AdvOfficePager11);
 
     // Machine
-    GroupBox1 = new QGroupBox(tr("Machine"));
+    GroupBox1 = new QGroupBox;
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     FMachineGrid = new QGridLayout(GroupBox1);
     auto* machine = FMachineGrid;
     const unsigned edits = FFrame.MachineEdits;
     if (edits & MachineEdit::Speed) {
-        FISpeed = addNumberEdit(machine, 0, 0, QStringLiteral("FISpeed"), tr("Speed [mm/min]"), 4);
+        FISpeed = addNumberEdit(machine, 0, 0, QStringLiteral("FISpeed"), 4);
         // A speed has no direction: the window's set-points carry the sign.
         FISpeed->setRange(0, std::numeric_limits<double>::max());
     }
     if (edits & MachineEdit::Way)
-        FIWay = addNumberEdit(machine, 0, 1, QStringLiteral("FIWay"), tr("Displacement [mm]"), 4);
+        FIWay = addNumberEdit(machine, 0, 1, QStringLiteral("FIWay"), 4);
     if (edits & MachineEdit::MaxLoad)
-        FIFl = addNumberEdit(machine, 2, 0, QStringLiteral("FIFl"), tr("Maximal Load [N]"), 4);
+        FIFl = addNumberEdit(machine, 2, 0, QStringLiteral("FIFl"), 4);
     if (edits & MachineEdit::Preload)
-        FIF0 = addNumberEdit(machine, 2, 1, QStringLiteral("FIF0"), tr("Preload [N]"), 4);
+        FIF0 = addNumberEdit(machine, 2, 1, QStringLiteral("FIF0"), 4);
     if (edits & MachineEdit::Delta)
-        FIDelta = addNumberEdit(machine, 4, 0, QStringLiteral("FIDelta"), tr("Breaking Force [N]"), 4);
+        FIDelta = addNumberEdit(machine, 4, 0, QStringLiteral("FIDelta"), 4);
     if (edits & MachineEdit::AutoDeltaButton) {
-        Button1 = new QPushButton(tr("Read Breaking Force"));
+        Button1 = new QPushButton;
         Button1->setObjectName(QStringLiteral("Button1"));
         machine->addWidget(Button1, 5, 1);
         connect(Button1, &QPushButton::clicked, this, &TTestWindowBase::Button1Click);
     }
-    BSend = new QPushButton(tr("Update"));
+    BSend = new QPushButton;
     BSend->setObjectName(QStringLiteral("BSend"));
     // Below every row a window may add (AddMachineRows).
     machine->addWidget(BSend, 100, 0, 1, 2);
     FSettingsLayout->addWidget(GroupBox1);
 
     // Chart
-    AdvGroupBox2 = new QGroupBox(tr("Chart"));
+    AdvGroupBox2 = new QGroupBox;
     AdvGroupBox2->setObjectName(QStringLiteral("AdvGroupBox2"));
     auto* chart = new QGridLayout(AdvGroupBox2);
     CBLeft = new QComboBox;
@@ -163,17 +160,19 @@ void TTestWindowBase::buildFrame()
     editX->setObjectName(QStringLiteral("editX"));
     for (QPushButton* b : {editX, editY})
         b->setFixedWidth(28);
-    chart->addWidget(new QLabel(tr("Y-axis:")), 0, 0);
+    FYAxisLabel = new QLabel;
+    chart->addWidget(FYAxisLabel, 0, 0);
     chart->addWidget(CBLeft, 0, 1);
     chart->addWidget(editY, 0, 2);
-    chart->addWidget(new QLabel(tr("X-axis:")), 1, 0);
+    FXAxisLabel = new QLabel;
+    chart->addWidget(FXAxisLabel, 1, 0);
     chart->addWidget(CBBottom, 1, 1);
     chart->addWidget(editX, 1, 2);
     chart->setColumnStretch(1, 1);
     if (FFrame.InvertBoxes) {
-        CBInvY = new QCheckBox(tr("invert"));
+        CBInvY = new QCheckBox;
         CBInvY->setObjectName(QStringLiteral("CBInvY"));
-        CBInvX = new QCheckBox(tr("invert"));
+        CBInvX = new QCheckBox;
         CBInvX->setObjectName(QStringLiteral("CBInvX"));
         CBInvY->setChecked(FFrame.InvertBoxesChecked);
         CBInvX->setChecked(FFrame.InvertBoxesChecked);
@@ -183,15 +182,15 @@ void TTestWindowBase::buildFrame()
     FSettingsLayout->addWidget(AdvGroupBox2);
 
     // Project
-    GroupBox2 = new QGroupBox(tr("Project"));
+    GroupBox2 = new QGroupBox;
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* project = new QGridLayout(GroupBox2);
-    EPartNo = addTextEdit(project, 0, QStringLiteral("EPartNo"), tr("Part Number:"), QStringLiteral("Part No"));
-    EOrderNo = addTextEdit(project, 1, QStringLiteral("EOrderNo"), tr("Order No:"), QStringLiteral("Order Nr"));
-    EMethod = addTextEdit(project, 2, QStringLiteral("EMethod"), tr("Method:"), QStringLiteral("Method"));
-    ETester = addTextEdit(project, 3, QStringLiteral("ETester"), tr("Tester:"), QStringLiteral("Owner"));
-    ECustomer = addTextEdit(project, 4, QStringLiteral("ECustomer"), tr("Customer:"), QStringLiteral("Remark"));
-    eNotes = addTextEdit(project, 5, QStringLiteral("eNotes"), tr("Notes:"), QStringLiteral("---"));
+    EPartNo = addTextEdit(project, 0, QStringLiteral("EPartNo"), QStringLiteral("Part No"));
+    EOrderNo = addTextEdit(project, 1, QStringLiteral("EOrderNo"), QStringLiteral("Order Nr"));
+    EMethod = addTextEdit(project, 2, QStringLiteral("EMethod"), QStringLiteral("Method"));
+    ETester = addTextEdit(project, 3, QStringLiteral("ETester"), QStringLiteral("Owner"));
+    ECustomer = addTextEdit(project, 4, QStringLiteral("ECustomer"), QStringLiteral("Remark"));
+    eNotes = addTextEdit(project, 5, QStringLiteral("eNotes"), QStringLiteral("---"));
     FSettingsLayout->addWidget(GroupBox2);
 
     connect(BSend, &QPushButton::clicked, this, &TTestWindowBase::BSendClick);
@@ -199,12 +198,15 @@ void TTestWindowBase::buildFrame()
     connect(editY, &QPushButton::clicked, this, &TTestWindowBase::editYClick);
     CBLeft->installEventFilter(this);
     CBBottom->installEventFilter(this);
-    if (!FFrame.SampleList)
+    if (!FFrame.SampleList) {
+        retranslateFrame();
         return;
+    }
 
     // Sample description
     auto* samplePage = new QVBoxLayout(AdvOfficePager12);
-    auto* dimensions = new QGroupBox(tr("Dimensions"));
+    auto* dimensions = new QGroupBox;
+    FDimensions = dimensions;
     dimensions->setObjectName(QStringLiteral("GroupBoxDimensions"));
     auto* dimensionsLayout = new QVBoxLayout(dimensions);
     ValueListEditor1 = new ValueListTable;
@@ -221,6 +223,97 @@ void TTestWindowBase::buildFrame()
     connect(ValueListEditor1, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { ValueListEditor1DblClick(); });
     Image2->installEventFilter(this);
+    retranslateFrame();
+}
+
+void TTestWindowBase::frameText(const QObject* owner, const QString& shown, const QString& text,
+                                const std::function<void(const QString&)>& show)
+{
+    // A text the window has put in place of the frame's is the window's to retranslate
+    // (RetranslateTexts); the frame's own may since have had its unit switched.
+    const auto last = FFrameTexts.constFind(owner);
+    if (last != FFrameTexts.cend() && shown != *last && shown != ReplaceUnitCaption(*last))
+        return;
+    show(text);
+    FFrameTexts.insert(owner, text);
+}
+
+void TTestWindowBase::retranslateFrame()
+{
+    // Shown in the user's language; the settings file keeps the untranslated name.
+    setWindowTitle(QCoreApplication::translate("TestTypes", FContext.Row.Caption.toUtf8().constData()));
+    // Docked, the window's page in the main window shows the caption as well.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(up)) {
+            if (const int at = pages->indexOf(this); at >= 0)
+                pages->setTabText(at, windowTitle());
+            break;
+        }
+    const auto page = [this](QWidget* widget, const QString& text) {
+        const int at = AdvOfficePager1->indexOf(widget);
+        if (at >= 0)
+            frameText(widget, AdvOfficePager1->tabText(at), text,
+                      [this, at](const QString& t) { AdvOfficePager1->setTabText(at, t); });
+    };
+    const auto title = [this](QGroupBox* box, const QString& text) {
+        if (box)
+            frameText(box, box->title(), text, [box](const QString& t) { box->setTitle(t); });
+    };
+    const auto label = [this](QLabel* l, const QString& text) {
+        if (l)
+            frameText(l, l->text(), text, [l](const QString& t) { l->setText(t); });
+    };
+    const auto button = [this](QAbstractButton* b, const QString& text) {
+        if (b)
+            frameText(b, b->text(), text, [b](const QString& t) { b->setText(t); });
+    };
+    const auto caption = [&label](NumberEdit* edit, const QString& text) {
+        if (edit)
+            label(edit->Label(), text);
+    };
+    const auto project = [this, &label](const QLineEdit* edit, const QString& text) {
+        for (QLabel* l : GroupBox2->findChildren<QLabel*>())
+            if (l->buddy() == edit)
+                label(l, text);
+    };
+
+    page(AdvOfficePager11, tr("Settings"));
+    if (FFrame.SampleList)
+        page(AdvOfficePager12, tr("Sample description"));
+    title(GroupBox1, tr("Machine"));
+    caption(FISpeed, tr("Speed [mm/min]"));
+    caption(FIWay, tr("Displacement [mm]"));
+    caption(FIFl, tr("Maximal Load [N]"));
+    caption(FIF0, tr("Preload [N]"));
+    caption(FIDelta, tr("Breaking Force [N]"));
+    button(Button1, tr("Read Breaking Force"));
+    button(BSend, tr("Update"));
+    title(AdvGroupBox2, tr("Chart"));
+    label(FYAxisLabel, tr("Y-axis:"));
+    label(FXAxisLabel, tr("X-axis:"));
+    button(CBInvY, tr("invert"));
+    button(CBInvX, tr("invert"));
+    title(GroupBox2, tr("Project"));
+    project(EPartNo, tr("Part Number:"));
+    project(EOrderNo, tr("Order No:"));
+    project(EMethod, tr("Method:"));
+    project(ETester, tr("Tester:"));
+    project(ECustomer, tr("Customer:"));
+    project(eNotes, tr("Notes:"));
+    title(FDimensions, tr("Dimensions"));
+}
+
+void TTestWindowBase::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateFrame();
+        RetranslateTexts();
+        // The translations carry the metric unit keys; under imperial units the captions
+        // switch as they did when the machine reported its units.
+        if (UnitsEnglish())
+            ConvertFormUnits(this, KeptUnitWidgets());
+    }
+    QWidget::changeEvent(event);
 }
 
 bool TTestWindowBase::eventFilter(QObject* watched, QEvent* event)
@@ -326,6 +419,8 @@ void TTestWindowBase::UpdateTestSeq()
     // time base stops and the gate closes within one tick of the machine's end.
     if (FUnLock && FMachine && FRun.route() == EndOfTestRoute::MainWindow && FRun.finished())
         AtEndOfTest(FMachine);
+    if (FReloadPending && !TestActive())
+        Reload();
 }
 
 bool TTestWindowBase::TestActive() const
@@ -624,6 +719,12 @@ QString TTestWindowBase::GetTestType()
 
 void TTestWindowBase::Reload()
 {
+    // A running test keeps its set-points, axes and sample: only texts change now.
+    if (TestActive()) {
+        FReloadPending = true;
+        return;
+    }
+    FReloadPending = false;
     LoadSettings(QString());
 }
 

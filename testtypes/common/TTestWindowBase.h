@@ -152,6 +152,7 @@ public:
     QString GetProfileName() override;
     QString GetParametersString() override;
     QString getStatsString(TLineSeriesEXT* series, QString& text) override;
+    // Reads the settings file of the current language; during a test, once the test is over.
     void Reload() override;
     bool SampleSizeFormat(int& precision, QString& unit) override;
 
@@ -326,9 +327,15 @@ protected:
     // Shows a dialog of the window's own modally (through the services' RunDialog when
     // given) and answers its result.
     int RunModal(QDialog& dialog);
+    // After a language switch, once the frame shows its own texts in the new language: the
+    // texts the window built itself (retranslateUi of its form, captions set in code, and
+    // any frame caption the window replaced, which the frame leaves alone). Unit captions
+    // switch afterwards.
+    virtual void RetranslateTexts() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     TZPM_Machine* FMachine = nullptr;
     QString FSettingsFolder;
@@ -343,6 +350,11 @@ protected:
 
 private:
     void buildFrame();
+    // The frame's own texts in the current language; a text a window has replaced stays the
+    // window's.
+    void retranslateFrame();
+    void frameText(const QObject* owner, const QString& shown, const QString& text,
+                   const std::function<void(const QString&)>& show);
     void detachMachine();
     void unwatchFileOpen();
     void DrawSeries();
@@ -364,4 +376,12 @@ private:
     QHash<const NumberEdit*, UnitsSwitch> FUnitsSwitch;
     int FPauseMs = 300;
     int FFileOpenToken = 0;  // 0: not watching
+    QLabel* FYAxisLabel = nullptr;
+    QLabel* FXAxisLabel = nullptr;
+    QGroupBox* FDimensions = nullptr;
+    // The text the frame last gave each of its captions.
+    QHash<const QObject*, QString> FFrameTexts;
+    // A language switch during a test: the settings file of the new language is read once
+    // the test is over (the test runs on with the settings it started with).
+    bool FReloadPending = false;
 };

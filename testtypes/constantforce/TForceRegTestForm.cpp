@@ -58,6 +58,7 @@ TForceRegTestForm::TForceRegTestForm(const TestWindowContext& context, QWidget* 
     setObjectName(QStringLiteral("TForceRegTestForm"));
     auto* own = new QWidget;
     FUi->setupUi(own);
+    FForm = own;
     // The hold's edits belong to the group "Machine", between the load and "Update".
     AddMachineRows(own);
     FITime = FUi->FITime;
@@ -76,13 +77,11 @@ TForceRegTestForm::TForceRegTestForm(const TestWindowContext& context, QWidget* 
     FIFl->setRange(-kMaxLoad, kMaxLoad);
     FISP->setRange(-kMaxDisplacement, kMaxDisplacement);
     FITime->setRange(0, kMaxHoldingTime);
-    if (FIFl->Label())
-        FIFl->Label()->setText(tr("Load [N]"));
-
-    CBComp = new QCheckBox(tr("Compression"));
+    CBComp = new QCheckBox;
     CBComp->setObjectName(QStringLiteral("CBComp"));
     SettingsLayout()->addWidget(CBComp);
     SettingsLayout()->addStretch(1);
+    RetranslateTexts();
 
     SetChartLists({QStringLiteral("Displacement [mm]"), QStringLiteral("Displacement [in.]"),
                    QStringLiteral("Strain [%]"), QStringLiteral("Time [sec]")});
@@ -94,6 +93,15 @@ TForceRegTestForm::TForceRegTestForm(const TestWindowContext& context, QWidget* 
 }
 
 TForceRegTestForm::~TForceRegTestForm() = default;
+
+void TForceRegTestForm::RetranslateTexts()
+{
+    FUi->retranslateUi(FForm);
+    // The frame's "Maximal Load" is the load held here.
+    if (FIFl->Label())
+        FIFl->Label()->setText(tr("Load [N]"));
+    CBComp->setText(tr("Compression"));
+}
 
 void TForceRegTestForm::MachineAttached()
 {

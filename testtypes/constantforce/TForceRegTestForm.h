@@ -56,6 +56,7 @@ protected:
     QString DefaultBottomList(const QString& lang) const override;
     // Saving under a name keeps the profile in use.
     bool NamedSaveSetsProfile() const override { return false; }
+    void RetranslateTexts() override;
     // Approach (unless F0 or V0 is 0), hold, stop; one step per tick.
     std::vector<TestRun::Step> StartSteps() override;
     // Gate closed, cross-head back to its start, sequence idle.
@@ -72,5 +73,6 @@ private:
     void followDirection();
 
     std::unique_ptr<Ui::TForceRegTestForm> FUi;
+    QWidget* FForm = nullptr;  // the form's own rows, in the group "Machine"
     int FTestStep = StepIdle;
 };

@@ -1,5 +1,7 @@
 #include "testtypes/dialogs/TfrmSampleEdit.h"
 
+#include <QCoreApplication>
+
 #include "platform/DisplayNumbers.h"
 
 #include "testtypes/dialogs/SampleShapePictures.h"
@@ -124,7 +126,7 @@ void TfrmSampleEdit::refreshRows()
 
 void TfrmSampleEdit::updateCrossSection()
 {
-    FUi->Label1->setText(QStringLiteral("Cross-section:") + fixedText(FSample->Area(), FSample->Precision())
+    FUi->Label1->setText(tr("Cross-section:") + fixedText(FSample->Area(), FSample->Precision())
                          + QLatin1Char(' ') + FSample->Units() + QChar(0x00B2));
 }
 
@@ -191,7 +193,7 @@ void TfrmSampleEdit::FillList(QTableWidget* list, const TSample* sample, QLabel*
         list->setItem(row, 1, new QTableWidgetItem(value));
     };
     append(rsUnits(), QLatin1Char('[') + sample->Units() + QLatin1Char(']'));
-    append(QStringLiteral("Profile"), sample->getProfileDescription());
+    append(QCoreApplication::translate("TfrmSampleEdit", "Profile"), sample->getProfileDescription());
     // The area has its own row below.
     for (const SampleSizeRow& row : rowsOf(sample->SampleType())) {
         if (row.size != SampleSize::Area)

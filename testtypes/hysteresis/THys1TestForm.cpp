@@ -51,6 +51,7 @@ THys1TestForm::THys1TestForm(const TestWindowContext& context, QWidget* parent)
     setObjectName(QStringLiteral("THys1TestForm"));
     auto* own = new QWidget;
     FUi->setupUi(own);
+    FForm = own;
     AddMachineRows(own);
     FICycle = FUi->FICycle;
     FITime = FUi->FITime;
@@ -68,19 +69,27 @@ THys1TestForm::THys1TestForm(const TestWindowContext& context, QWidget* parent)
     FITime->setRange(0, kMaxPause);
     FHys->setEnabled(false);
 
-    AdvGroupBox3 = new QGroupBox(tr("Options"));
+    AdvGroupBox3 = new QGroupBox;
     AdvGroupBox3->setObjectName(QStringLiteral("AdvGroupBox3"));
     auto* options = new QVBoxLayout(AdvGroupBox3);
-    CBCmp = new QCheckBox(tr("Compression"));
+    CBCmp = new QCheckBox;
     CBCmp->setObjectName(QStringLiteral("CBCmp"));
     options->addWidget(CBCmp);
     SettingsLayout()->addWidget(AdvGroupBox3);
     SettingsLayout()->addStretch(1);
+    RetranslateTexts();
 
     SetChartLists({QStringLiteral("Displacement [mm]"), QStringLiteral("Strain [%]"), QStringLiteral("Time [sec]")});
 }
 
 THys1TestForm::~THys1TestForm() = default;
+
+void THys1TestForm::RetranslateTexts()
+{
+    FUi->retranslateUi(FForm);
+    AdvGroupBox3->setTitle(tr("Options"));
+    CBCmp->setText(tr("Compression"));
+}
 
 void THys1TestForm::MachineAttached()
 {

@@ -46,6 +46,9 @@ protected:
 private:
     bool HysteresisForceAllowed() const;
 
+    void RetranslateTexts() override;
+
     std::unique_ptr<Ui::THys1TestForm> FUi;
+    QWidget* FForm = nullptr;  // the form's own rows, in the group "Machine"
     double FHWVersion = 0.0;
 };

@@ -31,6 +31,7 @@ TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* pa
     setObjectName(QStringLiteral("TTensileTestForm"));
     auto* own = new QWidget;
     FUi->setupUi(own);
+    FForm = own;
     SettingsLayout()->addWidget(own);
     SettingsLayout()->addStretch(1);
     fiScanX1 = FUi->fiScanX1;
@@ -46,6 +47,11 @@ TTensileTestForm::TTensileTestForm(const TestWindowContext& context, QWidget* pa
 }
 
 TTensileTestForm::~TTensileTestForm() = default;
+
+void TTensileTestForm::RetranslateTexts()
+{
+    FUi->retranslateUi(FForm);
+}
 
 QString TTensileTestForm::GetProfileName()
 {

@@ -41,5 +41,8 @@ protected:
     void SetUpExample(const ExampleTest& example) override;
 
 private:
+    void RetranslateTexts() override;
+
     std::unique_ptr<Ui::TTensileTestForm> FUi;
+    QWidget* FForm = nullptr;  // the form's own part, in the page "Settings"
 };

@@ -1,7 +1,7 @@
 // tensile-screenshots: pictures of the program's main window with a test window, before and
 // after one test, for review.
 //
-//   tensile-screenshots <out-folder> [--type <type>] [curve.csv]
+//   tensile-screenshots <out-folder> [--type <type>] [--lang <code>] [curve.csv]
 //
 // <type> names a test type by its session prefix in lower case without the "_" ("tensile",
 // the default; "compression", "en826", ...); types whose window is not built yet are refused.
@@ -11,10 +11,13 @@
 // test is started with the window's Start command and runs to its end; the return question is
 // answered Yes. Writes <type>_before.png (the test window's tab), <type>_after.png (chart
 // tab with the curve and the statistics) and <type>_results.png (the test window's last page
-// after the test) into the folder. Exit code 0 on success; 1 with a
+// after the test) into the folder; with a language code ("FRA", "DEU") the program runs in
+// that language of the build's language files and the names carry the code in lower case
+// (<type>_<code>_before.png ...). Exit code 0 on success; 1 with a
 // message on any failure or after 120 s; 2 for a wrong command line.
 //
 // It needs a display: tools/tensile_screenshots/run.sh runs it under Xvfb.
+#include "app/Localizer.h"
 #include "app/TTestManager.h"
 #include "app/Tmain.h"
 #include "machine/IPortChooser.h"
@@ -120,9 +123,11 @@ bool writeOptions(const QString& programFolder, const QString& port, TTestType t
 
 class Run {
 public:
-    Run(const QString& outFolder, const QString& csv, const TestTypeRow& type)
-        : FOut(outFolder), FCsv(csv), FType(type), FName(typeArgument(type))
+    Run(const QString& outFolder, const QString& csv, const TestTypeRow& type, const QString& language)
+        : FOut(outFolder), FCsv(csv), FType(type), FName(typeArgument(type)), FLanguage(language.toUpper())
     {
+        if (!FLanguage.isEmpty())
+            FName += QLatin1Char('_') + FLanguage.toLower();
         FClock.start();
     }
 
@@ -213,8 +218,12 @@ private:
         deps.programFolder = FFolder.path();
         deps.prompts = &FPrompts;
         deps.portChooser = &FChooser;
+        deps.localizer = &FLocalizer;
         FProgram = std::make_unique<ProgramSetup>(std::move(deps));
         FWindow = &FProgram->MainWindow();
+        // The language as the About box's menu switches it.
+        if (!FLanguage.isEmpty() && !FLocalizer.SwitchTo(FLanguage))
+            return fail(QStringLiteral("no language file for \"%1\" in %2").arg(FLanguage, FLocalizer.Folder()));
         TZPM_Machine& link = *FWindow->MachineLink();
         if (!link.USBActive())
             return fail(QStringLiteral("the port ") + FSim->slavePath() + QStringLiteral(" did not open"));
@@ -281,10 +290,12 @@ private:
     QString FCsv;
     TestTypeRow FType;
     QString FName;
+    QString FLanguage;
     QString FError;
     QElapsedTimer FClock;
     QTemporaryDir FFolder;
     AnsweringPrompts FPrompts;
+    Localizer FLocalizer{QStringLiteral(UTM_LANG_DIR)};
     RefusingPortChooser FChooser;
     std::unique_ptr<SimulatorThread> FSim;
     std::unique_ptr<ProgramSetup> FProgram;
@@ -299,7 +310,9 @@ int usage(const char* program, const TestTypeTable& types)
     for (const TestTypeRow& row : types.Rows())
         if (row.HasWindow())
             names << typeArgument(row);
-    std::fprintf(stderr, "usage: %s <out-folder> [--type <type>] [curve.csv]\n  types with a window: %s\n", program,
+    std::fprintf(stderr,
+                 "usage: %s <out-folder> [--type <type>] [--lang <code>] [curve.csv]\n  types with a window: %s\n",
+                 program,
                  qPrintable(names.join(QStringLiteral(", "))));
     return 2;
 }
@@ -321,6 +334,14 @@ int main(int argc, char* argv[])
         typeName = args.at(typeAt + 1).toLower();
         args.remove(typeAt, 2);
     }
+    QString language;
+    const int langAt = args.indexOf(QStringLiteral("--lang"));
+    if (langAt >= 0) {
+        if (langAt + 1 >= args.size())
+            return usage(argv[0], types);
+        language = args.at(langAt + 1);
+        args.remove(langAt, 2);
+    }
     if (args.isEmpty() || args.size() > 2)
         return usage(argv[0], types);
     const TestTypeRow* type = nullptr;
@@ -336,6 +357,6 @@ int main(int argc, char* argv[])
 
     // No one-copy lock: the run has a throw-away options folder and the simulator's own port,
     // so it shares nothing with a program of the user's, which it must neither stop nor wait for.
-    Run run(out, csv, *type);
+    Run run(out, csv, *type, language);
     return run.exec();
 }
