@@ -123,6 +123,7 @@ TFrTestForm::TFrTestForm(const TestWindowContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TFrTestForm"));
     auto* own = new QWidget;
     FUi->setupUi(own);
+    FForm = own;
     auto* page = new QVBoxLayout(AdvOfficePager12);
     page->addWidget(own);
     page->addStretch(1);
@@ -184,6 +185,12 @@ TFrTestForm::TFrTestForm(const TestWindowContext& context, QWidget* parent)
 }
 
 TFrTestForm::~TFrTestForm() = default;
+
+void TFrTestForm::RetranslateTexts()
+{
+    FUi->retranslateUi(FForm);
+    AdvOfficePager1->setTabText(AdvOfficePager1->indexOf(AdvOfficePager12), tr("Sample description"));
+}
 
 void TFrTestForm::buildReports()
 {
