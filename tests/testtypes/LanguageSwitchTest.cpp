@@ -9,7 +9,12 @@
 #include "app/TAboutBox.h"
 #include "app/TSoftwareOptions.h"
 #include "testtypes/TestTypes.h"
+#include "testtypes/bending/TBendingTestForm.h"
+#include "testtypes/compression/TfrmEN826.h"
 #include "testtypes/constantforce/TForceRegTestForm.h"
+#include "testtypes/friction/TFrTestForm.h"
+#include "testtypes/peel/TPeelTestForm.h"
+#include "testtypes/tappi/TTappiT494TestForm.h"
 #include "machine/TfrmDiagnose.h"
 #include "reports/TfrmReport.h"
 #include "model/TLineSeriesEXT.h"
@@ -20,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -240,6 +246,114 @@ TEST_P(ProgramInALanguage, AWindowsOwnCaptionsFollowTheSwitch)
     expectTranslated(w->FIFl->Label()->text(), "TForceRegTestForm", "Load [N]");
     expectTranslated(w->FITime->Label()->text(), "TForceRegTestForm", "Holding Time [Sec]");
     expectTranslated(w->GroupBox2->title(), "TTestWindowBase", "Project");
+}
+
+namespace {
+
+// A text a window builds itself (its form, a frame caption it renames, a list or legend it
+// fills in code), as the window shows it.
+struct OwnText {
+    const char* context;
+    const char* source;
+    std::function<QString(TTestWindowBase&)> shown;
+};
+
+template <class W> std::function<QString(TTestWindowBase&)> shownBy(std::function<QString(W&)> get)
+{
+    return [get](TTestWindowBase& w) { return get(dynamic_cast<W&>(w)); };
+}
+
+QString tabOf(const TTestWindowBase& w, QWidget* page)
+{
+    return w.AdvOfficePager1->tabText(w.AdvOfficePager1->indexOf(page));
+}
+
+// Per window: its own texts, and an edit whose typed value a switch must leave as it is.
+struct WindowTexts {
+    TTestType type;
+    std::vector<OwnText> texts;
+    std::function<NumberEdit*(TTestWindowBase&)> typedEdit;
+};
+
+const std::vector<WindowTexts>& windowsWithOwnTexts()
+{
+    static const std::vector<WindowTexts> table{
+        {kBend1,
+         {{"TBendingTestForm", "Distance [mm]", [](TTestWindowBase& w) { return w.FIWay->Label()->text(); }},
+          {"TBendingTestForm", "Sample Settings",
+           shownBy<TBendingTestForm>([](TBendingTestForm& w) { return tabOf(w, w.SamplePage); })},
+          {"TBendingTestForm", "ISO5628 4-pt bending",
+           shownBy<TBendingTestForm>([](TBendingTestForm& w) { return w.eCalc->itemText(1); })},
+          {"TBendingTestForm", "L or L1 - bending length [mm]",
+           shownBy<TBendingTestForm>([](TBendingTestForm& w) { return w.FILn->Label()->text(); })}},
+         [](TTestWindowBase& w) { return dynamic_cast<TBendingTestForm&>(w).FIWdt; }},
+        {kEN12089,
+         {{"TBendingTestForm", "l, bending length, [mm]",
+           shownBy<TBendingTestForm>([](TBendingTestForm& w) { return w.FILn->Label()->text(); })},
+          {"TBendingTestForm", "1 loading edge",
+           shownBy<TBendingTestForm>([](TBendingTestForm& w) { return w.eDesc->toPlainText().section('\n', 0, 0); })}},
+         nullptr},
+        {kPeelingTest,
+         {{"TPeelTestForm", "Project settings", [](TTestWindowBase& w) { return w.GroupBox2->title(); }},
+          {"TPeelTestForm", "Read breaking force", [](TTestWindowBase& w) { return w.Button1->text(); }},
+          {"TPeelTestForm", "Sample", [](TTestWindowBase& w) { return tabOf(w, w.AdvOfficePager12); }},
+          {"TPeelTestForm", "Five highest peaks",
+           shownBy<TPeelTestForm>([](TPeelTestForm& w) { return w.cbCalcMethod->itemText(1); })},
+          {"TPeelTestForm", "Scan limits",
+           shownBy<TPeelTestForm>([](TPeelTestForm& w) { return w.AdvGroupBox3->title(); })}},
+         [](TTestWindowBase& w) { return dynamic_cast<TPeelTestForm&>(w).uX1; }},
+        {kFrictionTest,
+         {{"TFrTestForm", "L0 - Length [mm]",
+           shownBy<TFrTestForm>([](TFrTestForm& w) { return w.FIL->Label()->text(); })},
+          {"TFrTestForm", "Sample description", [](TTestWindowBase& w) { return tabOf(w, w.AdvOfficePager12); }},
+          {"TFrTestForm", "Calculation results:",
+           [](TTestWindowBase& w) { return w.findChild<QLabel*>(QStringLiteral("lblMemo1"))->text(); }}},
+         [](TTestWindowBase& w) { return dynamic_cast<TFrTestForm&>(w).FIL; }},
+        {kEN826,
+         {{"TCTTestForm", "Breaking Force  [N]", [](TTestWindowBase& w) { return w.FIDelta->Label()->text(); }},
+          {"TfrmEN826", "Automatic Settings",
+           shownBy<TfrmEN826>([](TfrmEN826& w) { return w.bAuto->text(); })}},
+         nullptr},
+        {kTAPPIT494,
+         {{"TTappiT494TestForm", "Tensile Stiffness scanner",
+           shownBy<TTappiT494TestForm>([](TTappiT494TestForm& w) { return w.AdvGroupBox3->title(); })}},
+         [](TTestWindowBase& w) { return dynamic_cast<TTappiT494TestForm&>(w).eX1; }},
+    };
+    return table;
+}
+
+}  // namespace
+
+// The windows that rename frame captions or fill texts in code follow the switch there and
+// back; a retranslation without a reload (as during a test) leaves what the user typed.
+TEST_P(ProgramInALanguage, TheOtherWindowsOwnTextsFollowTheSwitch)
+{
+    const QString code = QString::fromLatin1(GetParam().code);
+    for (const WindowTexts& row : windowsWithOwnTexts()) {
+        SCOPED_TRACE(int(row.type));
+        program.reset();
+        start({{QStringLiteral("TESTTYPE"), QString::number(int(row.type))}});
+        TTestWindowBase* w = dynamic_cast<TTestWindowBase*>(window().TestManager()->Test());
+        ASSERT_NE(w, nullptr);
+
+        ASSERT_TRUE(localizer.SwitchTo(code));
+        deliverLanguageChange();
+        for (const OwnText& text : row.texts)
+            expectTranslated(text.shown(*w), text.context, text.source);
+        if (row.typedEdit) {
+            NumberEdit* typed = row.typedEdit(*w);
+            typed->setText(QStringLiteral("12.5"));
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(w, &change);
+            EXPECT_EQ(typed->text(), QStringLiteral("12.5"));
+            expectTranslated(row.texts.front().shown(*w), row.texts.front().context, row.texts.front().source);
+        }
+
+        ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("EN")));
+        deliverLanguageChange();
+        for (const OwnText& text : row.texts)
+            EXPECT_EQ(text.shown(*w), QString::fromUtf8(text.source));
+    }
 }
 
 namespace {
