@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BendingReport</name>
+    <message>
+        <source>Report ____</source>
+        <translation>Bericht ____</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Teil:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Auftrag:</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Prüfer:</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Bemerkungen:</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Probe:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>CurvesExportCommand</name>
     <message>
         <source>Error</source>
@@ -28,6 +67,133 @@
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrictionReports</name>
+    <message>
+        <source>Report ____</source>
+        <translation>Bericht ____</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Probenbeschreibung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nominal Load |N|</source>
+        <translation>Normalkraft |N|</translation>
+    </message>
+    <message>
+        <source>Length  |mm|</source>
+        <translation>Länge |mm|</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Breite |mm|</translation>
+    </message>
+    <message>
+        <source>Sled Wiegth |[ZSample.SWeigthUnit]|</source>
+        <translation>Schlittengewicht |[ZSample.SWeigthUnit]|</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Speed |mm/min|</source>
+        <translation>Geschwindigkeit |mm/min|</translation>
+    </message>
+    <message>
+        <source>Distance |mm|</source>
+        <translation>Weg |mm|</translation>
+    </message>
+    <message>
+        <source>Start scan X1 |mm|</source>
+        <translation>Beginn der Auswertung X1 |mm|</translation>
+    </message>
+    <message>
+        <source>End scan X2 |mm|</source>
+        <translation>Ende der Auswertung X2 |mm|</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Coefficient of friction (COF)</source>
+        <translation>Reibungskoeffizient (COF)</translation>
+    </message>
+    <message>
+        <source>Max. COF </source>
+        <translation>COF max.</translation>
+    </message>
+    <message>
+        <source>Max. Force of friction |N|</source>
+        <translation>Max. Reibungskraft |N|</translation>
+    </message>
+    <message>
+        <source>Force of friction  |N|</source>
+        <translation>Reibungskraft |N|</translation>
+    </message>
+    <message>
+        <source>Order: </source>
+        <translation>Auftrag: </translation>
+    </message>
+    <message>
+        <source>Part: </source>
+        <translation>Teil: </translation>
+    </message>
+    <message>
+        <source>Customer: </source>
+        <translation>Kunde: </translation>
+    </message>
+    <message>
+        <source>Tester: </source>
+        <translation>Prüfer: </translation>
+    </message>
+    <message>
+        <source>Method: </source>
+        <translation>Methode: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Datum: </translation>
+    </message>
+    <message>
+        <source>Dynamic COF</source>
+        <translation>Dynamischer COF</translation>
+    </message>
+    <message>
+        <source>Static COF</source>
+        <translation>Statischer COF</translation>
+    </message>
+    <message>
+        <source>Max. COF</source>
+        <translation>COF max.</translation>
+    </message>
+    <message>
+        <source>Min. COF</source>
+        <translation>COF min.</translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max.</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Standard Deviation </source>
+        <translation>Standardabweichung</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1762,42 @@ Auswertebereichs</translation>
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Prüfer:</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Breite |mm|</translation>
+    </message>
+    <message>
+        <source>Speed |mm/min|</source>
+        <translation>Geschwindigkeit |mm/min|</translation>
+    </message>
+    <message>
+        <source>Start scan X1 |mm|</source>
+        <translation>Beginn der Auswertung X1 |mm|</translation>
+    </message>
+    <message>
+        <source>End scan X2 |mm|</source>
+        <translation>Ende der Auswertung X2 |mm|</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Bemerkung</translation>
+    </message>
 </context>
 <context>
     <name>TScanForm</name>
@@ -1985,6 +2187,41 @@ Auswertebereichs</translation>
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>TappiReport</name>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Prüfer:</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Probenbeschreibung</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Breite |mm|</translation>
+    </message>
+    <message>
+        <source>Length |mm|</source>
+        <translation>Länge |mm|</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BendingReport</name>
+    <message>
+        <source>Report ____</source>
+        <translation>Rapport ____</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Pièce :</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Remarques :</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Éprouvette :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
     <name>CurvesExportCommand</name>
     <message>
         <source>Error</source>
@@ -28,6 +67,133 @@
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrictionReports</name>
+    <message>
+        <source>Report ____</source>
+        <translation>Rapport ____</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Description de l&apos;éprouvette</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Nominal Load |N|</source>
+        <translation>Charge normale |N|</translation>
+    </message>
+    <message>
+        <source>Length  |mm|</source>
+        <translation>Longueur |mm|</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Largeur |mm|</translation>
+    </message>
+    <message>
+        <source>Sled Wiegth |[ZSample.SWeigthUnit]|</source>
+        <translation>Masse du traîneau |[ZSample.SWeigthUnit]|</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Speed |mm/min|</source>
+        <translation>Vitesse |mm/min|</translation>
+    </message>
+    <message>
+        <source>Distance |mm|</source>
+        <translation>Course |mm|</translation>
+    </message>
+    <message>
+        <source>Start scan X1 |mm|</source>
+        <translation>Début de l&apos;évaluation X1 |mm|</translation>
+    </message>
+    <message>
+        <source>End scan X2 |mm|</source>
+        <translation>Fin de l&apos;évaluation X2 |mm|</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Coefficient of friction (COF)</source>
+        <translation>Coefficient de frottement (COF)</translation>
+    </message>
+    <message>
+        <source>Max. COF </source>
+        <translation>COF max.</translation>
+    </message>
+    <message>
+        <source>Max. Force of friction |N|</source>
+        <translation>Force de frottement max. |N|</translation>
+    </message>
+    <message>
+        <source>Force of friction  |N|</source>
+        <translation>Force de frottement |N|</translation>
+    </message>
+    <message>
+        <source>Order: </source>
+        <translation>Commande : </translation>
+    </message>
+    <message>
+        <source>Part: </source>
+        <translation>Pièce : </translation>
+    </message>
+    <message>
+        <source>Customer: </source>
+        <translation>Client : </translation>
+    </message>
+    <message>
+        <source>Tester: </source>
+        <translation>Opérateur : </translation>
+    </message>
+    <message>
+        <source>Method: </source>
+        <translation>Méthode : </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Dynamic COF</source>
+        <translation>COF dynamique</translation>
+    </message>
+    <message>
+        <source>Static COF</source>
+        <translation>COF statique</translation>
+    </message>
+    <message>
+        <source>Max. COF</source>
+        <translation>COF max.</translation>
+    </message>
+    <message>
+        <source>Min. COF</source>
+        <translation>COF min.</translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max.</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Standard Deviation </source>
+        <translation>Écart type</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1762,42 @@ d&apos;évaluation</translation>
         <source>Results</source>
         <translation>Résultats</translation>
     </message>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Largeur |mm|</translation>
+    </message>
+    <message>
+        <source>Speed |mm/min|</source>
+        <translation>Vitesse |mm/min|</translation>
+    </message>
+    <message>
+        <source>Start scan X1 |mm|</source>
+        <translation>Début de l&apos;évaluation X1 |mm|</translation>
+    </message>
+    <message>
+        <source>End scan X2 |mm|</source>
+        <translation>Fin de l&apos;évaluation X2 |mm|</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
 </context>
 <context>
     <name>TScanForm</name>
@@ -1985,6 +2187,41 @@ d&apos;évaluation</translation>
     <message>
         <source>Confirm</source>
         <translation>Confirmer</translation>
+    </message>
+</context>
+<context>
+    <name>TappiReport</name>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Description de l&apos;éprouvette</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Largeur |mm|</translation>
+    </message>
+    <message>
+        <source>Length |mm|</source>
+        <translation>Longueur |mm|</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>

@@ -9,12 +9,17 @@
 #include "app/TAboutBox.h"
 #include "app/TSoftwareOptions.h"
 #include "testtypes/TestTypes.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportLayout.h"
+#include "testtypes/bending/BendingReport.h"
 #include "testtypes/bending/TBendingTestForm.h"
 #include "testtypes/compression/TfrmEN826.h"
 #include "testtypes/constantforce/TForceRegTestForm.h"
 #include "testtypes/friction/TFrTestForm.h"
 #include "testtypes/peel/TPeelTestForm.h"
 #include "testtypes/tappi/TTappiT494TestForm.h"
+#include "testtypes/tappi/TappiReportLayout.h"
 #include "machine/TfrmDiagnose.h"
 #include "reports/TfrmReport.h"
 #include "model/TLineSeriesEXT.h"
@@ -356,6 +361,45 @@ TEST_P(ProgramInALanguage, TheOtherWindowsOwnTextsFollowTheSwitch)
     }
 }
 
+// The windows' own reports print their captions in the language of the moment they are
+// prepared in (a report layout is built once, with the window); symbols and units stay.
+TEST(WindowReportsInALanguage, PrintTheCaptionsInTheLanguageOfThePreparation)
+{
+    ReportLayout tappi;
+    TappiReport::buildLayout(tappi);
+    ReportLayout bending;
+    BuildBendingReport(bending, BendingVariantOf(kBend1), nullptr, [] { return 0; });
+    const struct {
+        const ReportLayout& layout;
+        const char* object;
+        const char* context;  // none: printed as it stands
+        const char* source;
+    } rows[] = {{tappi, "ResultsTitle", "TappiReport", "Results"},
+                {tappi, "LSWidth", "TappiReport", "Width |mm|"},
+                {tappi, "TitleA", nullptr, "A, |J|"},
+                {bending, "MethodLabel", "BendingReport", "Method:"},
+                {bending, "ReportHeading", "BendingReport", "Report ____"},
+                {bending, "Column2", nullptr, "F, N"}};
+    const auto printed = [](const ReportLayout& layout, const char* object) {
+        const ReportDocument doc = ReportEngine::prepare(layout);
+        const auto items = doc.itemsOf(QString::fromLatin1(object));
+        return items.empty() ? QStringLiteral("(not printed)") : items.front()->text;
+    };
+
+    Localizer localizer(kLangFolder);
+    for (const char* code : {"DEU", "FRA", "EN"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(localizer.SwitchTo(QString::fromLatin1(code)));
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.object);
+            if (row.context && QLatin1String(code) != QLatin1String("EN"))
+                expectTranslated(printed(row.layout, row.object), row.context, row.source);
+            else
+                EXPECT_EQ(printed(row.layout, row.object), QString::fromUtf8(row.source));
+        }
+    }
+}
+
 namespace {
 
 // A window that puts its own texts in place of two frame captions and has no translation hook.
@@ -393,14 +437,16 @@ TEST(LanguageSwitchInTheFrame, KeepsAWindowsOwnCaptionsAndTheMachinesUnits)
     ResetUnitCaptions();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, ProgramInALanguage,
-    ::testing::Values(Language{"FRA",
-                               {"Charge [N]", " Contrainte [N/mm2]"},
-                               {QString::fromUtf8("D\u00e9placement [mm]"), QString::fromUtf8("D\u00e9placement [mm*]"),
-                                QString::fromUtf8("D\u00e9formation [%]"), "Temps[sec]"}},
-                      Language{"DEU", {"Kraft [N]", " Spannung [N/mm2]"}, {"Weg [mm]", "Weg [mm*]", "Weg [%]", "Zeit [sec]"}}),
-    [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramInALanguage,
+                         ::testing::Values(Language{"FRA",
+                                                    {"Charge [N]", " Contrainte [N/mm2]"},
+                                                    {QString::fromUtf8("D\u00e9placement [mm]"),
+                                                     QString::fromUtf8("D\u00e9placement [mm*]"),
+                                                     QString::fromUtf8("D\u00e9formation [%]"), "Temps[sec]"}},
+                                           Language{"DEU",
+                                                    {"Kraft [N]", " Spannung [N/mm2]"},
+                                                    {"Weg [mm]", "Weg [mm*]", "Weg [%]", "Zeit [sec]"}}),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 // A switch while the machine runs a test: the curve keeps growing, the set-points and axes the
 // test started with stay; only the texts change. The new language's settings are read once the

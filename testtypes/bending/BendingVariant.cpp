@@ -19,7 +19,8 @@ BendingVariant iso5628()
     v.WidthCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "b - Width [mm]"));
     v.ThicknessCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "t - Thickness [mm]"));
     v.FourthCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "L2 - bending  length [mm]"));
-    v.CalcItems = {text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO5628 2-pt,3-pt  bending")), text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO5628 4-pt bending"))};
+    v.CalcItems = {text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO5628 2-pt,3-pt  bending")),
+                   text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO5628 4-pt bending"))};
     v.CalcStored = true;
     v.CalcTypeFollows = true;
     v.Sketches = {BendingSketch::TwoOrThreePoint, BendingSketch::FourPoint};
@@ -36,7 +37,7 @@ BendingVariant iso5628()
     v.GeneralSet = text("ISO5628_GENERAL");
     v.Result = BendingResult::Stiffness;
     v.ColouredNames = true;
-    v.Columns = {text("Name"), text("F, N"), text("f, mm"), text("Sb, N*mm")};
+    v.Columns = {text(QT_TRANSLATE_NOOP("BendingReport", "Name")), text("F, N"), text("f, mm"), text("Sb, N*mm")};
     v.SampleLabels = {text("L, mm:"), text("L1, mm:"), text("L2, mm:")};
     return v;
 }
@@ -54,7 +55,9 @@ BendingVariant en12089()
     v.FourthCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "a,  [mm]"));
     v.CalcItems = {text(QT_TRANSLATE_NOOP("TBendingTestForm", "EN 12089"))};
     v.Sketches = {BendingSketch::EN12089};
-    v.Legend = {text(QT_TRANSLATE_NOOP("TBendingTestForm", "1 loading edge")), text(QT_TRANSLATE_NOOP("TBendingTestForm", "2 test specimen with the thickness d")), text(QT_TRANSLATE_NOOP("TBendingTestForm", "3 support edges")),
+    v.Legend = {text(QT_TRANSLATE_NOOP("TBendingTestForm", "1 loading edge")),
+                text(QT_TRANSLATE_NOOP("TBendingTestForm", "2 test specimen with the thickness d")),
+                text(QT_TRANSLATE_NOOP("TBendingTestForm", "3 support edges")),
                 text(QT_TRANSLATE_NOOP("TBendingTestForm", "a 50 mm for method A, 25 mm for method B "))};
     v.Method = text("EN12089");
     v.LeftLists = {text("Load [N]; Stress [N/mm2]"), text("Charge [N]; Contrainte [N/mm2]"),
@@ -66,7 +69,7 @@ BendingVariant en12089()
     v.GeneralSet = text("EN12089_GENERAL");
     v.Result = BendingResult::Strength;
     v.ColouredNames = true;
-    v.Columns = {text("Name"), text("Fm, N"), text("x, mm"), text("σ, kPa")};
+    v.Columns = {text(QT_TRANSLATE_NOOP("BendingReport", "Name")), text("Fm, N"), text("x, mm"), text("σ, kPa")};
     v.SampleLabels = {text("L, mm:"), text("a, mm:"), QString()};
     return v;
 }
@@ -76,7 +79,8 @@ BendingVariant iso14125()
     BendingVariant v = en12089();
     v.Type = kISO14125;
     v.ThicknessCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "h, thickness [mm]"));
-    v.CalcItems = {text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO 14125 3-pt")), text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO 14125 4-pt"))};
+    v.CalcItems = {text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO 14125 3-pt")),
+                   text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO 14125 4-pt"))};
     v.Sketches = {BendingSketch::ThreePointSpan, BendingSketch::FourPointSpan};
     v.SwapSketches = true;
     v.Legend.clear();
