@@ -1320,6 +1320,14 @@ Auswertebereichs</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Static COFF = </source>
+        <translation>Statischer COFF = </translation>
+    </message>
+    <message>
+        <source>Dynamic COFF = </source>
+        <translation>Dynamischer COFF = </translation>
+    </message>
 </context>
 <context>
     <name>TFrmExportToText2</name>

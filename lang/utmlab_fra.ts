@@ -1320,6 +1320,14 @@ d&apos;évaluation</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Static COFF = </source>
+        <translation>COFF statique = </translation>
+    </message>
+    <message>
+        <source>Dynamic COFF = </source>
+        <translation>COFF dynamique = </translation>
+    </message>
 </context>
 <context>
     <name>TFrmExportToText2</name>

@@ -400,8 +400,8 @@ void TFrTestForm::fillMemo(TLineSeriesEXT& curve)
         QStringLiteral("Fs max, [N] = ") + DisplayShortest(f.Fsmax()),
         QStringLiteral("Fd, [N] = ") + DisplayShortest(f.Fd()),
         QStringLiteral("Fn, [N] = ") + DisplayShortest(curve.InfoCenter()->TestingSettings()->Hardness()),
-        QStringLiteral("Static COFF = ") + DisplayShortest(f.COFFStatic()),
-        QStringLiteral("Dynamic COFF = ") + DisplayShortest(f.COFFDynamic()),
+        tr("Static COFF = ") + DisplayShortest(f.COFFStatic()),
+        tr("Dynamic COFF = ") + DisplayShortest(f.COFFDynamic()),
         QStringLiteral("COFF min = ") + DisplayShortest(f.COFFmin()),
         QStringLiteral("COFF max = ") + DisplayShortest(f.COFFmax())};
     const QString text = lines.join(QLatin1Char('\n'));
