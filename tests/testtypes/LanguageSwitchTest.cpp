@@ -14,6 +14,7 @@
 #include "platform/report/ReportLayout.h"
 #include "testtypes/bending/BendingReport.h"
 #include "testtypes/bending/TBendingTestForm.h"
+#include "testtypes/dialogs/ValueListTable.h"
 #include "testtypes/compression/TfrmEN826.h"
 #include "testtypes/constantforce/TForceRegTestForm.h"
 #include "testtypes/friction/TFrTestForm.h"
@@ -187,6 +188,7 @@ TEST_P(ProgramInALanguage, TheAboutBoxSwitchTranslatesTheOpenWindowsAndReloadsTh
     expectTranslated(w->AdvOfficePager1->tabText(0), "TTestWindowBase", "Settings");
     expectTranslated(w->GroupBox2->title(), "TTestWindowBase", "Project");
     expectTranslated(w->FISpeed->Label()->text(), "TTestWindowBase", "Speed [mm/min]");
+    expectTranslated(w->ValueListEditor1->horizontalHeaderItem(1)->text(), "ValueListTable", "Value");
     expectTranslated(w->findChild<QPushButton*>(QStringLiteral("bSetLimits"))->text(), "TTensileTestForm",
                      "Set Scan Limits");
 
