@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BendingReport</name>
+    <message>
+        <source>Report ____</source>
+        <translation>Bericht ____</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Teil:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Auftrag:</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Prüfer:</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Bemerkungen:</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Probe:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>CurvesExportCommand</name>
     <message>
         <source>Error</source>
@@ -28,6 +67,133 @@
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrictionReports</name>
+    <message>
+        <source>Report ____</source>
+        <translation>Bericht ____</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Probenbeschreibung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nominal Load |N|</source>
+        <translation>Normalkraft |N|</translation>
+    </message>
+    <message>
+        <source>Length  |mm|</source>
+        <translation>Länge |mm|</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Breite |mm|</translation>
+    </message>
+    <message>
+        <source>Sled Wiegth |[ZSample.SWeigthUnit]|</source>
+        <translation>Schlittengewicht |[ZSample.SWeigthUnit]|</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Speed |mm/min|</source>
+        <translation>Geschwindigkeit |mm/min|</translation>
+    </message>
+    <message>
+        <source>Distance |mm|</source>
+        <translation>Weg |mm|</translation>
+    </message>
+    <message>
+        <source>Start scan X1 |mm|</source>
+        <translation>Beginn der Auswertung X1 |mm|</translation>
+    </message>
+    <message>
+        <source>End scan X2 |mm|</source>
+        <translation>Ende der Auswertung X2 |mm|</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Coefficient of friction (COF)</source>
+        <translation>Reibungskoeffizient (COF)</translation>
+    </message>
+    <message>
+        <source>Max. COF </source>
+        <translation>COF max.</translation>
+    </message>
+    <message>
+        <source>Max. Force of friction |N|</source>
+        <translation>Max. Reibungskraft |N|</translation>
+    </message>
+    <message>
+        <source>Force of friction  |N|</source>
+        <translation>Reibungskraft |N|</translation>
+    </message>
+    <message>
+        <source>Order: </source>
+        <translation>Auftrag: </translation>
+    </message>
+    <message>
+        <source>Part: </source>
+        <translation>Teil: </translation>
+    </message>
+    <message>
+        <source>Customer: </source>
+        <translation>Kunde: </translation>
+    </message>
+    <message>
+        <source>Tester: </source>
+        <translation>Prüfer: </translation>
+    </message>
+    <message>
+        <source>Method: </source>
+        <translation>Methode: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Datum: </translation>
+    </message>
+    <message>
+        <source>Dynamic COF</source>
+        <translation>Dynamischer COF</translation>
+    </message>
+    <message>
+        <source>Static COF</source>
+        <translation>Statischer COF</translation>
+    </message>
+    <message>
+        <source>Max. COF</source>
+        <translation>COF max.</translation>
+    </message>
+    <message>
+        <source>Min. COF</source>
+        <translation>COF min.</translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max.</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Standard Deviation </source>
+        <translation>Standardabweichung</translation>
     </message>
 </context>
 <context>
@@ -740,6 +906,124 @@
     </message>
 </context>
 <context>
+    <name>TBendingTestForm</name>
+    <message>
+        <source>Calculation</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>Material :</source>
+        <translation>Werkstoff:</translation>
+    </message>
+    <message>
+        <source>L or L1 - bending length [mm]</source>
+        <translation>L oder L1 - Biegelänge [mm]</translation>
+    </message>
+    <message>
+        <source>L2 - bending  length [mm]</source>
+        <translation>L2 - Biegelänge [mm]</translation>
+    </message>
+    <message>
+        <source>b - Width [mm]</source>
+        <translation>b - Breite [mm]</translation>
+    </message>
+    <message>
+        <source>t - Thickness [mm]</source>
+        <translation>t - Dicke [mm]</translation>
+    </message>
+    <message>
+        <source>ISO5628 2-pt,3-pt  bending</source>
+        <translation>ISO5628 2-Punkt-, 3-Punkt-Biegung</translation>
+    </message>
+    <message>
+        <source>ISO5628 4-pt bending</source>
+        <translation>ISO5628 4-Punkt-Biegung</translation>
+    </message>
+    <message>
+        <source>l, bending length, [mm]</source>
+        <translation>l, Biegelänge, [mm]</translation>
+    </message>
+    <message>
+        <source>b, width  [mm]</source>
+        <translation>b, Breite [mm]</translation>
+    </message>
+    <message>
+        <source>d, thickness [mm]</source>
+        <translation>d, Dicke [mm]</translation>
+    </message>
+    <message>
+        <source>a,  [mm]</source>
+        <translation>a, [mm]</translation>
+    </message>
+    <message>
+        <source>EN 12089</source>
+        <translation>EN 12089</translation>
+    </message>
+    <message>
+        <source>1 loading edge</source>
+        <translation>1 Belastungsschneide</translation>
+    </message>
+    <message>
+        <source>2 test specimen with the thickness d</source>
+        <translation>2 Probekörper mit der Dicke d</translation>
+    </message>
+    <message>
+        <source>3 support edges</source>
+        <translation>3 Auflagerschneiden</translation>
+    </message>
+    <message>
+        <source>a 50 mm for method A, 25 mm for method B </source>
+        <translation>a 50 mm bei Verfahren A, 25 mm bei Verfahren B</translation>
+    </message>
+    <message>
+        <source>h, thickness [mm]</source>
+        <translation>h, Dicke [mm]</translation>
+    </message>
+    <message>
+        <source>ISO 14125 3-pt</source>
+        <translation>ISO 14125 3-Punkt</translation>
+    </message>
+    <message>
+        <source>ISO 14125 4-pt</source>
+        <translation>ISO 14125 4-Punkt</translation>
+    </message>
+    <message>
+        <source>L - bending length, [mm]</source>
+        <translation>L - Biegelänge, [mm]</translation>
+    </message>
+    <message>
+        <source>l,  [mm]</source>
+        <translation>l, [mm]</translation>
+    </message>
+    <message>
+        <source>Distance [mm]</source>
+        <translation>Weg [mm]</translation>
+    </message>
+    <message>
+        <source>Maximal Force [N]</source>
+        <translation>Maximalkraft [N]</translation>
+    </message>
+    <message>
+        <source>Sample Settings</source>
+        <translation>Probeneinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>TCTTestForm</name>
+    <message>
+        <source>Breaking Force  [N]</source>
+        <translation>Bruchkraft [N]</translation>
+    </message>
+    <message>
+        <source>Sample Description </source>
+        <translation>Probenbeschreibung</translation>
+    </message>
+</context>
+<context>
     <name>TExtendedSeriesEditor</name>
     <message>
         <source>Edit test parametrs</source>
@@ -974,6 +1258,75 @@
     <message>
         <source>Compression</source>
         <translation>Druck</translation>
+    </message>
+</context>
+<context>
+    <name>TFrTestForm</name>
+    <message>
+        <source>Sample size</source>
+        <translation>Probenmaße</translation>
+    </message>
+    <message>
+        <source>L0 - Length [mm]</source>
+        <translation>L0 - Länge [mm]</translation>
+    </message>
+    <message>
+        <source>Width [mm]</source>
+        <translation>Breite [mm]</translation>
+    </message>
+    <message>
+        <source>F0 - Nominal load [N]</source>
+        <translation>F0 - Normalkraft [N]</translation>
+    </message>
+    <message>
+        <source>Calculate Nominal Load</source>
+        <translation>Normalkraft berechnen</translation>
+    </message>
+    <message>
+        <source>Sled Weight</source>
+        <translation>Schlittengewicht</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Scan area</source>
+        <translation>Auswertebereich</translation>
+    </message>
+    <message>
+        <source>X1, [mm] - starting offset of scanning
+area</source>
+        <translation>X1, [mm] - Beginn des
+Auswertebereichs</translation>
+    </message>
+    <message>
+        <source>X2, [mm] - scan length</source>
+        <translation>X2, [mm] - Auswertelänge</translation>
+    </message>
+    <message>
+        <source>Calculation results:</source>
+        <translation>Berechnungsergebnisse:</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Probenbeschreibung</translation>
+    </message>
+    <message>
+        <source>Error! L0 must be &gt;0</source>
+        <translation>Fehler! L0 muss &gt;0 sein</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Static COFF = </source>
+        <translation>Statischer COFF = </translation>
+    </message>
+    <message>
+        <source>Dynamic COFF = </source>
+        <translation>Dynamischer COFF = </translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1661,153 @@
     </message>
 </context>
 <context>
+    <name>TPeelTestForm</name>
+    <message>
+        <source>Scan limits</source>
+        <translation>Auswertegrenzen</translation>
+    </message>
+    <message>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Calculation method</source>
+        <translation>Berechnungsverfahren</translation>
+    </message>
+    <message>
+        <source>Peak Sense, [N]</source>
+        <translation>Spitzenschwelle, [N]</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Werkstoff</translation>
+    </message>
+    <message>
+        <source>Width (B) [mm]</source>
+        <translation>Breite (B) [mm]</translation>
+    </message>
+    <message>
+        <source>1. - Flexible adherend  2. - Rigid adherend </source>
+        <translation>1. - Flexibler Fügeteil  2. - Starrer Fügeteil</translation>
+    </message>
+    <message>
+        <source>ISO4674-1</source>
+        <translation>ISO4674-1</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Five highest peaks</source>
+        <translation>Die fünf höchsten Spitzen</translation>
+    </message>
+    <message>
+        <source>All peaks</source>
+        <translation>Alle Spitzen</translation>
+    </message>
+    <message>
+        <source>Project settings</source>
+        <translation>Projekteinstellungen</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>V, [mm/min]</source>
+        <translation>V, [mm/min]</translation>
+    </message>
+    <message>
+        <source>L, [mm]</source>
+        <translation>L, [mm]</translation>
+    </message>
+    <message>
+        <source>Fm [N]</source>
+        <translation>Fm [N]</translation>
+    </message>
+    <message>
+        <source>Fo, [N]</source>
+        <translation>Fo, [N]</translation>
+    </message>
+    <message>
+        <source>Fbr, [N]</source>
+        <translation>Fbr, [N]</translation>
+    </message>
+    <message>
+        <source>Read breaking force</source>
+        <translation>Bruchkraft einlesen</translation>
+    </message>
+    <message>
+        <source>Error! Width must be &gt;0</source>
+        <translation>Fehler! Die Breite muss &gt;0 sein</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Probenbeschreibung</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Prüfer:</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Breite |mm|</translation>
+    </message>
+    <message>
+        <source>Speed |mm/min|</source>
+        <translation>Geschwindigkeit |mm/min|</translation>
+    </message>
+    <message>
+        <source>Start scan X1 |mm|</source>
+        <translation>Beginn der Auswertung X1 |mm|</translation>
+    </message>
+    <message>
+        <source>End scan X2 |mm|</source>
+        <translation>Ende der Auswertung X2 |mm|</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Bemerkung</translation>
+    </message>
+</context>
+<context>
     <name>TScanForm</name>
     <message>
         <source>Elastic modulus</source>
@@ -1426,6 +1926,21 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TTappiT494TestForm</name>
+    <message>
+        <source>Tensile Stiffness scanner</source>
+        <translation>Auswertung der Zugsteifigkeit</translation>
+    </message>
+    <message>
+        <source>Slope start:</source>
+        <translation>Anfang der Steigung:</translation>
+    </message>
+    <message>
+        <source>Slope end:</source>
+        <translation>Ende der Steigung:</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +2195,41 @@
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>TappiReport</name>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Prüfer:</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Probenbeschreibung</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Breite |mm|</translation>
+    </message>
+    <message>
+        <source>Length |mm|</source>
+        <translation>Länge |mm|</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2521,13 @@
     </message>
 </context>
 <context>
+    <name>TfrmEN826</name>
+    <message>
+        <source>Automatic Settings</source>
+        <translation>Automatische Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>TfrmLimitsInput</name>
     <message>
         <source>Scan limts</source>
@@ -1991,6 +2548,25 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPeelReport1</name>
+    <message>
+        <source>Report Title</source>
+        <translation>Berichtstitel</translation>
+    </message>
+    <message>
+        <source>Report title:</source>
+        <translation>Berichtstitel:</translation>
+    </message>
+    <message>
+        <source>Report #</source>
+        <translation>Bericht Nr.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

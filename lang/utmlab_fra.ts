@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BendingReport</name>
+    <message>
+        <source>Report ____</source>
+        <translation>Rapport ____</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Pièce :</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Remarques :</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Éprouvette :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
     <name>CurvesExportCommand</name>
     <message>
         <source>Error</source>
@@ -28,6 +67,133 @@
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrictionReports</name>
+    <message>
+        <source>Report ____</source>
+        <translation>Rapport ____</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Description de l&apos;éprouvette</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Nominal Load |N|</source>
+        <translation>Charge normale |N|</translation>
+    </message>
+    <message>
+        <source>Length  |mm|</source>
+        <translation>Longueur |mm|</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Largeur |mm|</translation>
+    </message>
+    <message>
+        <source>Sled Wiegth |[ZSample.SWeigthUnit]|</source>
+        <translation>Masse du traîneau |[ZSample.SWeigthUnit]|</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Speed |mm/min|</source>
+        <translation>Vitesse |mm/min|</translation>
+    </message>
+    <message>
+        <source>Distance |mm|</source>
+        <translation>Course |mm|</translation>
+    </message>
+    <message>
+        <source>Start scan X1 |mm|</source>
+        <translation>Début de l&apos;évaluation X1 |mm|</translation>
+    </message>
+    <message>
+        <source>End scan X2 |mm|</source>
+        <translation>Fin de l&apos;évaluation X2 |mm|</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Coefficient of friction (COF)</source>
+        <translation>Coefficient de frottement (COF)</translation>
+    </message>
+    <message>
+        <source>Max. COF </source>
+        <translation>COF max.</translation>
+    </message>
+    <message>
+        <source>Max. Force of friction |N|</source>
+        <translation>Force de frottement max. |N|</translation>
+    </message>
+    <message>
+        <source>Force of friction  |N|</source>
+        <translation>Force de frottement |N|</translation>
+    </message>
+    <message>
+        <source>Order: </source>
+        <translation>Commande : </translation>
+    </message>
+    <message>
+        <source>Part: </source>
+        <translation>Pièce : </translation>
+    </message>
+    <message>
+        <source>Customer: </source>
+        <translation>Client : </translation>
+    </message>
+    <message>
+        <source>Tester: </source>
+        <translation>Opérateur : </translation>
+    </message>
+    <message>
+        <source>Method: </source>
+        <translation>Méthode : </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Dynamic COF</source>
+        <translation>COF dynamique</translation>
+    </message>
+    <message>
+        <source>Static COF</source>
+        <translation>COF statique</translation>
+    </message>
+    <message>
+        <source>Max. COF</source>
+        <translation>COF max.</translation>
+    </message>
+    <message>
+        <source>Min. COF</source>
+        <translation>COF min.</translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max.</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Standard Deviation </source>
+        <translation>Écart type</translation>
     </message>
 </context>
 <context>
@@ -740,6 +906,124 @@
     </message>
 </context>
 <context>
+    <name>TBendingTestForm</name>
+    <message>
+        <source>Calculation</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Éprouvette</translation>
+    </message>
+    <message>
+        <source>Material :</source>
+        <translation>Matériau :</translation>
+    </message>
+    <message>
+        <source>L or L1 - bending length [mm]</source>
+        <translation>L ou L1 - longueur de flexion [mm]</translation>
+    </message>
+    <message>
+        <source>L2 - bending  length [mm]</source>
+        <translation>L2 - longueur de flexion [mm]</translation>
+    </message>
+    <message>
+        <source>b - Width [mm]</source>
+        <translation>b - Largeur [mm]</translation>
+    </message>
+    <message>
+        <source>t - Thickness [mm]</source>
+        <translation>t - Épaisseur [mm]</translation>
+    </message>
+    <message>
+        <source>ISO5628 2-pt,3-pt  bending</source>
+        <translation>ISO5628 flexion 2 points, 3 points</translation>
+    </message>
+    <message>
+        <source>ISO5628 4-pt bending</source>
+        <translation>ISO5628 flexion 4 points</translation>
+    </message>
+    <message>
+        <source>l, bending length, [mm]</source>
+        <translation>l, longueur de flexion, [mm]</translation>
+    </message>
+    <message>
+        <source>b, width  [mm]</source>
+        <translation>b, largeur [mm]</translation>
+    </message>
+    <message>
+        <source>d, thickness [mm]</source>
+        <translation>d, épaisseur [mm]</translation>
+    </message>
+    <message>
+        <source>a,  [mm]</source>
+        <translation>a, [mm]</translation>
+    </message>
+    <message>
+        <source>EN 12089</source>
+        <translation>EN 12089</translation>
+    </message>
+    <message>
+        <source>1 loading edge</source>
+        <translation>1 arête de charge</translation>
+    </message>
+    <message>
+        <source>2 test specimen with the thickness d</source>
+        <translation>2 éprouvette d&apos;épaisseur d</translation>
+    </message>
+    <message>
+        <source>3 support edges</source>
+        <translation>3 arêtes d&apos;appui</translation>
+    </message>
+    <message>
+        <source>a 50 mm for method A, 25 mm for method B </source>
+        <translation>a 50 mm pour la méthode A, 25 mm pour la méthode B</translation>
+    </message>
+    <message>
+        <source>h, thickness [mm]</source>
+        <translation>h, épaisseur [mm]</translation>
+    </message>
+    <message>
+        <source>ISO 14125 3-pt</source>
+        <translation>ISO 14125 3 points</translation>
+    </message>
+    <message>
+        <source>ISO 14125 4-pt</source>
+        <translation>ISO 14125 4 points</translation>
+    </message>
+    <message>
+        <source>L - bending length, [mm]</source>
+        <translation>L - longueur de flexion, [mm]</translation>
+    </message>
+    <message>
+        <source>l,  [mm]</source>
+        <translation>l, [mm]</translation>
+    </message>
+    <message>
+        <source>Distance [mm]</source>
+        <translation>Course [mm]</translation>
+    </message>
+    <message>
+        <source>Maximal Force [N]</source>
+        <translation>Force maximale [N]</translation>
+    </message>
+    <message>
+        <source>Sample Settings</source>
+        <translation>Réglages de l&apos;éprouvette</translation>
+    </message>
+</context>
+<context>
+    <name>TCTTestForm</name>
+    <message>
+        <source>Breaking Force  [N]</source>
+        <translation>Force de rupture [N]</translation>
+    </message>
+    <message>
+        <source>Sample Description </source>
+        <translation>Description de l&apos;éprouvette</translation>
+    </message>
+</context>
+<context>
     <name>TExtendedSeriesEditor</name>
     <message>
         <source>Edit test parametrs</source>
@@ -974,6 +1258,75 @@
     <message>
         <source>Compression</source>
         <translation>Compression</translation>
+    </message>
+</context>
+<context>
+    <name>TFrTestForm</name>
+    <message>
+        <source>Sample size</source>
+        <translation>Dimensions de l&apos;éprouvette</translation>
+    </message>
+    <message>
+        <source>L0 - Length [mm]</source>
+        <translation>L0 - Longueur [mm]</translation>
+    </message>
+    <message>
+        <source>Width [mm]</source>
+        <translation>Largeur [mm]</translation>
+    </message>
+    <message>
+        <source>F0 - Nominal load [N]</source>
+        <translation>F0 - Charge normale [N]</translation>
+    </message>
+    <message>
+        <source>Calculate Nominal Load</source>
+        <translation>Calculer la charge normale</translation>
+    </message>
+    <message>
+        <source>Sled Weight</source>
+        <translation>Masse du traîneau</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Scan area</source>
+        <translation>Zone d&apos;évaluation</translation>
+    </message>
+    <message>
+        <source>X1, [mm] - starting offset of scanning
+area</source>
+        <translation>X1, [mm] - début de la zone
+d&apos;évaluation</translation>
+    </message>
+    <message>
+        <source>X2, [mm] - scan length</source>
+        <translation>X2, [mm] - longueur d&apos;évaluation</translation>
+    </message>
+    <message>
+        <source>Calculation results:</source>
+        <translation>Résultats du calcul :</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Description de l&apos;éprouvette</translation>
+    </message>
+    <message>
+        <source>Error! L0 must be &gt;0</source>
+        <translation>Erreur ! L0 doit être &gt;0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Static COFF = </source>
+        <translation>COFF statique = </translation>
+    </message>
+    <message>
+        <source>Dynamic COFF = </source>
+        <translation>COFF dynamique = </translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1661,153 @@
     </message>
 </context>
 <context>
+    <name>TPeelTestForm</name>
+    <message>
+        <source>Scan limits</source>
+        <translation>Limites d&apos;évaluation</translation>
+    </message>
+    <message>
+        <source>X1:</source>
+        <translation>X1 :</translation>
+    </message>
+    <message>
+        <source>X2:</source>
+        <translation>X2 :</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Calculation method</source>
+        <translation>Méthode de calcul</translation>
+    </message>
+    <message>
+        <source>Peak Sense, [N]</source>
+        <translation>Seuil des pics, [N]</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>Width (B) [mm]</source>
+        <translation>Largeur (B) [mm]</translation>
+    </message>
+    <message>
+        <source>1. - Flexible adherend  2. - Rigid adherend </source>
+        <translation>1. - Support souple  2. - Support rigide</translation>
+    </message>
+    <message>
+        <source>ISO4674-1</source>
+        <translation>ISO4674-1</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Five highest peaks</source>
+        <translation>Les cinq pics les plus hauts</translation>
+    </message>
+    <message>
+        <source>All peaks</source>
+        <translation>Tous les pics</translation>
+    </message>
+    <message>
+        <source>Project settings</source>
+        <translation>Réglages du projet</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Éprouvette</translation>
+    </message>
+    <message>
+        <source>V, [mm/min]</source>
+        <translation>V, [mm/min]</translation>
+    </message>
+    <message>
+        <source>L, [mm]</source>
+        <translation>L, [mm]</translation>
+    </message>
+    <message>
+        <source>Fm [N]</source>
+        <translation>Fm [N]</translation>
+    </message>
+    <message>
+        <source>Fo, [N]</source>
+        <translation>Fo, [N]</translation>
+    </message>
+    <message>
+        <source>Fbr, [N]</source>
+        <translation>Fbr, [N]</translation>
+    </message>
+    <message>
+        <source>Read breaking force</source>
+        <translation>Lire la force de rupture</translation>
+    </message>
+    <message>
+        <source>Error! Width must be &gt;0</source>
+        <translation>Erreur ! La largeur doit être &gt;0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Description de l&apos;éprouvette</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Largeur |mm|</translation>
+    </message>
+    <message>
+        <source>Speed |mm/min|</source>
+        <translation>Vitesse |mm/min|</translation>
+    </message>
+    <message>
+        <source>Start scan X1 |mm|</source>
+        <translation>Début de l&apos;évaluation X1 |mm|</translation>
+    </message>
+    <message>
+        <source>End scan X2 |mm|</source>
+        <translation>Fin de l&apos;évaluation X2 |mm|</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
     <name>TScanForm</name>
     <message>
         <source>Elastic modulus</source>
@@ -1426,6 +1926,21 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TTappiT494TestForm</name>
+    <message>
+        <source>Tensile Stiffness scanner</source>
+        <translation>Évaluation de la rigidité en traction</translation>
+    </message>
+    <message>
+        <source>Slope start:</source>
+        <translation>Début de la pente :</translation>
+    </message>
+    <message>
+        <source>Slope end:</source>
+        <translation>Fin de la pente :</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +2195,41 @@
     <message>
         <source>Confirm</source>
         <translation>Confirmer</translation>
+    </message>
+</context>
+<context>
+    <name>TappiReport</name>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Tester:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <source>Sample description</source>
+        <translation>Description de l&apos;éprouvette</translation>
+    </message>
+    <message>
+        <source>Width |mm|</source>
+        <translation>Largeur |mm|</translation>
+    </message>
+    <message>
+        <source>Length |mm|</source>
+        <translation>Longueur |mm|</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2521,13 @@
     </message>
 </context>
 <context>
+    <name>TfrmEN826</name>
+    <message>
+        <source>Automatic Settings</source>
+        <translation>Réglages automatiques</translation>
+    </message>
+</context>
+<context>
     <name>TfrmLimitsInput</name>
     <message>
         <source>Scan limts</source>
@@ -1991,6 +2548,25 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPeelReport1</name>
+    <message>
+        <source>Report Title</source>
+        <translation>Titre du rapport</translation>
+    </message>
+    <message>
+        <source>Report title:</source>
+        <translation>Titre du rapport :</translation>
+    </message>
+    <message>
+        <source>Report #</source>
+        <translation>Rapport n°</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@ ensure_packages
 
 # Layers first: an include that runs upward fails here before anything is compiled.
 python3 scripts/check_layers.py
+# Every user-visible text has its French and German translation (lupdate on copies of lang/*.ts).
+python3 scripts/check_translations.py
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

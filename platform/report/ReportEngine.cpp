@@ -4,6 +4,7 @@
 #include "platform/PrintfNumber.h"
 #include "platform/report/ReportTextLayout.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -233,7 +234,11 @@ private:
         for (std::size_t i = 0; i < band.objects.size(); ++i) {
             const ReportObject& o = band.objects[i];
             if (o.visible && o.kind == ReportObjectKind::Text)
-                out[i] = resolve(o.text, band, record, o.format);
+                out[i] = resolve(o.translationContext.isEmpty()
+                                     ? o.text
+                                     : QCoreApplication::translate(o.translationContext.constData(),
+                                                                   o.text.toUtf8().constData()),
+                                 band, record, o.format);
         }
         return out;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -40,6 +41,9 @@ struct ReportObject {
     QRectF rect;  // mm, relative to the band's top left
     // Text: the text with its references; Picture: unused.
     QString text;
+    // Not empty: `text` is an English caption, printed in the user's language of the moment
+    // (looked up in this translation context when the report is prepared).
+    QByteArray translationContext;
     QString format;  // printf-style number format for numeric values; empty: as the value says
     QFont font;
     QColor color = Qt::black;

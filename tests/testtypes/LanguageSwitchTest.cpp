@@ -9,7 +9,18 @@
 #include "app/TAboutBox.h"
 #include "app/TSoftwareOptions.h"
 #include "testtypes/TestTypes.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportLayout.h"
+#include "testtypes/bending/BendingReport.h"
+#include "testtypes/bending/TBendingTestForm.h"
+#include "testtypes/dialogs/ValueListTable.h"
+#include "testtypes/compression/TfrmEN826.h"
 #include "testtypes/constantforce/TForceRegTestForm.h"
+#include "testtypes/friction/TFrTestForm.h"
+#include "testtypes/peel/TPeelTestForm.h"
+#include "testtypes/tappi/TTappiT494TestForm.h"
+#include "testtypes/tappi/TappiReportLayout.h"
 #include "machine/TfrmDiagnose.h"
 #include "reports/TfrmReport.h"
 #include "model/TLineSeriesEXT.h"
@@ -20,6 +31,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -176,6 +188,7 @@ TEST_P(ProgramInALanguage, TheAboutBoxSwitchTranslatesTheOpenWindowsAndReloadsTh
     expectTranslated(w->AdvOfficePager1->tabText(0), "TTestWindowBase", "Settings");
     expectTranslated(w->GroupBox2->title(), "TTestWindowBase", "Project");
     expectTranslated(w->FISpeed->Label()->text(), "TTestWindowBase", "Speed [mm/min]");
+    expectTranslated(w->ValueListEditor1->horizontalHeaderItem(1)->text(), "ValueListTable", "Value");
     expectTranslated(w->findChild<QPushButton*>(QStringLiteral("bSetLimits"))->text(), "TTensileTestForm",
                      "Set Scan Limits");
 
@@ -244,6 +257,153 @@ TEST_P(ProgramInALanguage, AWindowsOwnCaptionsFollowTheSwitch)
 
 namespace {
 
+// A text a window builds itself (its form, a frame caption it renames, a list or legend it
+// fills in code), as the window shows it.
+struct OwnText {
+    const char* context;
+    const char* source;
+    std::function<QString(TTestWindowBase&)> shown;
+};
+
+template <class W> std::function<QString(TTestWindowBase&)> shownBy(std::function<QString(W&)> get)
+{
+    return [get](TTestWindowBase& w) { return get(dynamic_cast<W&>(w)); };
+}
+
+QString tabOf(const TTestWindowBase& w, QWidget* page)
+{
+    return w.AdvOfficePager1->tabText(w.AdvOfficePager1->indexOf(page));
+}
+
+// Per window: its own texts, and an edit whose typed value a switch must leave as it is.
+struct WindowTexts {
+    TTestType type;
+    std::vector<OwnText> texts;
+    std::function<NumberEdit*(TTestWindowBase&)> typedEdit;
+};
+
+const std::vector<WindowTexts>& windowsWithOwnTexts()
+{
+    static const std::vector<WindowTexts> table{
+        {kBend1,
+         {{"TBendingTestForm", "Distance [mm]", [](TTestWindowBase& w) { return w.FIWay->Label()->text(); }},
+          {"TBendingTestForm", "Sample Settings",
+           shownBy<TBendingTestForm>([](TBendingTestForm& w) { return tabOf(w, w.SamplePage); })},
+          {"TBendingTestForm", "ISO5628 4-pt bending",
+           shownBy<TBendingTestForm>([](TBendingTestForm& w) { return w.eCalc->itemText(1); })},
+          {"TBendingTestForm", "L or L1 - bending length [mm]",
+           shownBy<TBendingTestForm>([](TBendingTestForm& w) { return w.FILn->Label()->text(); })}},
+         [](TTestWindowBase& w) { return dynamic_cast<TBendingTestForm&>(w).FIWdt; }},
+        {kEN12089,
+         {{"TBendingTestForm", "l, bending length, [mm]",
+           shownBy<TBendingTestForm>([](TBendingTestForm& w) { return w.FILn->Label()->text(); })},
+          {"TBendingTestForm", "1 loading edge",
+           shownBy<TBendingTestForm>([](TBendingTestForm& w) { return w.eDesc->toPlainText().section('\n', 0, 0); })}},
+         nullptr},
+        {kPeelingTest,
+         {{"TPeelTestForm", "Project settings", [](TTestWindowBase& w) { return w.GroupBox2->title(); }},
+          {"TPeelTestForm", "Read breaking force", [](TTestWindowBase& w) { return w.Button1->text(); }},
+          {"TPeelTestForm", "Sample", [](TTestWindowBase& w) { return tabOf(w, w.AdvOfficePager12); }},
+          {"TPeelTestForm", "Five highest peaks",
+           shownBy<TPeelTestForm>([](TPeelTestForm& w) { return w.cbCalcMethod->itemText(1); })},
+          {"TPeelTestForm", "Scan limits",
+           shownBy<TPeelTestForm>([](TPeelTestForm& w) { return w.AdvGroupBox3->title(); })}},
+         [](TTestWindowBase& w) { return dynamic_cast<TPeelTestForm&>(w).uX1; }},
+        {kFrictionTest,
+         {{"TFrTestForm", "L0 - Length [mm]",
+           shownBy<TFrTestForm>([](TFrTestForm& w) { return w.FIL->Label()->text(); })},
+          {"TFrTestForm", "Sample description", [](TTestWindowBase& w) { return tabOf(w, w.AdvOfficePager12); }},
+          {"TFrTestForm", "Calculation results:",
+           [](TTestWindowBase& w) { return w.findChild<QLabel*>(QStringLiteral("lblMemo1"))->text(); }}},
+         [](TTestWindowBase& w) { return dynamic_cast<TFrTestForm&>(w).FIL; }},
+        {kEN826,
+         {{"TCTTestForm", "Breaking Force  [N]", [](TTestWindowBase& w) { return w.FIDelta->Label()->text(); }},
+          {"TfrmEN826", "Automatic Settings",
+           shownBy<TfrmEN826>([](TfrmEN826& w) { return w.bAuto->text(); })}},
+         nullptr},
+        {kTAPPIT494,
+         {{"TTappiT494TestForm", "Tensile Stiffness scanner",
+           shownBy<TTappiT494TestForm>([](TTappiT494TestForm& w) { return w.AdvGroupBox3->title(); })}},
+         [](TTestWindowBase& w) { return dynamic_cast<TTappiT494TestForm&>(w).eX1; }},
+    };
+    return table;
+}
+
+}  // namespace
+
+// The windows that rename frame captions or fill texts in code follow the switch there and
+// back; a retranslation without a reload (as during a test) leaves what the user typed.
+TEST_P(ProgramInALanguage, TheOtherWindowsOwnTextsFollowTheSwitch)
+{
+    const QString code = QString::fromLatin1(GetParam().code);
+    for (const WindowTexts& row : windowsWithOwnTexts()) {
+        SCOPED_TRACE(int(row.type));
+        program.reset();
+        start({{QStringLiteral("TESTTYPE"), QString::number(int(row.type))}});
+        TTestWindowBase* w = dynamic_cast<TTestWindowBase*>(window().TestManager()->Test());
+        ASSERT_NE(w, nullptr);
+
+        ASSERT_TRUE(localizer.SwitchTo(code));
+        deliverLanguageChange();
+        for (const OwnText& text : row.texts)
+            expectTranslated(text.shown(*w), text.context, text.source);
+        if (row.typedEdit) {
+            NumberEdit* typed = row.typedEdit(*w);
+            typed->setText(QStringLiteral("12.5"));
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(w, &change);
+            EXPECT_EQ(typed->text(), QStringLiteral("12.5"));
+            expectTranslated(row.texts.front().shown(*w), row.texts.front().context, row.texts.front().source);
+        }
+
+        ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("EN")));
+        deliverLanguageChange();
+        for (const OwnText& text : row.texts)
+            EXPECT_EQ(text.shown(*w), QString::fromUtf8(text.source));
+    }
+}
+
+// The windows' own reports print their captions in the language of the moment they are
+// prepared in (a report layout is built once, with the window); symbols and units stay.
+TEST(WindowReportsInALanguage, PrintTheCaptionsInTheLanguageOfThePreparation)
+{
+    ReportLayout tappi;
+    TappiReport::buildLayout(tappi);
+    ReportLayout bending;
+    BuildBendingReport(bending, BendingVariantOf(kBend1), nullptr, [] { return 0; });
+    const struct {
+        const ReportLayout& layout;
+        const char* object;
+        const char* context;  // none: printed as it stands
+        const char* source;
+    } rows[] = {{tappi, "ResultsTitle", "TappiReport", "Results"},
+                {tappi, "LSWidth", "TappiReport", "Width |mm|"},
+                {tappi, "TitleA", nullptr, "A, |J|"},
+                {bending, "MethodLabel", "BendingReport", "Method:"},
+                {bending, "ReportHeading", "BendingReport", "Report ____"},
+                {bending, "Column2", nullptr, "F, N"}};
+    const auto printed = [](const ReportLayout& layout, const char* object) {
+        const ReportDocument doc = ReportEngine::prepare(layout);
+        const auto items = doc.itemsOf(QString::fromLatin1(object));
+        return items.empty() ? QStringLiteral("(not printed)") : items.front()->text;
+    };
+
+    Localizer localizer(kLangFolder);
+    for (const char* code : {"DEU", "FRA", "EN"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(localizer.SwitchTo(QString::fromLatin1(code)));
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.object);
+            if (row.context && QLatin1String(code) != QLatin1String("EN"))
+                expectTranslated(printed(row.layout, row.object), row.context, row.source);
+            else
+                EXPECT_EQ(printed(row.layout, row.object), QString::fromUtf8(row.source));
+        }
+    }
+}
+
+namespace {
+
 // A window that puts its own texts in place of two frame captions and has no translation hook.
 class CaptionReplacingWindow : public TTestWindowBase {
 public:
@@ -279,14 +439,16 @@ TEST(LanguageSwitchInTheFrame, KeepsAWindowsOwnCaptionsAndTheMachinesUnits)
     ResetUnitCaptions();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, ProgramInALanguage,
-    ::testing::Values(Language{"FRA",
-                               {"Charge [N]", " Contrainte [N/mm2]"},
-                               {QString::fromUtf8("D\u00e9placement [mm]"), QString::fromUtf8("D\u00e9placement [mm*]"),
-                                QString::fromUtf8("D\u00e9formation [%]"), "Temps[sec]"}},
-                      Language{"DEU", {"Kraft [N]", " Spannung [N/mm2]"}, {"Weg [mm]", "Weg [mm*]", "Weg [%]", "Zeit [sec]"}}),
-    [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramInALanguage,
+                         ::testing::Values(Language{"FRA",
+                                                    {"Charge [N]", " Contrainte [N/mm2]"},
+                                                    {QString::fromUtf8("D\u00e9placement [mm]"),
+                                                     QString::fromUtf8("D\u00e9placement [mm*]"),
+                                                     QString::fromUtf8("D\u00e9formation [%]"), "Temps[sec]"}},
+                                           Language{"DEU",
+                                                    {"Kraft [N]", " Spannung [N/mm2]"},
+                                                    {"Weg [mm]", "Weg [mm*]", "Weg [%]", "Zeit [sec]"}}),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 // A switch while the machine runs a test: the curve keeps growing, the set-points and axes the
 // test started with stay; only the texts change. The new language's settings are read once the

@@ -36,12 +36,28 @@ ReportObject label(const QString& name, const QRectF& rect, const QString& text,
     return o;
 }
 
+// A text the report prints in the user's language.
+ReportObject translated(ReportObject o)
+{
+    o.translationContext = "BendingReport";
+    return o;
+}
+
 // A caption and its value on one row of the title band.
-void addPair(ReportBand& band, const QString& name, double x, double y, const QString& caption,
+void addPair(ReportBand& band, const QString& name, double x, double y, const ReportObject& caption,
              const QString& reference, const QString& format = QString())
 {
-    band.add(label(name + QStringLiteral("Label"), QRectF(x, y, 22, 6), caption));
+    ReportObject shown = caption;
+    shown.name = name + QStringLiteral("Label");
+    shown.rect = QRectF(x, y, 22, 6);
+    band.add(shown);
     band.add(label(name, QRectF(x + 22, y, 68, 6), reference, font(9), format));
+}
+
+// A caption for addPair, which places and names it.
+ReportObject caption(const QString& text)
+{
+    return label(QString(), QRectF(), text);
 }
 
 // The curve of row n: the n-th ticked curve.
@@ -145,8 +161,9 @@ void BuildBendingReport(ReportLayout& layout, const BendingVariant& variant, TSe
     const double chartTop = 34;
     const double sampleTop = chartTop + chartHeight + 4;
     ReportBand& title = layout.addBand(QStringLiteral("ReportTitle1"), ReportBandKind::ReportTitle, sampleTop + 26);
-    ReportObject heading = label(QStringLiteral("ReportHeading"), QRectF(0, 0, width, 10), QStringLiteral("Report ____"),
-                                 font(14, true));
+    ReportObject heading = translated(label(QStringLiteral("ReportHeading"), QRectF(0, 0, width, 10),
+                                            QStringLiteral(QT_TRANSLATE_NOOP("BendingReport", "Report ____")),
+                                            font(14, true)));
     heading.alignment = Qt::AlignCenter;
     title.add(heading);
     const struct {
@@ -155,24 +172,28 @@ void BuildBendingReport(ReportLayout& layout, const BendingVariant& variant, TSe
         double y;
         const char* caption;
         const char* field;
-    } project[] = {{"Method", 0, 13, "Method:", "METHOD"},      {"Part", 0, 19, "Part:", "PartNo"},
-                   {"Order", 0, 25, "Order:", "OrderNo"},       {"Tester", 95, 13, "Tester:", "Tester"},
-                   {"Customer", 95, 19, "Customer:", "Customer"}, {"Notes", 95, 25, "Notes:", "Notes"}};
+    } project[] = {{"Method", 0, 13, QT_TRANSLATE_NOOP("BendingReport", "Method:"), "METHOD"},
+                   {"Part", 0, 19, QT_TRANSLATE_NOOP("BendingReport", "Part:"), "PartNo"},
+                   {"Order", 0, 25, QT_TRANSLATE_NOOP("BendingReport", "Order:"), "OrderNo"},
+                   {"Tester", 95, 13, QT_TRANSLATE_NOOP("BendingReport", "Tester:"), "Tester"},
+                   {"Customer", 95, 19, QT_TRANSLATE_NOOP("BendingReport", "Customer:"), "Customer"},
+                   {"Notes", 95, 25, QT_TRANSLATE_NOOP("BendingReport", "Notes:"), "Notes"}};
     for (const auto& p : project)
-        addPair(title, QString::fromLatin1(p.name), p.x, p.y, QString::fromLatin1(p.caption),
+        addPair(title, QString::fromLatin1(p.name), p.x, p.y, translated(caption(QString::fromLatin1(p.caption))),
                 QLatin1Char('[') + general + QString::fromLatin1(p.field) + QLatin1Char(']'));
     title.add(reportPicture(QStringLiteral("ZPic"), QRectF(0, chartTop, width, chartHeight)));
-    title.add(label(QStringLiteral("SampleLabel"), QRectF(0, sampleTop, 30, 6), QStringLiteral("Sample:"), font(9, true)));
-    addPair(title, QStringLiteral("SampleB"), 0, sampleTop + 6, QStringLiteral("b, mm:"),
+    title.add(translated(label(QStringLiteral("SampleLabel"), QRectF(0, sampleTop, 30, 6),
+                               QStringLiteral(QT_TRANSLATE_NOOP("BendingReport", "Sample:")), font(9, true))));
+    addPair(title, QStringLiteral("SampleB"), 0, sampleTop + 6, caption(QStringLiteral("b, mm:")),
             QLatin1Char('[') + sample + QStringLiteral("b]"), kSampleCell);
-    addPair(title, QStringLiteral("SampleT"), 0, sampleTop + 12, QStringLiteral("t, mm:"),
+    addPair(title, QStringLiteral("SampleT"), 0, sampleTop + 12, caption(QStringLiteral("t, mm:")),
             QLatin1Char('[') + sample + QStringLiteral("t]"), kSampleCell);
     const char* lengthFields[] = {"L", "L1", "L2"};
     for (int i = 0; i < 3 && i < v.SampleLabels.size(); ++i) {
         if (v.SampleLabels[i].isEmpty())
             continue;
         const QString field = QString::fromLatin1(lengthFields[i]);
-        addPair(title, QStringLiteral("Sample") + field, 95, sampleTop + 6 * (i + 1), v.SampleLabels[i],
+        addPair(title, QStringLiteral("Sample") + field, 95, sampleTop + 6 * (i + 1), caption(v.SampleLabels[i]),
                 QLatin1Char('[') + sample + field + QLatin1Char(']'), kSampleCell);
     }
 
@@ -181,9 +202,12 @@ void BuildBendingReport(ReportLayout& layout, const BendingVariant& variant, TSe
     const char* fields[] = {"NAME", "Force", "Deflection", "Sb"};
     ReportBand& columns = layout.addBand(QStringLiteral("Header1"), ReportBandKind::Header, 8);
     columns.headerOf = QStringLiteral("MasterData1");
-    for (int i = 0; i < 4 && i < v.Columns.size(); ++i)
-        columns.add(label(QStringLiteral("Column") + QString::number(i + 1), QRectF(columnX[i], 1, 34, 6),
-                          v.Columns[i], font(9, true)));
+    for (int i = 0; i < 4 && i < v.Columns.size(); ++i) {
+        ReportObject column = label(QStringLiteral("Column") + QString::number(i + 1), QRectF(columnX[i], 1, 34, 6),
+                                    v.Columns[i], font(9, true));
+        // The name column's title is a word; the others are symbols and units.
+        columns.add(i == 0 ? translated(column) : column);
+    }
 
     ReportBand& rows = layout.addBand(QStringLiteral("MasterData1"), ReportBandKind::MasterData, 6);
     rows.dataSet = v.DataSet;

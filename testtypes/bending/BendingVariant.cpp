@@ -15,11 +15,12 @@ BendingVariant iso5628()
     v.Type = kBend1;
     v.FourthEdit = text("eL2");
     v.FourthKey = text("L2");
-    v.LengthCaption = text("L or L1 - bending length [mm]");
-    v.WidthCaption = text("b - Width [mm]");
-    v.ThicknessCaption = text("t - Thickness [mm]");
-    v.FourthCaption = text("L2 - bending  length [mm]");
-    v.CalcItems = {text("ISO5628 2-pt,3-pt  bending"), text("ISO5628 4-pt bending")};
+    v.LengthCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "L or L1 - bending length [mm]"));
+    v.WidthCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "b - Width [mm]"));
+    v.ThicknessCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "t - Thickness [mm]"));
+    v.FourthCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "L2 - bending  length [mm]"));
+    v.CalcItems = {text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO5628 2-pt,3-pt  bending")),
+                   text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO5628 4-pt bending"))};
     v.CalcStored = true;
     v.CalcTypeFollows = true;
     v.Sketches = {BendingSketch::TwoOrThreePoint, BendingSketch::FourPoint};
@@ -36,7 +37,7 @@ BendingVariant iso5628()
     v.GeneralSet = text("ISO5628_GENERAL");
     v.Result = BendingResult::Stiffness;
     v.ColouredNames = true;
-    v.Columns = {text("Name"), text("F, N"), text("f, mm"), text("Sb, N*mm")};
+    v.Columns = {text(QT_TRANSLATE_NOOP("BendingReport", "Name")), text("F, N"), text("f, mm"), text("Sb, N*mm")};
     v.SampleLabels = {text("L, mm:"), text("L1, mm:"), text("L2, mm:")};
     return v;
 }
@@ -48,14 +49,16 @@ BendingVariant en12089()
     v.Type = kEN12089;
     v.FourthEdit = text("eA1");
     v.FourthKey = text("A");
-    v.LengthCaption = text("l, bending length, [mm]");
-    v.WidthCaption = text("b, width  [mm]");
-    v.ThicknessCaption = text("d, thickness [mm]");
-    v.FourthCaption = text("a,  [mm]");
-    v.CalcItems = {text("EN 12089")};
+    v.LengthCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "l, bending length, [mm]"));
+    v.WidthCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "b, width  [mm]"));
+    v.ThicknessCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "d, thickness [mm]"));
+    v.FourthCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "a,  [mm]"));
+    v.CalcItems = {text(QT_TRANSLATE_NOOP("TBendingTestForm", "EN 12089"))};
     v.Sketches = {BendingSketch::EN12089};
-    v.Legend = {text("1 loading edge"), text("2 test specimen with the thickness d"), text("3 support edges"),
-                text("a 50 mm for method A, 25 mm for method B ")};
+    v.Legend = {text(QT_TRANSLATE_NOOP("TBendingTestForm", "1 loading edge")),
+                text(QT_TRANSLATE_NOOP("TBendingTestForm", "2 test specimen with the thickness d")),
+                text(QT_TRANSLATE_NOOP("TBendingTestForm", "3 support edges")),
+                text(QT_TRANSLATE_NOOP("TBendingTestForm", "a 50 mm for method A, 25 mm for method B "))};
     v.Method = text("EN12089");
     v.LeftLists = {text("Load [N]; Stress [N/mm2]"), text("Charge [N]; Contrainte [N/mm2]"),
                    text("Kraft [N]; Spannung [N/mm2]")};
@@ -66,7 +69,7 @@ BendingVariant en12089()
     v.GeneralSet = text("EN12089_GENERAL");
     v.Result = BendingResult::Strength;
     v.ColouredNames = true;
-    v.Columns = {text("Name"), text("Fm, N"), text("x, mm"), text("σ, kPa")};
+    v.Columns = {text(QT_TRANSLATE_NOOP("BendingReport", "Name")), text("Fm, N"), text("x, mm"), text("σ, kPa")};
     v.SampleLabels = {text("L, mm:"), text("a, mm:"), QString()};
     return v;
 }
@@ -75,8 +78,9 @@ BendingVariant iso14125()
 {
     BendingVariant v = en12089();
     v.Type = kISO14125;
-    v.ThicknessCaption = text("h, thickness [mm]");
-    v.CalcItems = {text("ISO 14125 3-pt"), text("ISO 14125 4-pt")};
+    v.ThicknessCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "h, thickness [mm]"));
+    v.CalcItems = {text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO 14125 3-pt")),
+                   text(QT_TRANSLATE_NOOP("TBendingTestForm", "ISO 14125 4-pt"))};
     v.Sketches = {BendingSketch::ThreePointSpan, BendingSketch::FourPointSpan};
     v.SwapSketches = true;
     v.Legend.clear();
@@ -95,8 +99,8 @@ BendingVariant iso178()
     BendingVariant v = iso14125();
     v.Type = kISO178;
     v.FourthEdit = text("eL1");
-    v.LengthCaption = text("L - bending length, [mm]");
-    v.FourthCaption = text("l,  [mm]");
+    v.LengthCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "L - bending length, [mm]"));
+    v.FourthCaption = text(QT_TRANSLATE_NOOP("TBendingTestForm", "l,  [mm]"));
     v.CalcItems.clear();
     v.Sketches = {BendingSketch::ISO178};
     v.SwapSketches = false;

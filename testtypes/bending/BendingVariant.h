@@ -8,7 +8,8 @@
 
 // What the bending and flexure windows (ISO 5628, EN 12089, ISO 14125, ISO 178) hold apart from
 // their row of the test-type table: one window class serves the four, and this table says what
-// differs. Texts are the untranslated ones the settings files and reports keep.
+// differs. Texts are the untranslated ones the settings files and reports keep; the window
+// shows the captions, calculation items and legend translated in its own context.
 
 // The sketches of the sample page.
 enum class BendingSketch { TwoOrThreePoint, FourPoint, EN12089, ThreePointSpan, FourPointSpan, ISO178 };

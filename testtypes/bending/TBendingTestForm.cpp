@@ -70,8 +70,6 @@ TBendingTestForm::TBendingTestForm(const TestWindowContext& context, QWidget* pa
 
     // The machine group as these windows name it.
     FIWay->setObjectName(QStringLiteral("fiWay"));
-    FIWay->Label()->setText(tr("Distance [mm]"));
-    FIFl->Label()->setText(tr("Maximal Force [N]"));
     // The window gives travel, force limit and preload their sign.
     for (NumberEdit* edit : {FIWay, FIFl, FIF0, FIDelta})
         edit->setRange(0, std::numeric_limits<double>::max());
@@ -81,6 +79,7 @@ TBendingTestForm::TBendingTestForm(const TestWindowContext& context, QWidget* pa
     // Calculation method (none for ISO 178).
     if (FVariant.CalcItems.isEmpty()) {
         delete FUi->GroupBoxCalc;
+        FUi->GroupBoxCalc = nullptr;
     } else {
         eCalc = FUi->eCalc;
         eCalc->addItems(FVariant.CalcItems);
@@ -91,7 +90,7 @@ TBendingTestForm::TBendingTestForm(const TestWindowContext& context, QWidget* pa
 
     // Sample Settings: material, the four sizes, the sketches (and EN 12089's legend).
     SamplePage = FUi->SamplePage;
-    AdvOfficePager1->addTab(SamplePage, tr("Sample Settings"));
+    AdvOfficePager1->addTab(SamplePage, QString());
     EMaterial = FUi->EMaterial;
     FILn = FUi->FILn;
     FIWdt = FUi->FIWdt;
@@ -102,13 +101,8 @@ TBendingTestForm::TBendingTestForm(const TestWindowContext& context, QWidget* pa
     const struct {
         NumberEdit* edit;
         QLabel* label;
-        const QString& caption;
-    } sizes[] = {{FILn, FUi->lblFILn, FVariant.LengthCaption},
-                 {FIWdt, FUi->lblFIWdt, FVariant.WidthCaption},
-                 {FIThk, FUi->lblFIThk, FVariant.ThicknessCaption},
-                 {FourthEdit, FUi->lblFourth, FVariant.FourthCaption}};
+    } sizes[] = {{FILn, FUi->lblFILn}, {FIWdt, FUi->lblFIWdt}, {FIThk, FUi->lblFIThk}, {FourthEdit, FUi->lblFourth}};
     for (const auto& s : sizes) {
-        s.label->setText(QCoreApplication::translate("TBendingTestForm", s.caption.toUtf8().constData()));
         s.edit->setLabel(s.label);
         s.edit->setPrecision(4);
         s.edit->setRange(0, kMaxSampleSize);
@@ -119,9 +113,9 @@ TBendingTestForm::TBendingTestForm(const TestWindowContext& context, QWidget* pa
     }
     if (FVariant.Legend.isEmpty()) {
         delete FUi->eDesc;
+        FUi->eDesc = nullptr;
     } else {
         eDesc = FUi->eDesc;
-        eDesc->setPlainText(FVariant.Legend.join(QLatin1Char('\n')));
     }
     // One picture per sketch; ISO 14125 names its three-point sketch AdvPicture2.
     QLabel* pictures[] = {FUi->AdvPicture1, FUi->AdvPicture2};
@@ -143,6 +137,7 @@ TBendingTestForm::TBendingTestForm(const TestWindowContext& context, QWidget* pa
     if (eCalc && FVariant.SwapSketches)
         connect(eCalc, &QComboBox::currentIndexChanged, this, [this] { eCalcSelect(); });
     delete own;
+    RetranslateTexts();
 
     // A width-by-length specimen.
     FTestSample->setSampleType(TSample::kWidthByLength);
@@ -352,6 +347,42 @@ void TBendingTestForm::SetUpExample(const ExampleTest& example)
 }
 
 // --- refresh and texts -----------------------------------------------------------------------
+
+namespace {
+
+QString shown(const QString& text)
+{
+    return QCoreApplication::translate("TBendingTestForm", text.toUtf8().constData());
+}
+
+}  // namespace
+
+void TBendingTestForm::RetranslateTexts()
+{
+    // The form's top widget is gone (its parts live in the frame's pages), and the variant
+    // chooses the size captions, so the form's texts are set here rather than by its
+    // retranslateUi.
+    FIWay->Label()->setText(tr("Distance [mm]"));
+    FIFl->Label()->setText(tr("Maximal Force [N]"));
+    AdvOfficePager1->setTabText(AdvOfficePager1->indexOf(SamplePage), tr("Sample Settings"));
+    if (FUi->GroupBoxCalc)
+        FUi->GroupBoxCalc->setTitle(tr("Calculation"));
+    if (eCalc)
+        for (int i = 0; i < FVariant.CalcItems.size() && i < eCalc->count(); ++i)
+            eCalc->setItemText(i, shown(FVariant.CalcItems[i]));
+    FUi->GroupBoxSample->setTitle(tr("Sample"));
+    FUi->lblEMaterial->setText(tr("Material :"));
+    FUi->lblFILn->setText(shown(FVariant.LengthCaption));
+    FUi->lblFIWdt->setText(shown(FVariant.WidthCaption));
+    FUi->lblFIThk->setText(shown(FVariant.ThicknessCaption));
+    FUi->lblFourth->setText(shown(FVariant.FourthCaption));
+    if (eDesc) {
+        QStringList legend;
+        for (const QString& line : FVariant.Legend)
+            legend << shown(line);
+        eDesc->setPlainText(legend.join(QLatin1Char('\n')));
+    }
+}
 
 void TBendingTestForm::RedrawChart()
 {

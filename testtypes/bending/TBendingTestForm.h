@@ -95,6 +95,8 @@ protected:
     std::vector<TestRun::Step> StopSteps() override;
     QList<SummaryItem> SummaryItems() const override;
     void showEvent(QShowEvent* event) override;
+    // The machine captions the window renames, its sample page and the variant's texts.
+    void RetranslateTexts() override;
 
 private:
     // A change of one sample edit, stored in the sample when it is a number.

@@ -41,9 +41,8 @@ TCTTestForm::TCTTestForm(const TestWindowContext& context, QWidget* parent)
     : TTestWindowBase(context, parent, compressionFrame())
 {
     setObjectName(QStringLiteral("TCTTestForm"));
-    FIDelta->Label()->setText(tr("Breaking Force  [N]"));
     eNotes->setText(QStringLiteral("Remark"));
-    AdvOfficePager1->setTabText(AdvOfficePager1->indexOf(AdvOfficePager12), tr("Sample Description "));
+    TCTTestForm::RetranslateTexts();
     // Entered as magnitudes: the window gives them their sign.
     for (NumberEdit* limit : {FIFl, FIWay})
         limit->setRange(0, std::numeric_limits<double>::max());
@@ -51,6 +50,12 @@ TCTTestForm::TCTTestForm(const TestWindowContext& context, QWidget* parent)
 }
 
 TCTTestForm::~TCTTestForm() = default;
+
+void TCTTestForm::RetranslateTexts()
+{
+    FIDelta->Label()->setText(tr("Breaking Force  [N]"));
+    AdvOfficePager1->setTabText(AdvOfficePager1->indexOf(AdvOfficePager12), tr("Sample Description "));
+}
 
 void TCTTestForm::MachineAttached()
 {

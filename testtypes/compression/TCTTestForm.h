@@ -41,6 +41,8 @@ protected:
     void FillNewCurve(TLineSeriesEXT& curve) override;
     QString DefaultLeftList(const QString& lang) const override;
     QString DefaultBottomList(const QString& lang) const override;
+    // The breaking-force caption and the sample page as the compression windows name them.
+    void RetranslateTexts() override;
 
 private:
     TDrawOptions FDrawOptions{};

@@ -20,6 +20,7 @@ TfrmEN826::TfrmEN826(const TestWindowContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TfrmEN826"));
     auto* own = new QWidget;
     FUi->setupUi(own);
+    FForm = own;
     AddMachineRows(own);
     bAuto = FUi->bAuto;
     FTestSample->setSampleNorm(kNorm);
@@ -27,6 +28,12 @@ TfrmEN826::TfrmEN826(const TestWindowContext& context, QWidget* parent)
 }
 
 TfrmEN826::~TfrmEN826() = default;
+
+void TfrmEN826::RetranslateTexts()
+{
+    TCTTestForm::RetranslateTexts();
+    FUi->retranslateUi(FForm);
+}
 
 void TfrmEN826::LoadSettings(const QString& fileName)
 {

@@ -42,7 +42,9 @@ protected:
     QString DefaultMethod() const override { return QStringLiteral("EN826"); }
     // A slab of the example's area on the norm's profile: its length and the width for it.
     void SetUpExample(const ExampleTest& example) override;
+    void RetranslateTexts() override;
 
 private:
     std::unique_ptr<Ui::TfrmEN826> FUi;
+    QWidget* FForm = nullptr;  // the form's own rows, in the group "Machine"
 };

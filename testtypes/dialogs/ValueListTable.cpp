@@ -3,10 +3,22 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+void ValueListTable::retranslate()
+{
+    setHorizontalHeaderLabels({tr("Parameter"), tr("Value")});
+}
+
+void ValueListTable::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QTableWidget::changeEvent(event);
+}
+
 ValueListTable::ValueListTable(QWidget* parent) : QTableWidget(parent)
 {
     setColumnCount(2);
-    setHorizontalHeaderLabels({tr("Parameter"), tr("Value")});
+    retranslate();
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     setSelectionMode(QAbstractItemView::SingleSelection);

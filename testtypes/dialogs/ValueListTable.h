@@ -30,4 +30,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The column titles follow a language switch.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
 };

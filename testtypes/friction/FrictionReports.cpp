@@ -37,6 +37,13 @@ ReportObject label(const QString& name, const QRectF& rect, const QString& text,
     return o;
 }
 
+// A caption the report prints in the user's language.
+ReportObject translated(ReportObject o)
+{
+    o.translationContext = "FrictionReports";
+    return o;
+}
+
 // [Date] and [Time] on top of every page, the page number at the bottom.
 void addPageBands(ReportLayout& layout)
 {
@@ -52,7 +59,8 @@ void addPageBands(ReportLayout& layout)
 // Heading, logo and chart at the top of the title band; answers where the band goes on.
 double addHeading(ReportBand& title)
 {
-    title.add(label(QStringLiteral("Heading"), QRectF(0, 2, 120, 10), QStringLiteral("Report ____"), font(16, true)));
+    title.add(translated(label(QStringLiteral("Heading"), QRectF(0, 2, 120, 10),
+                               QStringLiteral(QT_TRANSLATE_NOOP("FrictionReports", "Report ____")), font(16, true))));
     title.add(reportPicture(WindowReport::kLogoPicture, QRectF(kPageWidth - 45, 0, 45, 22)));
     title.add(reportPicture(kFrictionChartPicture, QRectF(0, 26, kPageWidth, kChartHeight)));
     return 26 + kChartHeight + 4;
@@ -62,7 +70,7 @@ double addHeading(ReportBand& title)
 void addRow(ReportBand& band, const QString& name, double y, const QString& caption, const QString& value,
             const QString& format = QString())
 {
-    band.add(label(QStringLiteral("Label") + name, QRectF(0, y, 75, 6), caption));
+    band.add(translated(label(QStringLiteral("Label") + name, QRectF(0, y, 75, 6), caption)));
     band.add(label(name, QRectF(80, y, 60, 6), value, font(9), Qt::AlignLeft | Qt::AlignVCenter, format));
 }
 
@@ -85,7 +93,7 @@ double addRows(ReportBand& band, double y, std::initializer_list<Row> rows, cons
 
 double addSection(ReportBand& band, const QString& name, double y, const QString& caption)
 {
-    band.add(label(name, QRectF(0, y, 100, 7), caption, font(11, true)));
+    band.add(translated(label(name, QRectF(0, y, 100, 7), caption, font(11, true))));
     return y + 8;
 }
 
@@ -193,25 +201,29 @@ void buildFrictionSingleReport(WindowReport& report, const TSeriesManagerExt* se
     addPageBands(layout);
     ReportBand& title = layout.addBand(QStringLiteral("ReportTitle1"), ReportBandKind::ReportTitle, 250);
     double y = addHeading(title);
-    y = addSection(title, QStringLiteral("SectionSample"), y, QStringLiteral("Sample description"));
+    y = addSection(title, QStringLiteral("SectionSample"), y,
+                   QStringLiteral(QT_TRANSLATE_NOOP("FrictionReports", "Sample description")));
     y = addRows(title, y,
-                {{"SName", "Name", "[ZSample.SName]"},
-                 {"SNominalLoad", "Nominal Load |N|", "[ZSample.SNominalLoad]"},
-                 {"SLength", "Length  |mm|", "[ZSample.SLength]"},
-                 {"SWidth", "Width |mm|", "[ZSample.SWidth]"},
-                 {"SWeigth", "Sled Wiegth |[ZSample.SWeigthUnit]|", "[ZSample.SWeigth]"}});
-    y = addSection(title, QStringLiteral("SectionSettings"), y + 2, QStringLiteral("Settings"));
+                {{"SName", QT_TRANSLATE_NOOP("FrictionReports", "Name"), "[ZSample.SName]"},
+                 {"SNominalLoad", QT_TRANSLATE_NOOP("FrictionReports", "Nominal Load |N|"), "[ZSample.SNominalLoad]"},
+                 {"SLength", QT_TRANSLATE_NOOP("FrictionReports", "Length  |mm|"), "[ZSample.SLength]"},
+                 {"SWidth", QT_TRANSLATE_NOOP("FrictionReports", "Width |mm|"), "[ZSample.SWidth]"},
+                 {"SWeigth", QT_TRANSLATE_NOOP("FrictionReports", "Sled Wiegth |[ZSample.SWeigthUnit]|"),
+                  "[ZSample.SWeigth]"}});
+    y = addSection(title, QStringLiteral("SectionSettings"), y + 2,
+                   QStringLiteral(QT_TRANSLATE_NOOP("FrictionReports", "Settings")));
     y = addRows(title, y,
-                {{"Speed", "Speed |mm/min|", "[ZSettings.Speed]"},
-                 {"Distance", "Distance |mm|", "[ZSettings.Distance]"},
-                 {"SX1", "Start scan X1 |mm|", "[ZSample.SX1]"},
-                 {"SX2", "End scan X2 |mm|", "[ZSample.SX2]"}});
-    y = addSection(title, QStringLiteral("SectionResults"), y + 2, QStringLiteral("Results"));
+                {{"Speed", QT_TRANSLATE_NOOP("FrictionReports", "Speed |mm/min|"), "[ZSettings.Speed]"},
+                 {"Distance", QT_TRANSLATE_NOOP("FrictionReports", "Distance |mm|"), "[ZSettings.Distance]"},
+                 {"SX1", QT_TRANSLATE_NOOP("FrictionReports", "Start scan X1 |mm|"), "[ZSample.SX1]"},
+                 {"SX2", QT_TRANSLATE_NOOP("FrictionReports", "End scan X2 |mm|"), "[ZSample.SX2]"}});
+    y = addSection(title, QStringLiteral("SectionResults"), y + 2,
+                   QStringLiteral(QT_TRANSLATE_NOOP("FrictionReports", "Results")));
     y = addRows(title, y,
-                {{"COF", "Coefficient of friction (COF)", "[FrCalcData.COF ]"},
-                 {"COFmax", "Max. COF ", "[FrCalcData.COFmax]"},
-                 {"Fmax", "Max. Force of friction |N|", "[FrCalcData.Fmax]"},
-                 {"Fd", "Force of friction  |N|", "[FrCalcData.Fd]"}},
+                {{"COF", QT_TRANSLATE_NOOP("FrictionReports", "Coefficient of friction (COF)"), "[FrCalcData.COF ]"},
+                 {"COFmax", QT_TRANSLATE_NOOP("FrictionReports", "Max. COF "), "[FrCalcData.COFmax]"},
+                 {"Fmax", QT_TRANSLATE_NOOP("FrictionReports", "Max. Force of friction |N|"), "[FrCalcData.Fmax]"},
+                 {"Fd", QT_TRANSLATE_NOOP("FrictionReports", "Force of friction  |N|"), "[FrCalcData.Fd]"}},
                 QStringLiteral("%2.2f"));
     title.height = y + 2;
 
@@ -242,11 +254,16 @@ void buildFrictionMultiReport(WindowReport& report, TSeriesManagerExt* series)
         const char* caption;
         double x;
         double y;
-    } info[] = {{"ORDER", "Order: ", 0, 0},   {"PART", "Part: ", 0, 6},     {"CUSTOMER", "Customer: ", 0, 12},
-                {"TESTER", "Tester: ", 95, 0}, {"METHOD", "Method: ", 95, 6}, {"DATA", "Date: ", 95, 12}};
+    } info[] = {{"ORDER", QT_TRANSLATE_NOOP("FrictionReports", "Order: "), 0, 0},
+                {"PART", QT_TRANSLATE_NOOP("FrictionReports", "Part: "), 0, 6},
+                {"CUSTOMER", QT_TRANSLATE_NOOP("FrictionReports", "Customer: "), 0, 12},
+                {"TESTER", QT_TRANSLATE_NOOP("FrictionReports", "Tester: "), 95, 0},
+                {"METHOD", QT_TRANSLATE_NOOP("FrictionReports", "Method: "), 95, 6},
+                {"DATA", QT_TRANSLATE_NOOP("FrictionReports", "Date: "), 95, 12}};
     for (const auto& i : info) {
         const QString name = QString::fromLatin1(i.name);
-        title.add(label(QStringLiteral("Label") + name, QRectF(i.x, y + i.y, 25, 6), QString::fromLatin1(i.caption)));
+        title.add(translated(
+            label(QStringLiteral("Label") + name, QRectF(i.x, y + i.y, 25, 6), QString::fromUtf8(i.caption))));
         title.add(label(QStringLiteral("Info") + name, QRectF(i.x + 25, y + i.y, 68, 6),
                         QStringLiteral("[FrInfo.%1]").arg(name)));
     }
@@ -255,12 +272,15 @@ void buildFrictionMultiReport(WindowReport& report, TSeriesManagerExt* series)
     // Columns: the name, then the four coefficients.
     const double columnX[] = {0, 62, 94, 126, 158};
     const double columnW[] = {60, 32, 32, 32, 32};
-    const char* heads[] = {"Name", "Dynamic COF", "Static COF", "Max. COF", "Min. COF"};
+    const char* heads[] = {
+        QT_TRANSLATE_NOOP("FrictionReports", "Name"), QT_TRANSLATE_NOOP("FrictionReports", "Dynamic COF"),
+        QT_TRANSLATE_NOOP("FrictionReports", "Static COF"), QT_TRANSLATE_NOOP("FrictionReports", "Max. COF"),
+        QT_TRANSLATE_NOOP("FrictionReports", "Min. COF")};
     ReportBand& columns = layout.addBand(QStringLiteral("Header1"), ReportBandKind::Header, 8);
     columns.headerOf = QStringLiteral("MasterData1");
     for (int c = 0; c < 5; ++c)
-        columns.add(label(QStringLiteral("Head%1").arg(c), QRectF(columnX[c], 1, columnW[c], 6),
-                          QString::fromLatin1(heads[c]), font(9, true)));
+        columns.add(translated(label(QStringLiteral("Head%1").arg(c), QRectF(columnX[c], 1, columnW[c], 6),
+                                     QString::fromUtf8(heads[c]), font(9, true))));
 
     ReportBand& rows = layout.addBand(QStringLiteral("MasterData1"), ReportBandKind::MasterData, 6);
     rows.dataSet = QStringLiteral("FrSeriesData");
@@ -279,11 +299,13 @@ void buildFrictionMultiReport(WindowReport& report, TSeriesManagerExt* series)
     }
 
     ReportBand& summary = layout.addBand(QStringLiteral("Summary1"), ReportBandKind::Summary, 28);
-    const char* statNames[] = {"Min.", "Max.", "Mean", "Standard Deviation "};
+    const char* statNames[] = {
+        QT_TRANSLATE_NOOP("FrictionReports", "Min."), QT_TRANSLATE_NOOP("FrictionReports", "Max."),
+        QT_TRANSLATE_NOOP("FrictionReports", "Mean"), QT_TRANSLATE_NOOP("FrictionReports", "Standard Deviation ")};
     const char* statFields[] = {"COFFd", "COFFs", "COFFmx", "COFFmn"};
     for (int r = 0; r < 4; ++r) {
-        summary.add(label(QStringLiteral("Stat%1").arg(r), QRectF(0, 2 + 6 * r, 60, 6),
-                          QString::fromLatin1(statNames[r]), font(9, true)));
+        summary.add(translated(label(QStringLiteral("Stat%1").arg(r), QRectF(0, 2 + 6 * r, 60, 6),
+                                     QString::fromUtf8(statNames[r]), font(9, true))));
         for (int c = 0; c < 4; ++c) {
             const QString field = QString::fromLatin1(statFields[c]) + QString::number(r + 1);
             summary.add(label(QStringLiteral("FrStats") + field, QRectF(columnX[c + 1], 2 + 6 * r, columnW[c + 1], 6),

@@ -123,6 +123,7 @@ TFrTestForm::TFrTestForm(const TestWindowContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TFrTestForm"));
     auto* own = new QWidget;
     FUi->setupUi(own);
+    FForm = own;
     auto* page = new QVBoxLayout(AdvOfficePager12);
     page->addWidget(own);
     page->addStretch(1);
@@ -184,6 +185,12 @@ TFrTestForm::TFrTestForm(const TestWindowContext& context, QWidget* parent)
 }
 
 TFrTestForm::~TFrTestForm() = default;
+
+void TFrTestForm::RetranslateTexts()
+{
+    FUi->retranslateUi(FForm);
+    AdvOfficePager1->setTabText(AdvOfficePager1->indexOf(AdvOfficePager12), tr("Sample description"));
+}
 
 void TFrTestForm::buildReports()
 {
@@ -393,8 +400,8 @@ void TFrTestForm::fillMemo(TLineSeriesEXT& curve)
         QStringLiteral("Fs max, [N] = ") + DisplayShortest(f.Fsmax()),
         QStringLiteral("Fd, [N] = ") + DisplayShortest(f.Fd()),
         QStringLiteral("Fn, [N] = ") + DisplayShortest(curve.InfoCenter()->TestingSettings()->Hardness()),
-        QStringLiteral("Static COFF = ") + DisplayShortest(f.COFFStatic()),
-        QStringLiteral("Dynamic COFF = ") + DisplayShortest(f.COFFDynamic()),
+        tr("Static COFF = ") + DisplayShortest(f.COFFStatic()),
+        tr("Dynamic COFF = ") + DisplayShortest(f.COFFDynamic()),
         QStringLiteral("COFF min = ") + DisplayShortest(f.COFFmin()),
         QStringLiteral("COFF max = ") + DisplayShortest(f.COFFmax())};
     const QString text = lines.join(QLatin1Char('\n'));

@@ -86,6 +86,8 @@ protected:
     double PointExtValue() const override;
     QList<SummaryItem> SummaryItems() const override;
     void FileOpened() override;
+    // The form's texts and the sample page's name.
+    void RetranslateTexts() override;
 
 private:
     void buildReports();
@@ -99,6 +101,7 @@ private:
     SettingsKey WindowNumberKey(NumberEdit* edit, const QString& key, const QString& def) const;
 
     std::unique_ptr<Ui::TFrTestForm> FUi;
+    QWidget* FForm = nullptr;  // the form's own edits, on the page "Sample description"
     std::unique_ptr<WindowReport> FSingleReport;
     std::unique_ptr<WindowReport> FMultiReport;
     TDrawOptions FDrawOptions;

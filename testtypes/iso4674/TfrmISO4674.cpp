@@ -13,7 +13,7 @@ constexpr int kCursors = 5;
 TPeelTestForm::Variant tearVariant()
 {
     TPeelTestForm::Variant v;
-    v.Methods = {QStringLiteral("ISO4674-1")};
+    v.Methods = {QStringLiteral(QT_TRANSLATE_NOOP("TPeelTestForm", "ISO4674-1"))};
     v.SenseAlwaysShown = true;
     v.ScanCursors = 4;
     // Kept as the stored files have always spelt it.

@@ -60,7 +60,9 @@ TestWindowFrame peelFrame()
 TPeelTestForm::Variant peelVariant()
 {
     TPeelTestForm::Variant v;
-    v.Methods = {QStringLiteral("Standard"), QStringLiteral("Five highest peaks"), QStringLiteral("All peaks")};
+    v.Methods = {QStringLiteral(QT_TRANSLATE_NOOP("TPeelTestForm", "Standard")),
+                 QStringLiteral(QT_TRANSLATE_NOOP("TPeelTestForm", "Five highest peaks")),
+                 QStringLiteral(QT_TRANSLATE_NOOP("TPeelTestForm", "All peaks"))};
     v.CurveMethod = QStringLiteral("Peel test");
     v.NumberFormat = QStringLiteral("%8.4f");
     return v;
@@ -162,19 +164,11 @@ void TPeelTestForm::buildControls()
     samplePage->addWidget(AdvGroupBox1);
     samplePage->addWidget(GroupBox2);
     samplePage->addStretch(1);
-    GroupBox2->setTitle(tr("Project settings"));
-    AdvOfficePager1->addTab(AdvOfficePager12, tr("Sample"));
+    AdvOfficePager1->addTab(AdvOfficePager12, QString());
     SettingsLayout()->addStretch(1);
     eNotes->setText(QStringLiteral("Remark"));
     delete own;
 
-    // The machine edits under the peel test's names.
-    const std::pair<NumberEdit*, const char*> captions[] = {
-        {FISpeed, "V, [mm/min]"}, {FIWay, "L, [mm]"}, {FIFl, "Fm [N]"}, {FIF0, "Fo, [N]"}, {FIDelta, "Fbr, [N]"}};
-    for (const auto& [edit, caption] : captions)
-        if (edit && edit->Label())
-            edit->Label()->setText(tr(caption));
-    Button1->setText(tr("Read breaking force"));
     FIDelta->setRange(0, kMaxEdit);
 
     CBLeft->clear();
@@ -208,6 +202,7 @@ void TPeelTestForm::buildControls()
 
     cbCalcMethod->addItems(FVariant.Methods);
     cbCalcMethod->setCurrentIndex(0);
+    RetranslateTexts();
     connect(cbCalcMethod, &QComboBox::activated, this, [this](int) { cbCalcMethodSelect(); });
     for (NumberEdit* edit : {uX1, uX2, eSense})
         connect(edit, &QLineEdit::editingFinished, this, &TPeelTestForm::limitsEdited);
@@ -216,6 +211,27 @@ void TPeelTestForm::buildControls()
 
     FDrawOptions.FShowFmax = true;
     FDrawOptions.FShowFmin = true;
+}
+
+void TPeelTestForm::RetranslateTexts()
+{
+    // The form's top widget is gone (its groups live in the frame's pages); its translation
+    // touches only the groups and what they hold.
+    FUi->retranslateUi(nullptr);
+    GroupBox2->setTitle(tr("Project settings"));
+    AdvOfficePager1->setTabText(AdvOfficePager1->indexOf(AdvOfficePager12), tr("Sample"));
+    // The machine edits under the peel test's names.
+    const std::pair<NumberEdit*, const char*> captions[] = {{FISpeed, QT_TR_NOOP("V, [mm/min]")},
+                                                            {FIWay, QT_TR_NOOP("L, [mm]")},
+                                                            {FIFl, QT_TR_NOOP("Fm [N]")},
+                                                            {FIF0, QT_TR_NOOP("Fo, [N]")},
+                                                            {FIDelta, QT_TR_NOOP("Fbr, [N]")}};
+    for (const auto& [edit, caption] : captions)
+        if (edit && edit->Label())
+            edit->Label()->setText(tr(caption));
+    Button1->setText(tr("Read breaking force"));
+    for (int i = 0; i < FVariant.Methods.size() && i < cbCalcMethod->count(); ++i)
+        cbCalcMethod->setItemText(i, tr(FVariant.Methods[i].toUtf8().constData()));
 }
 
 // --- settings ----------------------------------------------------------------------------------
@@ -409,7 +425,7 @@ bool TPeelTestForm::CheckSample() const
     // A text that is no number is refused by the number check that follows, with its own message.
     if (!FIW->IsAcceptable() || FIW->Value() != 0)
         return true;
-    const QString text = QStringLiteral("Error! Width must be >0");
+    const QString text = tr("Error! Width must be >0");
     if (Context().Messages)
         Context().Messages->inform(tr("Error"), text, PromptIcon::Error);
     else

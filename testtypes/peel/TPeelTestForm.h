@@ -103,6 +103,9 @@ protected:
     QList<SettingsKey> SettingsKeys() const override;
     QString DefaultLeftList(const QString& lang) const override;
     QString DefaultBottomList(const QString& lang) const override;
+    // The form's groups, the machine captions and project group the window renames, its
+    // sample page and the calculation methods.
+    void RetranslateTexts() override;
     // A width of 0 is refused with a message, before the machine's state is looked at.
     bool CheckSample() const override;
     std::vector<TestRun::Step> StartSteps() override;

@@ -36,6 +36,13 @@ ReportObject cell(const QString& name, const QRectF& rect, const QString& text, 
     return o;
 }
 
+// A caption the report prints in the user's language.
+ReportObject translated(ReportObject o)
+{
+    o.translationContext = "TPeelTestForm";
+    return o;
+}
+
 }  // namespace
 
 // --- report ----------------------------------------------------------------------------------
@@ -56,11 +63,14 @@ void TPeelTestForm::buildReport()
     ReportBand& title = layout.addBand(QStringLiteral("ReportTitle1"), ReportBandKind::ReportTitle, 166);
     title.add(cell(QStringLiteral("RepNo"), QRectF(0, 0, width, 12), QStringLiteral("[ZSample.RepNo]"), true, centre,
                    18));
-    const char* project[] = {"Method", "Tester", "Customer"};
+    const char* project[][2] = {{"Method", QT_TRANSLATE_NOOP("TPeelTestForm", "Method:")},
+                                {"Tester", QT_TRANSLATE_NOOP("TPeelTestForm", "Tester:")},
+                                {"Customer", QT_TRANSLATE_NOOP("TPeelTestForm", "Customer:")}};
     for (int i = 0; i < 3; ++i) {
-        const QString field = QString::fromLatin1(project[i]);
+        const QString field = QString::fromLatin1(project[i][0]);
         const double y = 14 + 7 * i;
-        title.add(cell(QStringLiteral("lbl") + field, QRectF(0, y, 30, 6), field + QLatin1Char(':'), true));
+        title.add(translated(
+            cell(QStringLiteral("lbl") + field, QRectF(0, y, 30, 6), QString::fromUtf8(project[i][1]), true)));
         title.add(cell(QStringLiteral("ZSample") + field, QRectF(30, y, width - 30, 6),
                        QStringLiteral("[ZSample.") + field + QLatin1Char(']')));
     }
@@ -70,35 +80,47 @@ void TPeelTestForm::buildReport()
     const double half = width / 2 - 5;
     const auto tableRow = [&](double x, int row, const QString& name, const QString& label, const QString& field) {
         const double y = tableTop + 6 + 6 * row;
-        ReportObject l = cell(QStringLiteral("lbl") + name, QRectF(x, y, half * 0.6, 6), label);
+        ReportObject l = translated(cell(QStringLiteral("lbl") + name, QRectF(x, y, half * 0.6, 6), label));
         l.framed = true;
         ReportObject v = cell(name, QRectF(x + half * 0.6, y, half * 0.4, 6), field, false, right);
         v.framed = true;
         title.add(l);
         title.add(v);
     };
-    title.add(cell(QStringLiteral("lblSampleDescription"), QRectF(0, tableTop, half, 6), tr("Sample description"), true));
-    tableRow(0, 0, QStringLiteral("ZSampleSWidth"), QStringLiteral("Width |mm|"), QStringLiteral("[ZSample.SWidth]"));
-    tableRow(0, 1, QStringLiteral("ZSampleMaterial"), QStringLiteral("Material"), QStringLiteral("[ZSample.Material]"));
+    title.add(translated(cell(QStringLiteral("lblSampleDescription"), QRectF(0, tableTop, half, 6),
+                              QStringLiteral(QT_TR_NOOP("Sample description")), true)));
+    tableRow(0, 0, QStringLiteral("ZSampleSWidth"), QStringLiteral(QT_TR_NOOP("Width |mm|")),
+             QStringLiteral("[ZSample.SWidth]"));
+    tableRow(0, 1, QStringLiteral("ZSampleMaterial"), QStringLiteral(QT_TR_NOOP("Material")),
+             QStringLiteral("[ZSample.Material]"));
     const double x2 = width - half;
-    title.add(cell(QStringLiteral("lblSettings"), QRectF(x2, tableTop, half, 6), tr("Settings"), true));
-    tableRow(x2, 0, QStringLiteral("ZSettingsSpeed"), QStringLiteral("Speed |mm/min|"), QStringLiteral("[ZSettings.Speed]"));
-    tableRow(x2, 1, QStringLiteral("ZSampleSX1"), QStringLiteral("Start scan X1 |mm|"), QStringLiteral("[ZSample.SX1]"));
-    tableRow(x2, 2, QStringLiteral("ZSampleSX2"), QStringLiteral("End scan X2 |mm|"), QStringLiteral("[ZSample.SX2]"));
+    title.add(translated(cell(QStringLiteral("lblSettings"), QRectF(x2, tableTop, half, 6),
+                              QStringLiteral(QT_TR_NOOP("Settings")), true)));
+    tableRow(x2, 0, QStringLiteral("ZSettingsSpeed"), QStringLiteral(QT_TR_NOOP("Speed |mm/min|")),
+             QStringLiteral("[ZSettings.Speed]"));
+    tableRow(x2, 1, QStringLiteral("ZSampleSX1"), QStringLiteral(QT_TR_NOOP("Start scan X1 |mm|")),
+             QStringLiteral("[ZSample.SX1]"));
+    tableRow(x2, 2, QStringLiteral("ZSampleSX2"), QStringLiteral(QT_TR_NOOP("End scan X2 |mm|")),
+             QStringLiteral("[ZSample.SX2]"));
 
     // The results: one row per curve, the columns sharing the width.
     const int columns = FVariant.NoteColumn ? 5 : 4;
     const double w = width / columns;
     ReportBand& head = layout.addBand(QStringLiteral("ColumnHeader1"), ReportBandKind::Header, 14);
     head.headerOf = QStringLiteral("MasterData1");
-    head.add(cell(QStringLiteral("lblResults"), QRectF(0, 0, width, 7), tr("Results"), true, centre, 10));
-    const QStringList heads = {QStringLiteral("Name"), QStringLiteral("F.mean, N"), QStringLiteral("F.max, N"),
-                               QStringLiteral("F.min, N"), QStringLiteral("Note")};
+    head.add(translated(cell(QStringLiteral("lblResults"), QRectF(0, 0, width, 7),
+                             QStringLiteral(QT_TR_NOOP("Results")), true, centre, 10)));
+    const QStringList heads = {QStringLiteral(QT_TR_NOOP("Name")), QStringLiteral("F.mean, N"),
+                               QStringLiteral("F.max, N"), QStringLiteral("F.min, N"),
+                               QStringLiteral(QT_TR_NOOP("Note"))};
     const QStringList headNames = {QStringLiteral("lblName"), QStringLiteral("Memo20"), QStringLiteral("Memo21"),
                                    QStringLiteral("Memo22"), QStringLiteral("lblNote")};
     for (int c = 0; c < columns; ++c) {
         ReportObject o = cell(headNames[c], QRectF(c * w, 7, w, 7), heads[c], true, centre);
         o.framed = true;
+        // The name and note columns are words; the others are symbols and units.
+        if (c == 0 || c == 4)
+            o = translated(o);
         head.add(o);
     }
     ReportBand& rows = layout.addBand(QStringLiteral("MasterData1"), ReportBandKind::MasterData, 7);

@@ -39,6 +39,7 @@ TTappiT494TestForm::TTappiT494TestForm(const TestWindowContext& context, QWidget
     setObjectName(QStringLiteral("TTappiT494TestForm"));
     auto* own = new QWidget;
     FUi->setupUi(own);
+    FForm = own;
     SettingsLayout()->addWidget(own);
     SettingsLayout()->addStretch(1);
     AdvGroupBox3 = FUi->AdvGroupBox3;
@@ -61,6 +62,11 @@ TTappiT494TestForm::TTappiT494TestForm(const TestWindowContext& context, QWidget
 }
 
 TTappiT494TestForm::~TTappiT494TestForm() = default;
+
+void TTappiT494TestForm::RetranslateTexts()
+{
+    FUi->retranslateUi(FForm);
+}
 
 QList<SettingsKey> TTappiT494TestForm::SettingsKeys() const
 {

@@ -53,6 +53,7 @@ protected:
     // The time base stops once the stop has left.
     std::vector<TestRun::Step> StopSteps() override;
     void SetUpExample(const ExampleTest& example) override;
+    void RetranslateTexts() override;
 
 private:
     // The curve's calculator on the window's slope window, computed.
@@ -61,6 +62,7 @@ private:
     QVariant resultValue(const QString& field, int record) const;
 
     std::unique_ptr<Ui::TTappiT494TestForm> FUi;
+    QWidget* FForm = nullptr;  // the scanner group's holder, on the page "Settings"
     std::unique_ptr<TLocalStats1> FlocalStats;
     std::unique_ptr<WindowReport> FReport;
 };

@@ -21,6 +21,14 @@ ReportObject text(const QString& name, const QRectF& rect, const QString& conten
     return o;
 }
 
+// A caption the report prints in the user's language.
+ReportObject caption(const QString& name, const QRectF& rect, const char* source, bool bold = false)
+{
+    ReportObject o = text(name, rect, QString::fromUtf8(source), bold);
+    o.translationContext = "TappiReport";
+    return o;
+}
+
 // The results columns: name, then the three numbers.
 constexpr double kColumnX[] = {0, 60, 100, 145};
 constexpr double kColumnW[] = {60, 40, 45, 45};
@@ -44,34 +52,43 @@ void buildLayout(ReportLayout& layout)
     const double chartHeight = width * kChartSize.height() / kChartSize.width();
     const double sampleTop = 22 + chartHeight + 4;
     ReportBand& title = layout.addBand(QStringLiteral("ReportTitle1"), ReportBandKind::ReportTitle, sampleTop + 22);
-    const char* project[][2] = {{"Method:", "Method"}, {"Tester:", "Tester"}, {"Customer:", "Customer"}};
+    const char* project[][2] = {{QT_TRANSLATE_NOOP("TappiReport", "Method:"), "Method"},
+                                {QT_TRANSLATE_NOOP("TappiReport", "Tester:"), "Tester"},
+                                {QT_TRANSLATE_NOOP("TappiReport", "Customer:"), "Customer"}};
     for (int i = 0; i < 3; ++i) {
         const QString field = QString::fromLatin1(project[i][1]);
-        title.add(text(QStringLiteral("L") + field, QRectF(0, 6.0 * i, 25, 6), QString::fromLatin1(project[i][0])));
+        title.add(caption(QStringLiteral("L") + field, QRectF(0, 6.0 * i, 25, 6), project[i][0]));
         title.add(text(field, QRectF(25, 6.0 * i, width - 25, 6), QStringLiteral("[%1.%2]").arg(kSampleData, field)));
     }
     title.add(reportPicture(kChartPicture, QRectF(0, 20, width, chartHeight), false));
-    title.add(text(QStringLiteral("SampleDescription"), QRectF(0, sampleTop, 80, 6),
-                   QStringLiteral("Sample description"), true));
-    const char* sizes[][2] = {{"Width |mm|", "SWidth"}, {"Length |mm|", "SLength"}};
+    title.add(caption(QStringLiteral("SampleDescription"), QRectF(0, sampleTop, 80, 6),
+                      QT_TRANSLATE_NOOP("TappiReport", "Sample description"), true));
+    const char* sizes[][2] = {{QT_TRANSLATE_NOOP("TappiReport", "Width |mm|"), "SWidth"},
+                              {QT_TRANSLATE_NOOP("TappiReport", "Length |mm|"), "SLength"}};
     for (int i = 0; i < 2; ++i) {
         const QString field = QString::fromLatin1(sizes[i][1]);
         const double y = sampleTop + 7 + 6.0 * i;
-        title.add(text(QStringLiteral("L") + field, QRectF(0, y, 30, 6), QString::fromLatin1(sizes[i][0])));
+        title.add(caption(QStringLiteral("L") + field, QRectF(0, y, 30, 6), sizes[i][0]));
         title.add(text(field, QRectF(30, y, 40, 6), QStringLiteral("[%1.%2]").arg(kSampleData, field)));
     }
 
     const QString results = QStringLiteral("TappiResults");
     ReportBand& columns = layout.addBand(QStringLiteral("Header1"), ReportBandKind::Header, 15);
     columns.headerOf = results;
-    columns.add(text(QStringLiteral("ResultsTitle"), QRectF(0, 0, 80, 7), QStringLiteral("Results"), true));
-    const QString titles[] = {QStringLiteral("Name"), QStringLiteral("A, |J|"), QStringLiteral("TEA, |J/m²|"),
-                              QStringLiteral("St, |kN/m|")};
+    columns.add(caption(QStringLiteral("ResultsTitle"), QRectF(0, 0, 80, 7),
+                        QT_TRANSLATE_NOOP("TappiReport", "Results"), true));
+    const QString titles[] = {QStringLiteral(QT_TRANSLATE_NOOP("TappiReport", "Name")), QStringLiteral("A, |J|"),
+                              QStringLiteral("TEA, |J/m²|"), QStringLiteral("St, |kN/m|")};
     const QString fields[] = {QStringLiteral("NAME"), QStringLiteral("A"), QStringLiteral("TEA"), QStringLiteral("ST")};
     ReportBand& rows = layout.addBand(results, ReportBandKind::MasterData, 6);
     rows.dataSet = kResultsData;
     for (int c = 0; c < 4; ++c) {
-        columns.add(text(QStringLiteral("Title") + fields[c], QRectF(kColumnX[c], 8, kColumnW[c], 6), titles[c], true));
+        ReportObject columnTitle = text(QStringLiteral("Title") + fields[c], QRectF(kColumnX[c], 8, kColumnW[c], 6),
+                                        titles[c], true);
+        // The name column's title is a word; the others are symbols and units.
+        if (c == 0)
+            columnTitle.translationContext = "TappiReport";
+        columns.add(columnTitle);
         ReportObject cell = text(QStringLiteral("Cell") + fields[c], QRectF(kColumnX[c], 0, kColumnW[c], 6),
                                  QLatin1Char('[') + fields[c] + QLatin1Char(']'));
         if (c > 0)
@@ -80,7 +97,8 @@ void buildLayout(ReportLayout& layout)
     }
 
     ReportBand& footer = layout.addBand(QStringLiteral("PageFooter1"), ReportBandKind::PageFooter, 8);
-    footer.add(text(QStringLiteral("PageNumber"), QRectF(width - 30, 1, 30, 6), QStringLiteral("[Page#]"), false, right));
+    footer.add(
+        text(QStringLiteral("PageNumber"), QRectF(width - 30, 1, 30, 6), QStringLiteral("[Page#]"), false, right));
 }
 
 QImage defaultLogo()
