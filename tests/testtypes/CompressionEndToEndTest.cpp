@@ -72,8 +72,9 @@ protected:
         EXPECT_EQ(files.size(), 1) << files.join(QStringLiteral(", ")).toStdString();
         if (files.size() == 1) {
             const auto back = expectFileGivesBack(folder.filePath(files.first()), curve);
-            if (back)
+            if (back) {
                 EXPECT_DOUBLE_EQ(back->InfoCenter()->Sample()->MetricArea(), 120.5);
+            }
         }
         return &curve;
     }
