@@ -1,33 +1,133 @@
 #include "model/PointStore.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <stdexcept>
 
-PointStore::~PointStore()
+template <class T>
+void BlockArray<T>::grow(int n)
 {
-    LargeBlockAllocator<TTestPoint> alloc;
-    for (std::size_t k = 0; k < FChunks.size(); ++k)
-        alloc.deallocate(FChunks[k], static_cast<std::size_t>(chunkSize(k)));
+    if (n > INT_MAX - kBlock)
+        throw std::length_error("PointStore: too many points");
+    // A short last block is widened first (to full size, or as far as n needs).
+    if (!FBlocks.empty() && FLastCapacity < kBlock) {
+        const int start = int(FBlocks.size() - 1) << kShift;
+        const int wanted = std::min(kBlock, n - start);
+        if (wanted > FLastCapacity) {
+            T* wider = new T[std::size_t(wanted)];
+            std::copy(FBlocks.back(), FBlocks.back() + (FSize - start), wider);
+            delete[] FBlocks.back();
+            FBlocks.back() = wider;
+            FCapacity += wanted - FLastCapacity;
+            FLastCapacity = wanted;
+        }
+    }
+    while (FCapacity < n) {
+        const int count = std::min(kBlock, n - FCapacity);
+        FBlocks.push_back(new T[std::size_t(count)]);
+        FCapacity += count;
+        FLastCapacity = count;
+    }
 }
 
-void PointStore::addChunk()
+template <class T>
+void BlockArray<T>::release()
 {
-    const std::size_t k = FChunks.size();
-    // The last chunk an int index can reach is the one starting at 2^30.
-    if (k > 21)
-        throw std::length_error("PointStore: too many points");
-    const int n = chunkSize(k);
-    TTestPoint* chunk = LargeBlockAllocator<TTestPoint>().allocate(static_cast<std::size_t>(n));
-    try {
-        FChunks.push_back(chunk);
-    } catch (...) {
-        LargeBlockAllocator<TTestPoint>().deallocate(chunk, static_cast<std::size_t>(n));
-        throw;
+    for (T* block : FBlocks)
+        delete[] block;
+    FBlocks.clear();
+}
+
+namespace {
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+bool sameBits(int32_t a, int32_t b)
+{
+    return a == b;
+}
+bool sameBits(unsigned char a, unsigned char b)
+{
+    return a == b;
+}
+
+} // namespace
+
+template <class T>
+bool PointStore::prepare(BlockArray<T>& lane, int i, T v, T derived)
+{
+    if (lane.size() > 0) {
+        lane.makeRoom();
+        return true;
     }
-    FCapacity += n;
+    if (sameBits(v, derived))
+        return false;
+    lane.reserve(std::max(FReserved, i + 1));
+    return true;
+}
+
+template <class T, class Derived>
+void PointStore::put(BlockArray<T>& lane, bool wanted, int i, T v, Derived derivedAt)
+{
+    if (!wanted)
+        return;
+    for (int k = lane.size(); k < i; ++k)
+        lane.push_back(derivedAt(k));
+    lane.push_back(v);
+}
+
+void PointStore::push_back(const TTestPoint& p)
+{
+    const int i = size();
+    using uchar = unsigned char;
+    const auto flag = static_cast<uchar>(p.interpolatedPoint);
+    // Room everywhere first: a failed allocation leaves the store as it was.
+    FReadings.makeRoom();
+    const bool id = prepare(FId, i, p.id, int32_t(i));
+    const bool ti = prepare(FTimeInterpolated, i, p.TimeInterpolated, tick(i));
+    const bool cycle = prepare(FCycle, i, p.Cycle, 0.0);
+    const bool freal = prepare(FFreal, i, p.Freal, p.Force);
+    const bool xreal = prepare(FXreal, i, p.Xreal, p.Position);
+    const bool color = prepare(FColor, i, p.Color, int32_t(0));
+    const bool interpolated = prepare(FInterpolated, i, flag, uchar(0));
+
+    put(FId, id, i, p.id, [](int k) { return int32_t(k); });
+    put(FTimeInterpolated, ti, i, p.TimeInterpolated, [](int k) { return tick(k); });
+    put(FCycle, cycle, i, p.Cycle, [](int) { return 0.0; });
+    put(FFreal, freal, i, p.Freal, [this](int k) { return FReadings[k].Force; });
+    put(FXreal, xreal, i, p.Xreal, [this](int k) { return FReadings[k].Position; });
+    put(FColor, color, i, p.Color, [](int) { return int32_t(0); });
+    put(FInterpolated, interpolated, i, flag, [](int) { return uchar(0); });
+    FReadings.push_back(Readings{p.Force, p.Position, p.Extens, p.Time});
 }
 
 void PointStore::reserve(int n)
 {
-    while (FCapacity < n)
-        addChunk();
+    if (n <= FReserved)
+        return;
+    FReserved = n;
+    FReadings.reserve(n);
+    // Lanes in use grow with the points; their exact room too.
+    if (FId.size())
+        FId.reserve(n);
+    if (FTimeInterpolated.size())
+        FTimeInterpolated.reserve(n);
+    if (FCycle.size())
+        FCycle.reserve(n);
+    if (FFreal.size())
+        FFreal.reserve(n);
+    if (FXreal.size())
+        FXreal.reserve(n);
+    if (FColor.size())
+        FColor.reserve(n);
+    if (FInterpolated.size())
+        FInterpolated.reserve(n);
 }
+
+template class BlockArray<PointStore::Readings>;
+template class BlockArray<int32_t>;
+template class BlockArray<double>;
+template class BlockArray<unsigned char>;
