@@ -3,7 +3,38 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::size_t kPage = 4096;
+
+// A block of count values on whole pages. populate: its pages are mapped at once, one system
+// call instead of a page fault per 4 KiB as the block fills (a live curve fills every block it
+// gets; the first block of a curve is left to fill lazily, so a short curve stays small).
+template <class T>
+T* allocateBlock(int count, bool populate)
+{
+    const std::size_t bytes = (std::size_t(count) * sizeof(T) + kPage - 1) / kPage * kPage;
+    void* p = std::aligned_alloc(kPage, bytes);
+    if (!p)
+        throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    if (populate)
+        madvise(p, bytes, MADV_POPULATE_WRITE); // advice only: failure leaves page faults
+#else
+    (void)populate;
+#endif
+    return static_cast<T*>(p);
+}
+
+} // namespace
 
 template <class T>
 void BlockArray<T>::grow(int n)
@@ -15,9 +46,9 @@ void BlockArray<T>::grow(int n)
         const int start = int(FBlocks.size() - 1) << kShift;
         const int wanted = std::min(kBlock, n - start);
         if (wanted > FLastCapacity) {
-            T* wider = new T[std::size_t(wanted)];
+            T* wider = allocateBlock<T>(wanted, FBlocks.size() > 1);
             std::copy(FBlocks.back(), FBlocks.back() + (FSize - start), wider);
-            delete[] FBlocks.back();
+            std::free(FBlocks.back());
             FBlocks.back() = wider;
             FCapacity += wanted - FLastCapacity;
             FLastCapacity = wanted;
@@ -25,7 +56,13 @@ void BlockArray<T>::grow(int n)
     }
     while (FCapacity < n) {
         const int count = std::min(kBlock, n - FCapacity);
-        FBlocks.push_back(new T[std::size_t(count)]);
+        T* block = allocateBlock<T>(count, !FBlocks.empty());
+        try {
+            FBlocks.push_back(block);
+        } catch (...) {
+            std::free(block);
+            throw;
+        }
         FCapacity += count;
         FLastCapacity = count;
     }
@@ -35,7 +72,7 @@ template <class T>
 void BlockArray<T>::release()
 {
     for (T* block : FBlocks)
-        delete[] block;
+        std::free(block);
     FBlocks.clear();
 }
 
@@ -79,7 +116,7 @@ void PointStore::put(BlockArray<T>& lane, bool wanted, int i, T v, Derived deriv
     lane.push_back(v);
 }
 
-void PointStore::push_back(const TTestPoint& p)
+void PointStore::pushWithLanes(const TTestPoint& p)
 {
     const int i = size();
     using uchar = unsigned char;
@@ -102,6 +139,7 @@ void PointStore::push_back(const TTestPoint& p)
     put(FColor, color, i, p.Color, [](int) { return int32_t(0); });
     put(FInterpolated, interpolated, i, flag, [](int) { return uchar(0); });
     FReadings.push_back(Readings{p.Force, p.Position, p.Extens, p.Time});
+    FAnyLane = FAnyLane || id || ti || cycle || freal || xreal || color || interpolated;
 }
 
 void PointStore::reserve(int n)

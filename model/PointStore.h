@@ -113,7 +113,8 @@ public:
     int size() const { return FReadings.size(); }
     bool empty() const { return size() == 0; }
 
-    TTestPoint operator[](int i) const
+    // Always inlined: a loop reading one field of many points then reads only that field.
+    [[gnu::always_inline]] TTestPoint operator[](int i) const
     {
         const Readings& r = FReadings[i];
         TTestPoint p;
@@ -135,7 +136,18 @@ public:
     // The readings alone, for loops over many points.
     const Readings& readings(int i) const { return FReadings[i]; }
 
-    void push_back(const TTestPoint& p);
+    void push_back(const TTestPoint& p)
+    {
+        // The common point (every other field as derived) stores its readings alone.
+        const int i = size();
+        if (!FAnyLane && p.id == i && bitsOf(p.TimeInterpolated) == bitsOf(tick(i))
+            && bitsOf(p.Cycle) == 0 && bitsOf(p.Freal) == bitsOf(p.Force)
+            && bitsOf(p.Xreal) == bitsOf(p.Position) && p.Color == 0 && !p.interpolatedPoint) {
+            FReadings.push_back(Readings{p.Force, p.Position, p.Extens, p.Time});
+            return;
+        }
+        pushWithLanes(p);
+    }
     // Room for exactly n points.
     void reserve(int n);
 
@@ -147,8 +159,9 @@ public:
     static double tick(int i) { return i * 0.02; }
 
 private:
-    // Keeps value v of point i in lane, which holds nothing while every point so far had the
-    // derived value: the first differing value fills the lane with the derived values before.
+    static std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
+    void pushWithLanes(const TTestPoint& p);
+
     // Lanes hold nothing while every point so far had the derived value. prepare makes room
     // in lane for value v of point i (answering whether the lane takes it), put stores it,
     // filling a new lane with the derived values of the points before first.
@@ -166,4 +179,5 @@ private:
     BlockArray<int32_t> FColor;
     BlockArray<unsigned char> FInterpolated;
     int FReserved = 0;
+    bool FAnyLane = false; // some lane holds values
 };

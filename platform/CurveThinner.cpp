@@ -90,6 +90,18 @@ void CurveThinner::coarsen()
     FBucketSize = newSize;
 }
 
+std::vector<CurveThinner::Point> CurveThinner::takeFinished()
+{
+    std::vector<Point> out;
+    out.swap(FFinished);
+    return out;
+}
+
+void CurveThinner::restoreFinished(std::vector<Point> points)
+{
+    FFinished = std::move(points);
+}
+
 void CurveThinner::appendOpenBucket(std::vector<Point>& out) const
 {
     thinInto(FOpen, out);

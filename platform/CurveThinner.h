@@ -52,6 +52,18 @@ public:
     // The whole display copy: finished buckets, then the open one.
     std::vector<Point> display() const;
 
+    // For a caller that keeps the finished points itself (a chart's data), so that they are
+    // held once: answers them and forgets them; later appends add only the newly finished
+    // ones. Before an append for which coarsensOn answers true, the caller hands back all it
+    // kept (restoreFinished), since merging buckets needs them.
+    std::vector<Point> takeFinished();
+    void restoreFinished(std::vector<Point> points);
+    // Whether appending count points merges buckets.
+    bool coarsensOn(std::size_t count) const
+    {
+        return count > 0 && FCount + count > kMaxBuckets * FBucketSize;
+    }
+
     // Bucket size for a curve of n points, as assign chooses it.
     static std::size_t bucketSizeFor(std::size_t n);
     // Thins one bucket given as candidates in point order (raw points or earlier survivors).
