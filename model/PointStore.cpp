@@ -149,20 +149,17 @@ void PointStore::reserve(int n)
     FReserved = n;
     FReadings.reserve(n);
     // Lanes in use grow with the points; their exact room too.
-    if (FId.size())
-        FId.reserve(n);
-    if (FTimeInterpolated.size())
-        FTimeInterpolated.reserve(n);
-    if (FCycle.size())
-        FCycle.reserve(n);
-    if (FFreal.size())
-        FFreal.reserve(n);
-    if (FXreal.size())
-        FXreal.reserve(n);
-    if (FColor.size())
-        FColor.reserve(n);
-    if (FInterpolated.size())
-        FInterpolated.reserve(n);
+    auto room = [n](auto& lane) {
+        if (lane.size() > 0)
+            lane.reserve(n);
+    };
+    room(FId);
+    room(FTimeInterpolated);
+    room(FCycle);
+    room(FFreal);
+    room(FXreal);
+    room(FColor);
+    room(FInterpolated);
 }
 
 template class BlockArray<PointStore::Readings>;
