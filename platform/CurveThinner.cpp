@@ -48,7 +48,6 @@ void CurveThinner::assign(std::span<const double> x, std::span<const double> y)
     clear();
     const std::size_t n = std::min(x.size(), y.size());
     FBucketSize = bucketSizeFor(n);
-    FFinished.reserve(std::min(n, kMaxBuckets * 6));
     append(x, y);
 }
 
