@@ -164,12 +164,12 @@ struct ConverterAxis {
 
 // One channel times (or divided by) a factor.
 struct ScaledAxis {
-    double TTestPoint::*field;
+    double PointStore::Readings::*field;
     double factor;
     bool divide;
     double operator()(const PointStore& pts, int i) const
     {
-        const double v = pts[i].*field;
+        const double v = pts.readings(i).*field;
         return divide ? v / factor : v * factor;
     }
 };
@@ -177,15 +177,15 @@ struct ScaledAxis {
 // A channel's rate over time against the point before (or against the first point), 0 at
 // the first point and wherever either difference is 0.
 struct RateAxis {
-    double TTestPoint::*field;
+    double PointStore::Readings::*field;
     bool fromFirst;
     double scale;
     double operator()(const PointStore& pts, int i) const
     {
         if (i == 0)
             return 0.0;
-        const TTestPoint& p = pts[i];
-        const TTestPoint& q = pts[fromFirst ? 0 : i - 1];
+        const PointStore::Readings& p = pts.readings(i);
+        const PointStore::Readings& q = pts.readings(fromFirst ? 0 : i - 1);
         const double dv = p.*field - q.*field;
         const double dt = p.Time - q.Time;
         return dv == 0.0 || dt == 0.0 ? 0.0 : dv / dt * scale;
@@ -198,8 +198,8 @@ struct WorkAxis {
     double operator()(const PointStore& pts, int i)
     {
         if (i > 0)
-            workNmm += (pts[i].Force + pts[i - 1].Force) * 0.5
-                       * (pts[i].Position - pts[i - 1].Position);
+            workNmm += (pts.readings(i).Force + pts.readings(i - 1).Force) * 0.5
+                       * (pts.readings(i).Position - pts.readings(i - 1).Position);
         return workNmm * kNmmToJoule;
     }
 };
@@ -230,11 +230,11 @@ std::optional<TLineSeriesEXT::AxisEvaluator> TLineSeriesEXT::axisFor(const QStri
     // The curve's own keys.
     const MetricSizes s = SampleSizesMetric();
     if (key == QLatin1String("[N/sec]"))
-        return AxisEvaluator{RateAxis{&TTestPoint::Force, false, 1.0}};
+        return AxisEvaluator{RateAxis{&PointStore::Readings::Force, false, 1.0}};
     if (key == QLatin1String("[mm/sec]"))
-        return AxisEvaluator{RateAxis{&TTestPoint::Position, false, 1.0}};
+        return AxisEvaluator{RateAxis{&PointStore::Readings::Position, false, 1.0}};
     if (key == QLatin1String("[N/min]"))
-        return AxisEvaluator{RateAxis{&TTestPoint::Force, true, 60.0}};
+        return AxisEvaluator{RateAxis{&PointStore::Readings::Force, true, 60.0}};
     if (key == QLatin1String("[N*mm]")) {
         // The bending calculator answers every point at once; a grown curve takes its tail.
         std::vector<double> moments(static_cast<std::size_t>(PointsCount()));
@@ -245,7 +245,7 @@ std::optional<TLineSeriesEXT::AxisEvaluator> TLineSeriesEXT::axisFor(const QStri
         return AxisEvaluator{WorkAxis{0.0}};
     if (key == QLatin1String("[COF]") || key == QLatin1String("[COFF]")) {
         const double normal = orOne(FInfoCenter->TestingSettings()->Hardness());
-        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, normal, true}};
+        return AxisEvaluator{ScaledAxis{&PointStore::Readings::Force, normal, true}};
     }
     if (key == QLatin1String("[MPa_]")) {
         // Flexural stress: 8·F·L/(π·d³) for round bars, 3·F·L/(2·b·h²) otherwise; a missing
@@ -254,18 +254,18 @@ std::optional<TLineSeriesEXT::AxisEvaluator> TLineSeriesEXT::axisFor(const QStri
         const double divisor = round ? std::numbers::pi * s.Diameter * s.Diameter * s.Diameter
                                      : 2.0 * s.Width * s.Thickness * s.Thickness;
         const double factor = divisor == 0.0 ? 0.0 : (round ? 8.0 : 3.0) * s.Length / divisor;
-        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, factor, false}};
+        return AxisEvaluator{ScaledAxis{&PointStore::Readings::Force, factor, false}};
     }
     if (key == QLatin1String("[mm/mm]")) {
         // Flexural strain 6·s·h/L²; 0 without a span.
         const double factor =
             s.Length == 0.0 ? 0.0 : 6.0 * s.Thickness / (s.Length * s.Length);
-        return AxisEvaluator{ScaledAxis{&TTestPoint::Position, factor, false}};
+        return AxisEvaluator{ScaledAxis{&PointStore::Readings::Position, factor, false}};
     }
     if (key == QLatin1String("[N/mm]"))
-        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, orOne(s.Width), true}};
+        return AxisEvaluator{ScaledAxis{&PointStore::Readings::Force, orOne(s.Width), true}};
     if (key == QLatin1String("[kN/m]"))
-        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, orOne(s.Length), true}};
+        return AxisEvaluator{ScaledAxis{&PointStore::Readings::Force, orOne(s.Length), true}};
     return std::nullopt;
 }
 
@@ -418,7 +418,7 @@ QString TLineSeriesEXT::RedrawXY(const QString& Xc, const QString& Yc, bool Xinv
     FUpdate = false;
 
     // The chart takes the values block by block: the curve keeps no drawn copy of its own.
-    constexpr int kHandOver = 1 << 16;
+    constexpr int kHandOver = 1 << 14;
     if (sameLook && FDrawnKeysKnown && (onlyGrew || unchangedPoints)) {
         FDrawnCount = n;
         if (onlyGrew && Fseries)
@@ -436,7 +436,7 @@ QString TLineSeriesEXT::RedrawXY(const QString& Xc, const QString& Yc, bool Xinv
                 if (!Fseries)
                     return;
                 if (first)
-                    Fseries->setPoints(x, y);
+                    Fseries->setFirstPoints(x, y, std::size_t(n));
                 else
                     Fseries->appendPoints(x, y);
                 first = false;

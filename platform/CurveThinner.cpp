@@ -43,11 +43,11 @@ void CurveThinner::thinInto(std::span<const Point> c, std::vector<Point>& out)
         out.push_back(c[*k]);
 }
 
-void CurveThinner::assign(std::span<const double> x, std::span<const double> y)
+void CurveThinner::assign(std::span<const double> x, std::span<const double> y, std::size_t total)
 {
     clear();
     const std::size_t n = std::min(x.size(), y.size());
-    FBucketSize = bucketSizeFor(n);
+    FBucketSize = bucketSizeFor(std::max(n, total));
     append(x, y);
 }
 

@@ -33,7 +33,9 @@ public:
     };
 
     // Replaces everything by the given points (x and y of equal length; the shorter counts).
-    void assign(std::span<const double> x, std::span<const double> y);
+    // total: the points the curve will hold once the rest is appended (a curve handed over in
+    // parts); the bucket size is chosen for it, so that the appends merge no buckets.
+    void assign(std::span<const double> x, std::span<const double> y, std::size_t total = 0);
     // Adds points at the end of the curve.
     void append(std::span<const double> x, std::span<const double> y);
     void clear();

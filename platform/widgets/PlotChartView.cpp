@@ -67,7 +67,13 @@ public:
     // and takes them back from the plot only when it merges buckets.
     void setPoints(std::span<const double> x, std::span<const double> y) override
     {
-        FThinner.assign(x, y);
+        setFirstPoints(x, y, 0);
+    }
+
+    void setFirstPoints(std::span<const double> x, std::span<const double> y,
+                        std::size_t total) override
+    {
+        FThinner.assign(x, y, total);
         if (!FLine)
             return;
         FLine->data()->set(toCurveData(FThinner.display(), 0), true);

@@ -209,10 +209,11 @@ TEST_F(ChartFixture, LiveAppendsDrawTheSameCopyAsOneFullSet)
         x[i] = std::sin(double(i) / 5000) * 3 + double(i) / n;
         y[i] = std::cos(double(i) / 700) * 50;
     }
-    // Small live steps; a set of a first part followed by large blocks (a full redraw handed
-    // over block by block); one set of everything.
+    // Small live steps; a set of a first part followed by large blocks, without and with the
+    // total told (a full redraw handed over block by block); one set of everything.
     auto live = chart.createSeries();
     auto blocks = chart.createSeries();
+    auto parts = chart.createSeries();
     auto whole = chart.createSeries();
     for (std::size_t at = 0; at < n; at += 1000)
         live->appendPoints(std::span(x).subspan(at, 1000), std::span(y).subspan(at, 1000));
@@ -221,15 +222,18 @@ TEST_F(ChartFixture, LiveAppendsDrawTheSameCopyAsOneFullSet)
         const std::size_t count = std::min<std::size_t>(50000, n - at);
         blocks->appendPoints(std::span(x).subspan(at, count), std::span(y).subspan(at, count));
     }
+    parts->setFirstPoints(std::span(x).first(9000), std::span(y).first(9000), n);
+    parts->appendPoints(std::span(x).subspan(9000), std::span(y).subspan(9000));
     whole->setPoints(x, y);
     EXPECT_EQ(live->pointCount(), n);
     EXPECT_EQ(blocks->pointCount(), n);
+    EXPECT_EQ(parts->pointCount(), n);
 
     // Each series is a line and two sets of marks.
-    auto* b = qobject_cast<QCPCurve*>(chart.plot()->plottable(6));
+    auto* b = qobject_cast<QCPCurve*>(chart.plot()->plottable(9));
     ASSERT_TRUE(b);
     EXPECT_LT(b->data()->size(), int(n / 4));
-    for (int plottable : {0, 3}) {
+    for (int plottable : {0, 3, 6}) {
         SCOPED_TRACE(plottable);
         auto* a = qobject_cast<QCPCurve*>(chart.plot()->plottable(plottable));
         ASSERT_TRUE(a);
