@@ -72,7 +72,7 @@ int TLineSeriesEXT::Add_FPT(double ForceValue, double PosValue, double TimeValue
     const int n = PointsCount();
     // A machine standing still repeats its last reading; only the first repeat is kept.
     if (n >= 2) {
-        const TTestPoint& last = FTestPoints.back();
+        const PointStore::Readings& last = FTestPoints.readings(n - 1);
         if (force == last.Force && position == last.Position)
             return n;
     }
@@ -117,7 +117,7 @@ void TLineSeriesEXT::appendPoint(const TTestPoint& p)
 
     double segmentWork = 0.0;
     if (i > 0) {
-        const TTestPoint& prev = FTestPoints.back();
+        const PointStore::Readings& prev = FTestPoints.readings(i - 1);
         segmentWork = (f + prev.Force) * 0.5 * (p.Position - prev.Position);
     }
     FTestPoints.push_back(p);

@@ -236,8 +236,13 @@ public:
     QString BottomAxsUnits() const { return FBottomAxs; }
     QString LeftAxsUnits() const { return FLeftAxs; }
     // The drawn values (converted and signed as drawn), one per point of the last drawing.
-    const std::vector<double>& DrawnX() const { return FXa; }
-    const std::vector<double>& DrawnY() const { return FYa; }
+    // Computed from the points on each call: the curve keeps no copy of them.
+    std::vector<double> DrawnX() const;
+    std::vector<double> DrawnY() const;
+    // Number of points of the last drawing (0 when its unit keys were unknown).
+    int DrawnCount() const { return FDrawnCount; }
+    // The drawn values of one point of the last drawing; false outside it.
+    bool DrawnPoint(int index, double& x, double& y) const;
     // The chart's view of this curve; none without a chart.
     ChartSeriesView* SeriesView() const { return Fseries.get(); }
 
@@ -295,10 +300,9 @@ private:
     // Index of getPointAtPos's answer, -1 when none.
     int indexAtPos(double X, const QString& Units) const;
     // How an axis computes its values for a unit key: the converter's table or a derived key;
-    // none for an unknown key. drawn: the axis values drawn so far (a continued work axis).
+    // none for an unknown key.
     struct AxisEvaluator;
-    std::optional<AxisEvaluator> axisFor(const QString& key, double sign, int from,
-                                         const std::vector<double>& drawn) const;
+    std::optional<AxisEvaluator> axisFor(const QString& key) const;
     // What a drawing depends on besides the points and captions (sample sizes, normal force,
     // the extensometer's first reading, the bending calculation type): a change redraws fully.
     std::vector<double> drawingInputs() const;
@@ -306,10 +310,14 @@ private:
     // inversion (time is never inverted).
     static void axisKeyAndSign(const QString& caption, bool inverted, bool across, QString& key,
                                double& sign);
-    // Appends the drawn values of points [from, PointsCount()) to FXa and FYa; false when a
-    // key is unknown.
+    // Hands the drawn values of points [first, last] to sink in blocks (as ComputeDrawnValues);
+    // false, with nothing handed over, when a key is unknown.
     bool computeAxes(const QString& xKey, double xSign, const QString& yKey, double ySign,
-                     int from);
+                     int first, int last, const DrawnBlockSink& sink, int blockSize) const;
+    // The same for the keys and signs of the last drawing, within its points.
+    void forDrawn(const Range& r, const DrawnBlockSink& sink, int blockSize = 4096) const;
+    // Drawn x (axis 0) or y (axis 1) of every drawn point.
+    std::vector<double> drawnAxis(int axis) const;
     void drawMarks();
     void attachToChart();
     // Index range of the display queries on the drawn points.
@@ -369,8 +377,7 @@ private:
     bool FUpdate = true;
     QString FBottomAxs;
     QString FLeftAxs;
-    std::vector<double> FXa;
-    std::vector<double> FYa;
+    int FDrawnCount = 0;
     quint64 FDrawnRevision = 0;
     std::vector<double> FDrawnInputs;
     bool FDrawnKeysKnown = false;

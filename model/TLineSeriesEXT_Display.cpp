@@ -164,12 +164,12 @@ struct ConverterAxis {
 
 // One channel times (or divided by) a factor.
 struct ScaledAxis {
-    double TTestPoint::*field;
+    double PointStore::Readings::*field;
     double factor;
     bool divide;
     double operator()(const PointStore& pts, int i) const
     {
-        const double v = pts[i].*field;
+        const double v = pts.readings(i).*field;
         return divide ? v / factor : v * factor;
     }
 };
@@ -177,15 +177,15 @@ struct ScaledAxis {
 // A channel's rate over time against the point before (or against the first point), 0 at
 // the first point and wherever either difference is 0.
 struct RateAxis {
-    double TTestPoint::*field;
+    double PointStore::Readings::*field;
     bool fromFirst;
     double scale;
     double operator()(const PointStore& pts, int i) const
     {
         if (i == 0)
             return 0.0;
-        const TTestPoint& p = pts[i];
-        const TTestPoint& q = pts[fromFirst ? 0 : i - 1];
+        const PointStore::Readings& p = pts.readings(i);
+        const PointStore::Readings& q = pts.readings(fromFirst ? 0 : i - 1);
         const double dv = p.*field - q.*field;
         const double dt = p.Time - q.Time;
         return dv == 0.0 || dt == 0.0 ? 0.0 : dv / dt * scale;
@@ -198,8 +198,8 @@ struct WorkAxis {
     double operator()(const PointStore& pts, int i)
     {
         if (i > 0)
-            workNmm += (pts[i].Force + pts[i - 1].Force) * 0.5
-                       * (pts[i].Position - pts[i - 1].Position);
+            workNmm += (pts.readings(i).Force + pts.readings(i - 1).Force) * 0.5
+                       * (pts.readings(i).Position - pts.readings(i - 1).Position);
         return workNmm * kNmmToJoule;
     }
 };
@@ -219,9 +219,7 @@ struct TLineSeriesEXT::AxisEvaluator {
     std::variant<AffineAxis, ConverterAxis, ScaledAxis, RateAxis, WorkAxis, TableAxis> kind;
 };
 
-std::optional<TLineSeriesEXT::AxisEvaluator>
-TLineSeriesEXT::axisFor(const QString& key, double sign, int from,
-                        const std::vector<double>& drawn) const
+std::optional<TLineSeriesEXT::AxisEvaluator> TLineSeriesEXT::axisFor(const QString& key) const
 {
     if (UC->hasKey(key)) {
         const AffineConversion a = probe(*UC, key);
@@ -232,25 +230,22 @@ TLineSeriesEXT::axisFor(const QString& key, double sign, int from,
     // The curve's own keys.
     const MetricSizes s = SampleSizesMetric();
     if (key == QLatin1String("[N/sec]"))
-        return AxisEvaluator{RateAxis{&TTestPoint::Force, false, 1.0}};
+        return AxisEvaluator{RateAxis{&PointStore::Readings::Force, false, 1.0}};
     if (key == QLatin1String("[mm/sec]"))
-        return AxisEvaluator{RateAxis{&TTestPoint::Position, false, 1.0}};
+        return AxisEvaluator{RateAxis{&PointStore::Readings::Position, false, 1.0}};
     if (key == QLatin1String("[N/min]"))
-        return AxisEvaluator{RateAxis{&TTestPoint::Force, true, 60.0}};
+        return AxisEvaluator{RateAxis{&PointStore::Readings::Force, true, 60.0}};
     if (key == QLatin1String("[N*mm]")) {
         // The bending calculator answers every point at once; a grown curve takes its tail.
         std::vector<double> moments(static_cast<std::size_t>(PointsCount()));
         FISO5628->getNmValue(moments);
         return AxisEvaluator{TableAxis{std::move(moments)}};
     }
-    if (key == QLatin1String("[Joule]")) {
-        // Continues a drawn prefix.
-        const double work = from > 0 && !drawn.empty() ? drawn.back() * sign / kNmmToJoule : 0.0;
-        return AxisEvaluator{WorkAxis{work}};
-    }
+    if (key == QLatin1String("[Joule]"))
+        return AxisEvaluator{WorkAxis{0.0}};
     if (key == QLatin1String("[COF]") || key == QLatin1String("[COFF]")) {
         const double normal = orOne(FInfoCenter->TestingSettings()->Hardness());
-        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, normal, true}};
+        return AxisEvaluator{ScaledAxis{&PointStore::Readings::Force, normal, true}};
     }
     if (key == QLatin1String("[MPa_]")) {
         // Flexural stress: 8·F·L/(π·d³) for round bars, 3·F·L/(2·b·h²) otherwise; a missing
@@ -259,44 +254,107 @@ TLineSeriesEXT::axisFor(const QString& key, double sign, int from,
         const double divisor = round ? std::numbers::pi * s.Diameter * s.Diameter * s.Diameter
                                      : 2.0 * s.Width * s.Thickness * s.Thickness;
         const double factor = divisor == 0.0 ? 0.0 : (round ? 8.0 : 3.0) * s.Length / divisor;
-        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, factor, false}};
+        return AxisEvaluator{ScaledAxis{&PointStore::Readings::Force, factor, false}};
     }
     if (key == QLatin1String("[mm/mm]")) {
         // Flexural strain 6·s·h/L²; 0 without a span.
         const double factor =
             s.Length == 0.0 ? 0.0 : 6.0 * s.Thickness / (s.Length * s.Length);
-        return AxisEvaluator{ScaledAxis{&TTestPoint::Position, factor, false}};
+        return AxisEvaluator{ScaledAxis{&PointStore::Readings::Position, factor, false}};
     }
     if (key == QLatin1String("[N/mm]"))
-        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, orOne(s.Width), true}};
+        return AxisEvaluator{ScaledAxis{&PointStore::Readings::Force, orOne(s.Width), true}};
     if (key == QLatin1String("[kN/m]"))
-        return AxisEvaluator{ScaledAxis{&TTestPoint::Force, orOne(s.Length), true}};
+        return AxisEvaluator{ScaledAxis{&PointStore::Readings::Force, orOne(s.Length), true}};
     return std::nullopt;
 }
 
 bool TLineSeriesEXT::computeAxes(const QString& xKey, double xSign, const QString& yKey,
-                                 double ySign, int from)
+                                 double ySign, int first, int last, const DrawnBlockSink& sink,
+                                 int blockSize) const
 {
+    // The converter caches the sample sizes and the first extensometer reading; refreshing
+    // them is what every drawing does first.
     UC->updateValues();
-    std::optional<AxisEvaluator> x = axisFor(xKey, xSign, from, FXa);
-    std::optional<AxisEvaluator> y = axisFor(yKey, ySign, from, FYa);
+    std::optional<AxisEvaluator> x = axisFor(xKey);
+    std::optional<AxisEvaluator> y = axisFor(yKey);
     if (!x || !y)
         return false;
-    const int n = PointsCount();
-    // Room for the whole curve once; a live curve grows its arrays by doubling.
-    if (FXa.empty())
-        FXa.reserve(static_cast<std::size_t>(n));
-    if (FYa.empty())
-        FYa.reserve(static_cast<std::size_t>(n));
+    first = std::max(first, 0);
+    last = std::min(last, PointsCount() - 1);
+    if (last < first)
+        return true;
+    // Work adds up along the curve: it is computed from the first point on, whatever is asked.
+    const bool fromStart = std::holds_alternative<WorkAxis>(x->kind)
+                           || std::holds_alternative<WorkAxis>(y->kind);
+    const int block = std::max(1, blockSize);
+    std::vector<double> xs(static_cast<std::size_t>(std::min(last - first + 1, block)));
+    std::vector<double> ys(xs.size());
     std::visit(
         [&](auto& fx, auto& fy) {
-            for (int i = from; i < n; ++i) {
-                FXa.push_back(xSign * fx(FTestPoints, i));
-                FYa.push_back(ySign * fy(FTestPoints, i));
+            for (int i = fromStart ? 0 : first; i < first; ++i) {
+                fx(FTestPoints, i);
+                fy(FTestPoints, i);
+            }
+            for (int from = first; from <= last; from += block) {
+                const int count = std::min(block, last - from + 1);
+                for (int k = 0; k < count; ++k) {
+                    xs[std::size_t(k)] = xSign * fx(FTestPoints, from + k);
+                    ys[std::size_t(k)] = ySign * fy(FTestPoints, from + k);
+                }
+                sink(from, std::span<const double>(xs.data(), std::size_t(count)),
+                     std::span<const double>(ys.data(), std::size_t(count)));
             }
         },
         x->kind, y->kind);
     return true;
+}
+
+void TLineSeriesEXT::forDrawn(const Range& r, const DrawnBlockSink& sink, int blockSize) const
+{
+    if (r.empty() || FDrawnCount == 0)
+        return;
+    QString xKey, yKey;
+    double xSign = 1.0, ySign = 1.0;
+    axisKeyAndSign(FXUnits, FIsXinv, true, xKey, xSign);
+    axisKeyAndSign(FYUnits, FIsYinv, false, yKey, ySign);
+    computeAxes(xKey, xSign, yKey, ySign, r.first, std::min(r.last, FDrawnCount - 1), sink,
+                blockSize);
+}
+
+std::vector<double> TLineSeriesEXT::drawnAxis(int axis) const
+{
+    std::vector<double> out;
+    out.reserve(static_cast<std::size_t>(FDrawnCount));
+    forDrawn(Range{0, FDrawnCount - 1},
+             [&](int, std::span<const double> x, std::span<const double> y) {
+                 const std::span<const double> v = axis == 0 ? x : y;
+                 out.insert(out.end(), v.begin(), v.end());
+             });
+    return out;
+}
+
+bool TLineSeriesEXT::DrawnPoint(int index, double& x, double& y) const
+{
+    if (index < 0 || index >= FDrawnCount)
+        return false;
+    bool found = false;
+    forDrawn(Range{index, index}, [&](int, std::span<const double> xs, std::span<const double> ys) {
+        x = xs[0];
+        y = ys[0];
+        found = true;
+    });
+    return found;
+}
+
+std::vector<double> TLineSeriesEXT::DrawnX() const
+{
+    return drawnAxis(0);
+}
+
+std::vector<double> TLineSeriesEXT::DrawnY() const
+{
+    return drawnAxis(1);
 }
 
 void TLineSeriesEXT::axisKeyAndSign(const QString& caption, bool inverted, bool across,
@@ -317,32 +375,7 @@ bool TLineSeriesEXT::ComputeDrawnValues(const QString& Xc, const QString& Yc, bo
     double xSign = 1.0, ySign = 1.0;
     axisKeyAndSign(Xc, Xinv, true, xKey, xSign);
     axisKeyAndSign(Yc, Yinv, false, yKey, ySign);
-    // The converter caches the sample sizes and the first extensometer reading; refreshing
-    // them is what every drawing does first.
-    UC->updateValues();
-    const std::vector<double> none;
-    std::optional<AxisEvaluator> x = axisFor(xKey, xSign, 0, none);
-    std::optional<AxisEvaluator> y = axisFor(yKey, ySign, 0, none);
-    if (!x || !y)
-        return false;
-    const int n = PointsCount();
-    const int block = std::max(1, blockSize);
-    std::vector<double> xs(static_cast<std::size_t>(std::min(n, block)));
-    std::vector<double> ys(xs.size());
-    std::visit(
-        [&](auto& fx, auto& fy) {
-            for (int first = 0; first < n; first += block) {
-                const int count = std::min(block, n - first);
-                for (int k = 0; k < count; ++k) {
-                    xs[std::size_t(k)] = xSign * fx(FTestPoints, first + k);
-                    ys[std::size_t(k)] = ySign * fy(FTestPoints, first + k);
-                }
-                sink(first, std::span<const double>(xs.data(), std::size_t(count)),
-                     std::span<const double>(ys.data(), std::size_t(count)));
-            }
-        },
-        x->kind, y->kind);
-    return true;
+    return computeAxes(xKey, xSign, yKey, ySign, 0, PointsCount() - 1, sink, blockSize);
 }
 
 // ----------------------------------------------------------------------------------------
@@ -384,26 +417,35 @@ QString TLineSeriesEXT::RedrawXY(const QString& Xc, const QString& Yc, bool Xinv
     FDrawnInputs = std::move(inputs);
     FUpdate = false;
 
+    // The chart takes the values block by block: the curve keeps no drawn copy of its own.
+    constexpr int kHandOver = 1 << 14;
     if (sameLook && FDrawnKeysKnown && (onlyGrew || unchangedPoints)) {
-        if (onlyGrew) {
-            computeAxes(xKey, xSign, yKey, ySign, oldCount);
-            if (Fseries) {
-                const auto from = static_cast<std::size_t>(oldCount);
-                Fseries->appendPoints(std::span<const double>(FXa).subspan(from),
-                                      std::span<const double>(FYa).subspan(from));
-            }
-        }
+        FDrawnCount = n;
+        if (onlyGrew && Fseries)
+            computeAxes(xKey, xSign, yKey, ySign, oldCount, n - 1,
+                        [&](int, std::span<const double> x, std::span<const double> y) {
+                            Fseries->appendPoints(x, y);
+                        },
+                        kHandOver);
     } else {
-        FXa.clear();
-        FYa.clear();
-        FDrawnKeysKnown = computeAxes(xKey, xSign, yKey, ySign, 0);
+        bool first = true;
+        // Without a chart only whether the keys are known matters.
+        FDrawnKeysKnown = computeAxes(
+            xKey, xSign, yKey, ySign, 0, Fseries ? n - 1 : -1,
+            [&](int, std::span<const double> x, std::span<const double> y) {
+                if (!Fseries)
+                    return;
+                if (first)
+                    Fseries->setFirstPoints(x, y, std::size_t(n));
+                else
+                    Fseries->appendPoints(x, y);
+                first = false;
+            },
+            kHandOver);
         // An axis whose values are unknown draws nothing rather than a misleading line.
-        if (!FDrawnKeysKnown) {
-            FXa.clear();
-            FYa.clear();
-        }
-        if (Fseries)
-            Fseries->setPoints(FXa, FYa);
+        FDrawnCount = FDrawnKeysKnown ? n : 0;
+        if (Fseries && first)
+            Fseries->setPoints({}, {});
     }
     drawMarks();
     return {};
@@ -413,10 +455,12 @@ void TLineSeriesEXT::drawMarks()
 {
     if (!Fseries)
         return;
-    const auto drawn = FXa.size();
+    const auto drawn = static_cast<std::size_t>(FDrawnCount);
     auto at = [&](int id, std::vector<ChartPoint>& pts) {
         if (id >= 0 && static_cast<std::size_t>(id) < drawn)
-            pts.push_back({FXa[static_cast<std::size_t>(id)], FYa[static_cast<std::size_t>(id)]});
+            forDrawn(Range{id, id}, [&](int, std::span<const double> x, std::span<const double> y) {
+                pts.push_back({x[0], y[0]});
+            });
     };
 
     // Characteristic points (only on a curve of more than two points); colours invalid: the
@@ -459,7 +503,7 @@ void TLineSeriesEXT::drawMarks()
 
 TLineSeriesEXT::Range TLineSeriesEXT::drawnRange() const
 {
-    const int drawn = static_cast<int>(std::min(FXa.size(), FYa.size()));
+    const int drawn = FDrawnCount;
     if (drawn == 0)
         return Range{0, -1};
     if (!scanRangeOn())
@@ -477,18 +521,22 @@ void TLineSeriesEXT::GetYmax(double& _Yval, double& _Xval) const
     const Range r = drawnRange();
     if (r.empty())
         return;
-    int best = r.first;
-    if (scanRangeOn()) {
-        for (int i = r.first + 1; i <= r.last; ++i)
-            if (std::fabs(FYa[std::size_t(i)]) > std::fabs(FYa[std::size_t(best)]))
-                best = i;
-    } else {
-        for (int i = r.first + 1; i <= r.last; ++i)
-            if (FYa[std::size_t(i)] > FYa[std::size_t(best)])
-                best = i;
-    }
-    _Yval = roundHalfEven(FYa[std::size_t(best)], 2);
-    _Xval = roundHalfEven(FXa[std::size_t(best)], 2);
+    // The first of equal values wins, as a scan in point order finds it.
+    const bool byMagnitude = scanRangeOn();
+    bool found = false;
+    double bestX = 0.0, bestY = 0.0;
+    forDrawn(r, [&](int, std::span<const double> x, std::span<const double> y) {
+        for (std::size_t k = 0; k < y.size(); ++k) {
+            const bool better = byMagnitude ? std::fabs(y[k]) > std::fabs(bestY) : y[k] > bestY;
+            if (!found || better) {
+                found = true;
+                bestX = x[k];
+                bestY = y[k];
+            }
+        }
+    });
+    _Yval = roundHalfEven(bestY, 2);
+    _Xval = roundHalfEven(bestX, 2);
 }
 
 void TLineSeriesEXT::GetYmin(double& _Yval, double& _Xval) const
@@ -498,12 +546,18 @@ void TLineSeriesEXT::GetYmin(double& _Yval, double& _Xval) const
     const Range r = drawnRange();
     if (r.empty())
         return;
-    int best = r.first;
-    for (int i = r.first + 1; i <= r.last; ++i)
-        if (std::fabs(FYa[std::size_t(i)]) < std::fabs(FYa[std::size_t(best)]))
-            best = i;
-    _Yval = roundHalfEven(FYa[std::size_t(best)], 1);
-    _Xval = roundHalfEven(FXa[std::size_t(best)], 2);
+    bool found = false;
+    double bestX = 0.0, bestY = 0.0;
+    forDrawn(r, [&](int, std::span<const double> x, std::span<const double> y) {
+        for (std::size_t k = 0; k < y.size(); ++k)
+            if (!found || std::fabs(y[k]) < std::fabs(bestY)) {
+                found = true;
+                bestX = x[k];
+                bestY = y[k];
+            }
+    });
+    _Yval = roundHalfEven(bestY, 1);
+    _Xval = roundHalfEven(bestX, 2);
 }
 
 void TLineSeriesEXT::GetYStart(double& _Yval, double& _Xval) const
@@ -513,8 +567,10 @@ void TLineSeriesEXT::GetYStart(double& _Yval, double& _Xval) const
     const Range r = drawnRange();
     if (r.empty())
         return;
-    _Yval = roundHalfEven(FYa[std::size_t(r.first)], 1);
-    _Xval = roundHalfEven(FXa[std::size_t(r.first)], 2);
+    forDrawn(Range{r.first, r.first}, [&](int, std::span<const double> x, std::span<const double> y) {
+        _Yval = roundHalfEven(y[0], 1);
+        _Xval = roundHalfEven(x[0], 2);
+    });
 }
 
 void TLineSeriesEXT::GetYbreak(double& _Yval, double& _Xval) const
@@ -524,24 +580,37 @@ void TLineSeriesEXT::GetYbreak(double& _Yval, double& _Xval) const
     const Range r = drawnRange();
     if (r.empty())
         return;
-    _Yval = roundHalfEven(FYa[std::size_t(r.last)], 2);
-    _Xval = roundHalfEven(FXa[std::size_t(r.last)], 2);
+    forDrawn(Range{r.last, r.last}, [&](int, std::span<const double> x, std::span<const double> y) {
+        _Yval = roundHalfEven(y[0], 2);
+        _Xval = roundHalfEven(x[0], 2);
+    });
 }
 
 double TLineSeriesEXT::GetYmean() const
 {
-    if (FYa.empty())
+    if (FDrawnCount == 0)
         return 0.0;
     const Range r = drawnRange();
     const int count = r.empty() ? 0 : r.last - r.first + 1;
     if (count > 2 || (!scanRangeOn() && count > 0)) {
         double sum = 0.0;
-        for (int i = r.first; i <= r.last; ++i)
-            sum += FYa[std::size_t(i)];
+        forDrawn(r, [&](int, std::span<const double>, std::span<const double> y) {
+            for (double v : y)
+                sum += v;
+        });
         return roundHalfEven(sum / count, 2);
     }
     if (!scanRangeOn())
         return 0.0;
     // With scan limits and too few values: the largest drawn Y of the whole series.
-    return roundHalfEven(*std::max_element(FYa.begin(), FYa.end()), 2);
+    bool found = false;
+    double largest = 0.0;
+    forDrawn(Range{0, FDrawnCount - 1}, [&](int, std::span<const double>, std::span<const double> y) {
+        for (double v : y)
+            if (!found || v > largest) {
+                found = true;
+                largest = v;
+            }
+    });
+    return roundHalfEven(largest, 2);
 }

@@ -45,6 +45,15 @@ public:
     // The line, in point order (never sorted by x). x and y have equal length; extra values
     // of the longer one are ignored.
     virtual void setPoints(std::span<const double> x, std::span<const double> y) = 0;
+    // The line replaced by total points handed over in parts (so that no copy of them all is
+    // needed): the first part here, the rest through appendPoints. Draws as setPoints of all
+    // of them at once would; knowing the total spares the chart work on the way.
+    virtual void setFirstPoints(std::span<const double> x, std::span<const double> y,
+                                std::size_t total)
+    {
+        (void)total;
+        setPoints(x, y);
+    }
     // Adds points at the end of the line: cheap, for a growing live curve.
     virtual void appendPoints(std::span<const double> x, std::span<const double> y) = 0;
     virtual void clearPoints() = 0;

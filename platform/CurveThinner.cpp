@@ -43,12 +43,11 @@ void CurveThinner::thinInto(std::span<const Point> c, std::vector<Point>& out)
         out.push_back(c[*k]);
 }
 
-void CurveThinner::assign(std::span<const double> x, std::span<const double> y)
+void CurveThinner::assign(std::span<const double> x, std::span<const double> y, std::size_t total)
 {
     clear();
     const std::size_t n = std::min(x.size(), y.size());
-    FBucketSize = bucketSizeFor(n);
-    FFinished.reserve(std::min(n, kMaxBuckets * 6));
+    FBucketSize = bucketSizeFor(std::max(n, total));
     append(x, y);
 }
 
@@ -88,6 +87,18 @@ void CurveThinner::coarsen()
     }
     FFinished.swap(merged);
     FBucketSize = newSize;
+}
+
+std::vector<CurveThinner::Point> CurveThinner::takeFinished()
+{
+    std::vector<Point> out;
+    out.swap(FFinished);
+    return out;
+}
+
+void CurveThinner::restoreFinished(std::vector<Point> points)
+{
+    FFinished = std::move(points);
 }
 
 void CurveThinner::appendOpenBucket(std::vector<Point>& out) const

@@ -33,7 +33,9 @@ public:
     };
 
     // Replaces everything by the given points (x and y of equal length; the shorter counts).
-    void assign(std::span<const double> x, std::span<const double> y);
+    // total: the points the curve will hold once the rest is appended (a curve handed over in
+    // parts); the bucket size is chosen for it, so that the appends merge no buckets.
+    void assign(std::span<const double> x, std::span<const double> y, std::size_t total = 0);
     // Adds points at the end of the curve.
     void append(std::span<const double> x, std::span<const double> y);
     void clear();
@@ -51,6 +53,18 @@ public:
     void appendOpenBucket(std::vector<Point>& out) const;
     // The whole display copy: finished buckets, then the open one.
     std::vector<Point> display() const;
+
+    // For a caller that keeps the finished points itself (a chart's data), so that they are
+    // held once: answers them and forgets them; later appends add only the newly finished
+    // ones. Before an append for which coarsensOn answers true, the caller hands back all it
+    // kept (restoreFinished), since merging buckets needs them.
+    std::vector<Point> takeFinished();
+    void restoreFinished(std::vector<Point> points);
+    // Whether appending count points merges buckets.
+    bool coarsensOn(std::size_t count) const
+    {
+        return count > 0 && FCount + count > kMaxBuckets * FBucketSize;
+    }
 
     // Bucket size for a curve of n points, as assign chooses it.
     static std::size_t bucketSizeFor(std::size_t n);

@@ -21,7 +21,7 @@ ChartAxes ChartAxes::Of(const TSeriesManagerExt& series)
     // The chart keeps no inversion of its own: the curves are drawn with it.
     for (int i = 0; i < series.SeriesCount(); ++i) {
         const TLineSeriesEXT* curve = series.getExtSeries(i);
-        if (curve->Active() && !curve->DrawnX().empty()) {
+        if (curve->Active() && curve->DrawnCount() > 0) {
             axes.XInverted = curve->IsXinv();
             axes.YInverted = curve->IsYinv();
             break;

@@ -317,25 +317,18 @@ void TScanForm::fillList()
 
 bool TScanForm::drawnPoint(int index, double& x, double& y) const
 {
-    const auto& xs = FSeries->DrawnX();
-    const auto& ys = FSeries->DrawnY();
-    if (index < 0 || std::size_t(index) >= xs.size() || std::size_t(index) >= ys.size())
-        return false;
-    x = xs[std::size_t(index)];
-    y = ys[std::size_t(index)];
-    return true;
+    return FSeries->DrawnPoint(index, x, y);
 }
 
 void TScanForm::DrawMarkers()
 {
     PlotChartView* chart = FUi->Chart1;
-    const auto& xs = FSeries->DrawnX();
-    const auto& ys = FSeries->DrawnY();
-    if (xs.empty() || ys.empty())
+    double lastX = 0.0, lastY = 0.0;
+    if (!FSeries->DrawnPoint(FSeries->DrawnCount() - 1, lastX, lastY))
         return;
     // Values the calculators give as magnitudes are drawn on the side the curve is drawn on.
-    const double sx = xs.back() < 0 ? -1.0 : 1.0;
-    const double sy = ys.back() < 0 ? -1.0 : 1.0;
+    const double sx = lastX < 0 ? -1.0 : 1.0;
+    const double sy = lastY < 0 ? -1.0 : 1.0;
     const auto toPoint = [this, chart](int cursor, int index) {
         double x = 0.0;
         double y = 0.0;

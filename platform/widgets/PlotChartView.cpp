@@ -63,31 +63,43 @@ public:
     }
     ~PlotSeries() override { removeFromChart(); }
 
+    // The plot's data is the one display copy: the thinner hands its finished points over
+    // and takes them back from the plot only when it merges buckets.
     void setPoints(std::span<const double> x, std::span<const double> y) override
     {
-        FThinner.assign(x, y);
+        setFirstPoints(x, y, 0);
+    }
+
+    void setFirstPoints(std::span<const double> x, std::span<const double> y,
+                        std::size_t total) override
+    {
+        FThinner.assign(x, y, total);
         if (!FLine)
             return;
         FLine->data()->set(toCurveData(FThinner.display(), 0), true);
+        FThinner.takeFinished();
         changed();
     }
 
     void appendPoints(std::span<const double> x, std::span<const double> y) override
     {
-        const std::size_t oldFinished = FThinner.finished().size();
+        if (!FLine) {
+            FThinner.append(x, y);
+            return;
+        }
+        if (FThinner.coarsensOn(std::min(x.size(), y.size())))
+            FThinner.restoreFinished(finishedOnPlot());
         const std::size_t oldOpenStart = FThinner.openBucketStart();
         const std::size_t oldBucket = FThinner.bucketSize();
         FThinner.append(x, y);
-        if (!FLine)
-            return;
         if (FThinner.bucketSize() != oldBucket) {
             FLine->data()->set(toCurveData(FThinner.display(), 0), true);
+            FThinner.takeFinished();
         } else {
             // Only the old open bucket and what follows it changed: the finished points
             // before it are already on the plot.
             FLine->data()->removeAfter(double(oldOpenStart) - 0.5);
-            std::vector<CurveThinner::Point> fresh(FThinner.finished().begin() + qsizetype(oldFinished),
-                                                   FThinner.finished().end());
+            std::vector<CurveThinner::Point> fresh = FThinner.takeFinished();
             FThinner.appendOpenBucket(fresh);
             FLine->data()->add(toCurveData(fresh, 0), true);
         }
@@ -193,6 +205,17 @@ private:
             data.append(QCPCurveData(double(i), points[i].x, points[i].y));
         marks->data()->set(data, true);
         changed();
+    }
+
+    // The finished buckets' points as the plot holds them (its key is the point's index).
+    std::vector<CurveThinner::Point> finishedOnPlot() const
+    {
+        std::vector<CurveThinner::Point> out;
+        const double openStart = double(FThinner.openBucketStart());
+        out.reserve(std::size_t(FLine->data()->size()));
+        for (auto it = FLine->data()->constBegin(); it != FLine->data()->constEnd() && it->t < openStart; ++it)
+            out.push_back({std::size_t(it->t), it->key, it->value});
+        return out;
     }
 
     void changed()

@@ -15,7 +15,8 @@ class QWheelEvent;
 class QMouseEvent;
 
 // The chart on QCustomPlot. Curves are QCPCurve plottables (they keep point order) fed with
-// a thinned display copy (CurveThinner); the curve itself keeps every point.
+// a thinned display copy (CurveThinner), held once: in the plottable's data; the curve itself
+// keeps every point.
 class PlotChartView : public QWidget, public ChartView {
 public:
     explicit PlotChartView(QWidget* parent = nullptr);

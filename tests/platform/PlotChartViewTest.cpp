@@ -209,22 +209,40 @@ TEST_F(ChartFixture, LiveAppendsDrawTheSameCopyAsOneFullSet)
         x[i] = std::sin(double(i) / 5000) * 3 + double(i) / n;
         y[i] = std::cos(double(i) / 700) * 50;
     }
+    // Small live steps; a set of a first part followed by large blocks, without and with the
+    // total told (a full redraw handed over block by block); one set of everything.
     auto live = chart.createSeries();
+    auto blocks = chart.createSeries();
+    auto parts = chart.createSeries();
     auto whole = chart.createSeries();
     for (std::size_t at = 0; at < n; at += 1000)
         live->appendPoints(std::span(x).subspan(at, 1000), std::span(y).subspan(at, 1000));
+    blocks->setPoints(std::span(x).first(9000), std::span(y).first(9000));
+    for (std::size_t at = 9000; at < n; at += 50000) {
+        const std::size_t count = std::min<std::size_t>(50000, n - at);
+        blocks->appendPoints(std::span(x).subspan(at, count), std::span(y).subspan(at, count));
+    }
+    parts->setFirstPoints(std::span(x).first(9000), std::span(y).first(9000), n);
+    parts->appendPoints(std::span(x).subspan(9000), std::span(y).subspan(9000));
     whole->setPoints(x, y);
     EXPECT_EQ(live->pointCount(), n);
+    EXPECT_EQ(blocks->pointCount(), n);
+    EXPECT_EQ(parts->pointCount(), n);
 
-    auto* a = qobject_cast<QCPCurve*>(chart.plot()->plottable(0));
-    auto* b = qobject_cast<QCPCurve*>(chart.plot()->plottable(3));
-    ASSERT_TRUE(a && b);
-    ASSERT_EQ(a->data()->size(), b->data()->size());
-    EXPECT_LT(a->data()->size(), int(n / 4));
-    for (int i = 0; i < a->data()->size(); ++i) {
-        const QCPCurveData& p = *(a->data()->constBegin() + i);
-        const QCPCurveData& q = *(b->data()->constBegin() + i);
-        ASSERT_TRUE(p.t == q.t && p.key == q.key && p.value == q.value) << i;
+    // Each series is a line and two sets of marks.
+    auto* b = qobject_cast<QCPCurve*>(chart.plot()->plottable(9));
+    ASSERT_TRUE(b);
+    EXPECT_LT(b->data()->size(), int(n / 4));
+    for (int plottable : {0, 3, 6}) {
+        SCOPED_TRACE(plottable);
+        auto* a = qobject_cast<QCPCurve*>(chart.plot()->plottable(plottable));
+        ASSERT_TRUE(a);
+        ASSERT_EQ(a->data()->size(), b->data()->size());
+        for (int i = 0; i < a->data()->size(); ++i) {
+            const QCPCurveData& p = *(a->data()->constBegin() + i);
+            const QCPCurveData& q = *(b->data()->constBegin() + i);
+            ASSERT_TRUE(p.t == q.t && p.key == q.key && p.value == q.value) << i;
+        }
     }
 }
 
