@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/report/ReportLayout.h"
-#include "reports/ReportLayoutParts.h"
+#include "platform/report/ReportLayoutParts.h"
 
 namespace {
 

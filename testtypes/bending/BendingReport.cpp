@@ -8,6 +8,7 @@
 #include "model/calculators/TEN12089.h"
 #include "model/calculators/TISO5628.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportLayoutParts.h"
 #include "testtypes/bending/BendingVariant.h"
 
 #include <QImage>
@@ -20,15 +21,7 @@ namespace {
 const QString kNumberCell = QStringLiteral("%8.1f");
 const QString kSampleCell = QStringLiteral("%4.1f");
 
-QFont font(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-ReportObject label(const QString& name, const QRectF& rect, const QString& text, const QFont& f = font(9),
+ReportObject label(const QString& name, const QRectF& rect, const QString& text, const QFont& f = reportFont(9),
                    const QString& format = QString())
 {
     ReportObject o = reportText(name, rect, text, format);
@@ -51,7 +44,7 @@ void addPair(ReportBand& band, const QString& name, double x, double y, const Re
     shown.name = name + QStringLiteral("Label");
     shown.rect = QRectF(x, y, 22, 6);
     band.add(shown);
-    band.add(label(name, QRectF(x + 22, y, 68, 6), reference, font(9), format));
+    band.add(label(name, QRectF(x + 22, y, 68, 6), reference, reportFont(9), format));
 }
 
 // A caption for addPair, which places and names it.
@@ -163,7 +156,7 @@ void BuildBendingReport(ReportLayout& layout, const BendingVariant& variant, TSe
     ReportBand& title = layout.addBand(QStringLiteral("ReportTitle1"), ReportBandKind::ReportTitle, sampleTop + 26);
     ReportObject heading = translated(label(QStringLiteral("ReportHeading"), QRectF(0, 0, width, 10),
                                             QStringLiteral(QT_TRANSLATE_NOOP("BendingReport", "Report ____")),
-                                            font(14, true)));
+                                            reportFont(14, true)));
     heading.alignment = Qt::AlignCenter;
     title.add(heading);
     const struct {
@@ -183,7 +176,7 @@ void BuildBendingReport(ReportLayout& layout, const BendingVariant& variant, TSe
                 QLatin1Char('[') + general + QString::fromLatin1(p.field) + QLatin1Char(']'));
     title.add(reportPicture(QStringLiteral("ZPic"), QRectF(0, chartTop, width, chartHeight)));
     title.add(translated(label(QStringLiteral("SampleLabel"), QRectF(0, sampleTop, 30, 6),
-                               QStringLiteral(QT_TRANSLATE_NOOP("BendingReport", "Sample:")), font(9, true))));
+                               QStringLiteral(QT_TRANSLATE_NOOP("BendingReport", "Sample:")), reportFont(9, true))));
     addPair(title, QStringLiteral("SampleB"), 0, sampleTop + 6, caption(QStringLiteral("b, mm:")),
             QLatin1Char('[') + sample + QStringLiteral("b]"), kSampleCell);
     addPair(title, QStringLiteral("SampleT"), 0, sampleTop + 12, caption(QStringLiteral("t, mm:")),
@@ -204,7 +197,7 @@ void BuildBendingReport(ReportLayout& layout, const BendingVariant& variant, TSe
     columns.headerOf = QStringLiteral("MasterData1");
     for (int i = 0; i < 4 && i < v.Columns.size(); ++i) {
         ReportObject column = label(QStringLiteral("Column") + QString::number(i + 1), QRectF(columnX[i], 1, 34, 6),
-                                    v.Columns[i], font(9, true));
+                                    v.Columns[i], reportFont(9, true));
         // The name column's title is a word; the others are symbols and units.
         columns.add(i == 0 ? translated(column) : column);
     }
@@ -216,7 +209,7 @@ void BuildBendingReport(ReportLayout& layout, const BendingVariant& variant, TSe
         const bool name = i == 0;
         ReportObject cell = label(name ? QString::fromLatin1(kBendingNameCell) : v.DataSet + field,
                                   QRectF(columnX[i], 0, name ? 68 : 34, 6), QLatin1Char('[') + field + QLatin1Char(']'),
-                                  font(9), name ? QString() : kNumberCell);
+                                  reportFont(9), name ? QString() : kNumberCell);
         if (name && v.ColouredNames)
             cell.colorFor = [series](int record) {
                 const TLineSeriesEXT* curve = rowCurve(series, record);

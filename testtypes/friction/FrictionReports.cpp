@@ -8,6 +8,7 @@
 #include "model/TSeriesManagerExt.h"
 #include "model/TZTestingSettings.h"
 #include "model/calculators/TFrictionClc.h"
+#include "platform/report/ReportLayoutParts.h"
 
 #include <QVariant>
 
@@ -19,15 +20,7 @@ constexpr double kPageWidth = 190.0;  // A4 less the 10 mm margins
 // The chart picture on the page keeps the proportions of its 750 x 480 pixels.
 constexpr double kChartHeight = kPageWidth * kFrictionChartHeight / kFrictionChartWidth;
 
-QFont font(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-ReportObject label(const QString& name, const QRectF& rect, const QString& text, const QFont& f = font(9),
+ReportObject label(const QString& name, const QRectF& rect, const QString& text, const QFont& f = reportFont(9),
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const QString& format = QString())
 {
     ReportObject o = reportText(name, rect, text, format);
@@ -50,17 +43,17 @@ void addPageBands(ReportLayout& layout)
     ReportBand& header = layout.addBand(QStringLiteral("PageHeader1"), ReportBandKind::PageHeader, 8);
     header.add(label(QStringLiteral("PageDate"), QRectF(0, 0, 60, 6), QStringLiteral("[Date]")));
     header.add(label(QStringLiteral("PageTime"), QRectF(kPageWidth - 60, 0, 60, 6), QStringLiteral("[Time]"),
-                     font(9), Qt::AlignRight | Qt::AlignVCenter));
+                     reportFont(9), Qt::AlignRight | Qt::AlignVCenter));
     ReportBand& footer = layout.addBand(QStringLiteral("PageFooter1"), ReportBandKind::PageFooter, 8);
     footer.add(label(QStringLiteral("PageNumber"), QRectF(kPageWidth - 30, 1, 30, 6), QStringLiteral("[Page#]"),
-                     font(9), Qt::AlignRight | Qt::AlignVCenter));
+                     reportFont(9), Qt::AlignRight | Qt::AlignVCenter));
 }
 
 // Heading, logo and chart at the top of the title band; answers where the band goes on.
 double addHeading(ReportBand& title)
 {
     title.add(translated(label(QStringLiteral("Heading"), QRectF(0, 2, 120, 10),
-                               QStringLiteral(QT_TRANSLATE_NOOP("FrictionReports", "Report ____")), font(16, true))));
+                               QStringLiteral(QT_TRANSLATE_NOOP("FrictionReports", "Report ____")), reportFont(16, true))));
     title.add(reportPicture(WindowReport::kLogoPicture, QRectF(kPageWidth - 45, 0, 45, 22)));
     title.add(reportPicture(kFrictionChartPicture, QRectF(0, 26, kPageWidth, kChartHeight)));
     return 26 + kChartHeight + 4;
@@ -71,7 +64,7 @@ void addRow(ReportBand& band, const QString& name, double y, const QString& capt
             const QString& format = QString())
 {
     band.add(translated(label(QStringLiteral("Label") + name, QRectF(0, y, 75, 6), caption)));
-    band.add(label(name, QRectF(80, y, 60, 6), value, font(9), Qt::AlignLeft | Qt::AlignVCenter, format));
+    band.add(label(name, QRectF(80, y, 60, 6), value, reportFont(9), Qt::AlignLeft | Qt::AlignVCenter, format));
 }
 
 // Rows of a caption and its value, one below the other; answers where the band goes on.
@@ -93,7 +86,7 @@ double addRows(ReportBand& band, double y, std::initializer_list<Row> rows, cons
 
 double addSection(ReportBand& band, const QString& name, double y, const QString& caption)
 {
-    band.add(translated(label(name, QRectF(0, y, 100, 7), caption, font(11, true))));
+    band.add(translated(label(name, QRectF(0, y, 100, 7), caption, reportFont(11, true))));
     return y + 8;
 }
 
@@ -280,7 +273,7 @@ void buildFrictionMultiReport(WindowReport& report, TSeriesManagerExt* series)
     columns.headerOf = QStringLiteral("MasterData1");
     for (int c = 0; c < 5; ++c)
         columns.add(translated(label(QStringLiteral("Head%1").arg(c), QRectF(columnX[c], 1, columnW[c], 6),
-                                     QString::fromUtf8(heads[c]), font(9, true))));
+                                     QString::fromUtf8(heads[c]), reportFont(9, true))));
 
     ReportBand& rows = layout.addBand(QStringLiteral("MasterData1"), ReportBandKind::MasterData, 6);
     rows.dataSet = QStringLiteral("FrSeriesData");
@@ -305,7 +298,7 @@ void buildFrictionMultiReport(WindowReport& report, TSeriesManagerExt* series)
     const char* statFields[] = {"COFFd", "COFFs", "COFFmx", "COFFmn"};
     for (int r = 0; r < 4; ++r) {
         summary.add(translated(label(QStringLiteral("Stat%1").arg(r), QRectF(0, 2 + 6 * r, 60, 6),
-                                     QString::fromUtf8(statNames[r]), font(9, true))));
+                                     QString::fromUtf8(statNames[r]), reportFont(9, true))));
         for (int c = 0; c < 4; ++c) {
             const QString field = QString::fromLatin1(statFields[c]) + QString::number(r + 1);
             summary.add(label(QStringLiteral("FrStats") + field, QRectF(columnX[c + 1], 2 + 6 * r, columnW[c + 1], 6),

@@ -11,6 +11,7 @@
 #include "model/TZTestingSettings.h"
 #include "model/TextUtils.h"
 #include "model/calculators/TPeelCalcs.h"
+#include "platform/report/ReportLayoutParts.h"
 #include "platform/widgets/NumberEdit.h"
 
 #include <QLineEdit>
@@ -18,14 +19,6 @@
 #include <cmath>
 
 namespace {
-
-QFont reportFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 ReportObject cell(const QString& name, const QRectF& rect, const QString& text, bool bold = false,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, double points = 9)

@@ -2,6 +2,7 @@
 
 #include "app/WindowReport.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportLayoutParts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,9 +15,7 @@ ReportObject text(const QString& name, const QRectF& rect, const QString& conten
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     ReportObject o = reportText(name, rect, content);
-    o.font = QFont(QStringLiteral("DejaVu Sans"));
-    o.font.setPointSizeF(9);
-    o.font.setBold(bold);
+    o.font = reportFont(9, bold);
     o.alignment = align;
     return o;
 }

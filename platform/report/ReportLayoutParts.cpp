@@ -1,4 +1,4 @@
-#include "reports/ReportLayoutParts.h"
+#include "platform/report/ReportLayoutParts.h"
 
 QFont reportFont(double points, bool bold, bool italic)
 {
