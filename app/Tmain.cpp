@@ -420,13 +420,17 @@ void Tmain::buildStatusBar()
     }
 }
 
+QString Tmain::ExportFolder() const
+{
+    const QString folder = FSoftwareOptions ? FSoftwareOptions->ExportFolder() : QString();
+    return folder.trimmed().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                      : folder;
+}
+
 QString Tmain::ReportFileProposal() const
 {
-    QString folder = FSoftwareOptions ? FSoftwareOptions->ExportFolder() : QString();
-    if (folder.trimmed().isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString session = FTestManager ? FTestManager->SessionId() : QString();
-    return session.isEmpty() ? QString() : QDir(folder).filePath(session);
+    return session.isEmpty() ? QString() : QDir(ExportFolder()).filePath(session);
 }
 
 QString Tmain::StatusPanelText(int index) const

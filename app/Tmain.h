@@ -99,8 +99,10 @@ public:
     TZPM_Machine* MachineLink() const { return FMachineLink.get(); }
     TTestManager* TestManager() const { return FTestManager.get(); }
     TFileManager* FileManager() const { return FFileManager.get(); }
-    // What a report's exports propose: the export folder (the documents folder while none is
-    // set) and the session identifier, without suffix.
+    // Where exports start: the export folder, the documents folder while none is set.
+    QString ExportFolder() const;
+    // What a report's exports propose: the export folder and the session identifier, without
+    // suffix.
     QString ReportFileProposal() const;
     // Every command of the window and its end-of-test handler; tests replace its dialog hooks.
     TMainCommands* Commands() const { return FCommands.get(); }

@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 std::unique_ptr<IStatsFileWriter> MakeStatsFileWriter(Tmain& window)
 {
@@ -56,13 +55,7 @@ void InstallTextExport(Tmain& window)
         };
         TTestManager* tests = owner->TestManager();
         dialog.SessionId = [tests] { return tests ? tests->SessionId() : QString(); };
-        const TSoftwareOptions* options = owner->SoftwareOptions();
-        dialog.StartFolder = [options] {
-            const QString folder = options->ExportFolder();
-            return folder.trimmed().isEmpty()
-                       ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                       : folder;
-        };
+        dialog.StartFolder = [owner] { return owner->ExportFolder(); };
         dialog.exec();
     };
     window.UpdateCommandAvailability();
