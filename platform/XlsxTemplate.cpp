@@ -1,6 +1,9 @@
 #include "platform/XlsxTemplate.h"
 
 #include "platform/OleDate.h"
+#include "platform/XlsxFormula.h"
+#include "platform/XlsxSheetRows.h"
+#include "platform/XlsxXml.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,11 +15,14 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <sstream>
+
+using namespace XlsxXml;
 
 namespace {
 
@@ -25,46 +31,6 @@ struct Part {
     std::string Name;
     QByteArray Bytes;
 };
-
-const char* localName(const pugi::xml_node& node)
-{
-    const char* name = node.name();
-    const char* colon = std::strrchr(name, ':');
-    return colon ? colon + 1 : name;
-}
-
-bool isNamed(const pugi::xml_node& node, const char* local)
-{
-    return std::strcmp(localName(node), local) == 0;
-}
-
-pugi::xml_node child(const pugi::xml_node& parent, const char* local)
-{
-    for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element && isNamed(n, local))
-            return n;
-    return {};
-}
-
-// The element name with the prefix its parent uses ("x:row" under "x:sheetData").
-std::string sameNamespace(const pugi::xml_node& parent, const char* local)
-{
-    const char* name = parent.name();
-    const char* colon = std::strrchr(name, ':');
-    return colon ? std::string(name, std::size_t(colon - name + 1)) + local : std::string(local);
-}
-
-// An attribute by local name ("r:id" or "id" in some other prefix).
-pugi::xml_attribute attrLocal(const pugi::xml_node& node, const char* local)
-{
-    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        const char* name = a.name();
-        const char* colon = std::strrchr(name, ':');
-        if (std::strcmp(colon ? colon + 1 : name, local) == 0 && colon)
-            return a;
-    }
-    return {};
-}
 
 std::string folderOf(const std::string& part)
 {
@@ -117,15 +83,101 @@ int rowOf(const pugi::xml_node& row)
     return row.attribute("r").as_int();
 }
 
+bool endsWith(const std::string& text, const char* suffix)
+{
+    const std::size_t n = std::strlen(suffix);
+    return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
+}
+
+// Removes the elements of that local name under parent that match.
+template <class Match>
+void removeChildren(pugi::xml_node parent, const char* local, const Match& match)
+{
+    for (pugi::xml_node n = child(parent, local); n;) {
+        const pugi::xml_node following = next(n, local);
+        if (match(n))
+            parent.remove_child(n);
+        n = following;
+    }
+}
+
 }  // namespace
 
 struct XlsxTemplate::Impl {
     std::vector<Part> Parts;
     std::map<std::string, std::unique_ptr<pugi::xml_document>> Docs;  // parsed, maybe changed
+    std::string BookPart;
     std::string SheetPart;
+    QString SheetName;
     std::string StylesPart;
     std::vector<QString> Shared;
     pugi::xml_node SheetData;
+    bool CalculationReset = false;
+    std::map<int, int> DateStyles;  // a cell style and its copy showing dates
+
+    XlsxSheetRows rows() const { return XlsxSheetRows(SheetData.parent(), SheetName); }
+
+    // The table parts of the first sheet.
+    std::vector<pugi::xml_node> tables()
+    {
+        std::vector<pugi::xml_node> out;
+        pugi::xml_node parts = child(SheetData.parent(), "tableParts");
+        for (pugi::xml_node t = child(parts, "tablePart"); t; t = next(t, "tablePart")) {
+            const std::string id = attrLocal(t, "id").value();
+            const std::string name = id.empty() ? std::string() : target(SheetPart, id);
+            if (pugi::xml_document* table = name.empty() ? nullptr : doc(name))
+                out.push_back(table->document_element());
+        }
+        return out;
+    }
+
+    // Formulas moved or were overwritten: the stored calculation order no longer matches the
+    // cells (a spreadsheet program would offer to repair the file), so it goes with its
+    // relationship and content type, and the workbook is calculated when it is opened.
+    void formulasChanged()
+    {
+        if (CalculationReset)
+            return;
+        CalculationReset = true;
+        std::vector<std::string> chains;
+        if (pugi::xml_document* rels = doc(relsOf(BookPart)))
+            removeChildren(rels->document_element(), "Relationship", [&](const pugi::xml_node& r) {
+                if (!endsWith(r.attribute("Type").value(), "/calcChain"))
+                    return false;
+                chains.push_back(resolve(BookPart, r.attribute("Target").value()));
+                return true;
+            });
+        if (pugi::xml_document* types = doc("[Content_Types].xml"))
+            removeChildren(types->document_element(), "Override", [&](const pugi::xml_node& o) {
+                if (!endsWith(o.attribute("ContentType").value(), ".calcChain+xml"))
+                    return false;
+                const std::string name = o.attribute("PartName").value();
+                chains.push_back(name.rfind('/', 0) == 0 ? name.substr(1) : name);
+                return true;
+            });
+        for (const std::string& name : chains) {
+            Docs.erase(name);
+            Parts.erase(std::remove_if(Parts.begin(), Parts.end(), [&name](const Part& p) { return p.Name == name; }),
+                        Parts.end());
+        }
+        pugi::xml_document* book = doc(BookPart);
+        if (!book)
+            return;
+        pugi::xml_node root = book->document_element();
+        pugi::xml_node calc = child(root, "calcPr");
+        if (!calc) {
+            // In its place among the workbook's elements.
+            pugi::xml_node before;
+            for (const char* later : {"oleSize", "customWorkbookViews", "pivotCaches", "smartTagPr", "smartTagTypes",
+                                      "webPublishing", "fileRecoveryPr", "webPublishObjects", "extLst"})
+                before = before ? before : child(root, later);
+            const std::string name = sameNamespace(root, "calcPr");
+            calc = before ? root.insert_child_before(name.c_str(), before) : root.append_child(name.c_str());
+        }
+        if (!calc.attribute("fullCalcOnLoad"))
+            calc.append_attribute("fullCalcOnLoad");
+        calc.attribute("fullCalcOnLoad") = "1";
+    }
 
     Part* part(const std::string& name)
     {
@@ -169,10 +221,7 @@ struct XlsxTemplate::Impl {
             if (r.type() != pugi::node_element)
                 continue;
             const std::string type = r.attribute("Type").value();
-            const bool match = id.empty() ? (type.size() >= std::strlen(typeSuffix) &&
-                                             type.compare(type.size() - std::strlen(typeSuffix),
-                                                          std::string::npos, typeSuffix) == 0)
-                                          : id == r.attribute("Id").value();
+            const bool match = id.empty() ? endsWith(type, typeSuffix) : id == r.attribute("Id").value();
             if (match && std::strcmp(r.attribute("TargetMode").value(), "External") != 0)
                 return resolve(partName, r.attribute("Target").value());
         }
@@ -228,6 +277,8 @@ struct XlsxTemplate::Impl {
     // Empties a cell for a new value, its style kept.
     void clearValue(pugi::xml_node c)
     {
+        if (child(c, "f"))
+            formulasChanged();
         while (pugi::xml_node n = c.first_child())
             c.remove_child(n);
         c.remove_attribute("t");
@@ -254,29 +305,15 @@ XlsxTemplate::~XlsxTemplate() = default;
 
 XlsxTemplate::CellRef XlsxTemplate::parseRef(const QString& ref)
 {
-    qsizetype i = 0;
-    long long column = 0;
-    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128 && column <= MaxColumn) {
-        column = column * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        ++i;
-    }
-    long long row = 0;
-    const qsizetype digits = i;
-    while (i < ref.size() && ref[i].isDigit() && row <= MaxRow) {
-        row = row * 10 + (ref[i].unicode() - '0');
-        ++i;
-    }
-    if (digits == 0 || i == digits || i != ref.size() || column > MaxColumn || row < 1 || row > MaxRow)
+    const XlsxFormula::Reference cell = XlsxFormula::parseCell(ref);
+    if (cell.RowAbsolute || cell.ColumnAbsolute)
         return {};
-    return {int(row), int(column)};
+    return {cell.Row, cell.Column};
 }
 
 QString XlsxTemplate::refText(int row, int column)
 {
-    QString letters;
-    for (int c = column; c > 0; c = (c - 1) / 26)
-        letters.prepend(QChar(u'A' + (c - 1) % 26));
-    return letters + QString::number(row);
+    return XlsxFormula::columnLetters(column) + QString::number(row);
 }
 
 QString XlsxTemplate::open(const QString& path)
@@ -314,10 +351,12 @@ QString XlsxTemplate::open(const QString& path)
     zip_discard(zip);
 
     const std::string book = d->target("", "", "/officeDocument");
+    d->BookPart = book;
     pugi::xml_document* bookDoc = book.empty() ? nullptr : d->doc(book);
     pugi::xml_node sheets = bookDoc ? child(bookDoc->document_element(), "sheets") : pugi::xml_node();
     pugi::xml_node first = child(sheets, "sheet");
     const std::string sheetId = first ? attrLocal(first, "id").value() : "";
+    d->SheetName = QString::fromUtf8(first.attribute("name").value());
     d->SheetPart = sheetId.empty() ? std::string() : d->target(book, sheetId);
     pugi::xml_document* sheet = d->SheetPart.empty() ? nullptr : d->doc(d->SheetPart);
     if (!sheet)
@@ -472,27 +511,26 @@ void XlsxTemplate::writeDateTime(int row, int column, const QDateTime& value)
     if (!xfs)
         return;
     std::vector<pugi::xml_node> list;
-    for (pugi::xml_node xf = child(xfs, "xf"); xf; xf = xf.next_sibling())
-        if (xf.type() == pugi::node_element)
-            list.push_back(xf);
+    for (pugi::xml_node xf = child(xfs, "xf"); xf; xf = next(xf, "xf"))
+        list.push_back(xf);
     pugi::xml_node c = d->cellNode(row, column, true);
-    const int own = c.attribute("s").as_int(0);
-    if (own >= 0 && std::size_t(own) < list.size() &&
-        isDateFormat(list[std::size_t(own)].attribute("numFmtId").as_int(0), numFmts))
+    int own = c.attribute("s").as_int(0);
+    own = own >= 0 && std::size_t(own) < list.size() ? own : 0;
+    if (!list.empty() && isDateFormat(list[std::size_t(own)].attribute("numFmtId").as_int(0), numFmts))
         return;
+    // The cell keeps its font, fill, border and alignment: a copy of its style shows dates.
     int chosen = -1;
-    for (std::size_t k = 0; k < list.size() && chosen < 0; ++k)
-        if (list[k].attribute("numFmtId").as_int(0) == 22)
-            chosen = int(k);
+    if (auto it = d->DateStyles.find(own); it != d->DateStyles.end())
+        chosen = it->second;
     if (chosen < 0) {
-        pugi::xml_node xf = xfs.append_child(sameNamespace(xfs, "xf").c_str());
-        xf.append_attribute("numFmtId") = 22;
-        xf.append_attribute("fontId") = 0;
-        xf.append_attribute("fillId") = 0;
-        xf.append_attribute("borderId") = 0;
-        xf.append_attribute("xfId") = 0;
+        pugi::xml_node xf = list.empty() ? xfs.append_child(sameNamespace(xfs, "xf").c_str())
+                                         : xfs.insert_copy_after(list[std::size_t(own)], list.back());
+        for (const char* name : {"numFmtId", "applyNumberFormat", "quotePrefix"})
+            xf.remove_attribute(name);
+        xf.prepend_attribute("numFmtId") = 22;
         xf.append_attribute("applyNumberFormat") = 1;
         chosen = int(list.size());
+        d->DateStyles[own] = chosen;
         if (pugi::xml_attribute count = xfs.attribute("count"))
             count = chosen + 1;
     }
@@ -502,67 +540,25 @@ void XlsxTemplate::writeDateTime(int row, int column, const QDateTime& value)
         c.append_attribute("s") = chosen;
 }
 
-namespace {
-
-// A range "A5:C7" or a cell "B6" with every row after `row` moved down by count.
-QString shiftedRange(const QString& range, int row, int count)
-{
-    QStringList ends = range.split(u':');
-    for (QString& end : ends) {
-        QString plain = end;
-        plain.remove(u'$');
-        const XlsxTemplate::CellRef ref = XlsxTemplate::parseRef(plain);
-        if (ref.Row > row)
-            end = XlsxTemplate::refText(ref.Row + count, ref.Column);
-    }
-    return ends.join(u':');
-}
-
-}  // namespace
-
 QString XlsxTemplate::insertRowsBelow(int row, int count)
 {
     if (count <= 0)
         return {};
     int last = 0;
-    for (pugi::xml_node r = child(d->SheetData, "row"); r; r = r.next_sibling())
-        if (r.type() == pugi::node_element && isNamed(r, "row"))
-            last = std::max(last, rowOf(r));
+    for (pugi::xml_node r = child(d->SheetData, "row"); r; r = next(r, "row"))
+        last = std::max(last, rowOf(r));
     if (std::max(last, row) + count > MaxRow)
         return QStringLiteral("Inserting %1 rows below row %2 would pass the sheet's last row %3")
             .arg(count)
             .arg(row)
             .arg(MaxRow);
-    for (pugi::xml_node r = child(d->SheetData, "row"); r; r = r.next_sibling()) {
-        if (r.type() != pugi::node_element || !isNamed(r, "row") || rowOf(r) <= row)
-            continue;
-        const int moved = rowOf(r) + count;
-        r.attribute("r") = moved;
-        for (pugi::xml_node c = child(r, "c"); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element && isNamed(c, "c"))
-                c.attribute("r") =
-                    refText(moved, parseRef(QString::fromUtf8(c.attribute("r").value())).Column)
-                        .toUtf8()
-                        .constData();
-    }
-    pugi::xml_node sheet = d->SheetData.parent();
-    if (pugi::xml_node merges = child(sheet, "mergeCells"))
-        for (pugi::xml_node m = child(merges, "mergeCell"); m; m = m.next_sibling())
-            if (m.type() == pugi::node_element)
-                m.attribute("ref") =
-                    shiftedRange(QString::fromUtf8(m.attribute("ref").value()), row, count).toUtf8().constData();
-    if (pugi::xml_node dim = child(sheet, "dimension")) {
-        // The new rows belong to the used range when it reaches the row they follow.
-        QStringList ends = QString::fromUtf8(dim.attribute("ref").value()).split(u':');
-        const CellRef end = parseRef(ends.last());
-        if (end.Row >= row) {
-            ends.last() = refText(end.Row + count, end.Column);
-            if (ends.size() == 1)
-                ends.prepend(ends.last());
-            dim.attribute("ref") = ends.join(u':').toUtf8().constData();
-        }
-    }
+    XlsxSheetRows rows = d->rows();
+    if (rows.insertBelow(row, count))
+        d->formulasChanged();
+    for (const pugi::xml_node& table : d->tables())
+        rows.shiftTable(table, row, count);
     // Drawing anchors count rows from 0.
+    pugi::xml_node sheet = d->SheetData.parent();
     if (pugi::xml_node drawing = child(sheet, "drawing")) {
         const std::string part = d->target(d->SheetPart, attrLocal(drawing, "id").value());
         if (pugi::xml_document* doc = part.empty() ? nullptr : d->doc(part)) {
@@ -581,32 +577,11 @@ QString XlsxTemplate::insertRowsBelow(int row, int count)
 
 void XlsxTemplate::copyRow(int source, int target)
 {
-    pugi::xml_node from = d->rowNode(source, false);
-    if (!from || source == target)
-        return;
-    if (pugi::xml_node old = d->rowNode(target, false))
-        d->SheetData.remove_child(old);
-    pugi::xml_node after;
-    for (pugi::xml_node r = child(d->SheetData, "row"); r; r = r.next_sibling()) {
-        if (r.type() != pugi::node_element || !isNamed(r, "row"))
-            continue;
-        if (rowOf(r) > target)
-            break;
-        after = r;
-    }
-    pugi::xml_node copy = after ? d->SheetData.insert_copy_after(from, after) : d->SheetData.prepend_copy(from);
-    copy.attribute("r") = target;
-    copy.remove_attribute("spans");
-    for (pugi::xml_node c = child(copy, "c"); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element || !isNamed(c, "c"))
-            continue;
-        c.attribute("r") =
-            refText(target, parseRef(QString::fromUtf8(c.attribute("r").value())).Column).toUtf8().constData();
-        // A shared formula belongs to its first cell alone.
-        pugi::xml_node f = child(c, "f");
-        if (f && std::strcmp(f.attribute("t").value(), "shared") == 0)
-            c.remove_child(f);
-    }
+    XlsxSheetRows rows = d->rows();
+    if (rows.copyRow(source, target))
+        d->formulasChanged();
+    for (const pugi::xml_node& table : d->tables())
+        XlsxSheetRows::growTable(table, source, target);
 }
 
 QString XlsxTemplate::addPicture(int row, int column, const QByteArray& png, double xOffset,

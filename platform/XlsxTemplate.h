@@ -12,8 +12,9 @@
 // is saved as a new file. Every part that is not touched is written back byte for byte.
 //
 // Rows and columns count from 1, as the sheet names them ("B3" is row 3, column 2).
-// Formulas are kept as they are: inserting rows does not rewrite their references, nor those
-// of defined names, conditional formats, data validations or hyperlinks.
+// Inserting and copying rows treats formulas as a spreadsheet program does (XlsxSheetRows,
+// XlsxFormula); defined names, data validations, hyperlinks, comments and other sheets'
+// references to this one are not rewritten.
 class XlsxTemplate {
 public:
     XlsxTemplate();
@@ -41,19 +42,22 @@ public:
     double number(int row, int column) const;
     bool isText(int row, int column) const;
 
-    // Writing keeps the cell's style; a formula in the cell is replaced.
+    // Writing keeps the cell's style; a formula in the cell is replaced (the workbook is then
+    // calculated when it is opened).
     void writeText(int row, int column, const QString& value);
     void writeNumber(int row, int column, double value);
     // An OLE date with a date-time style: the cell's own when it already shows dates, else a
-    // date-time style of the workbook, added when it has none.
+    // copy of it (font, fill, border and alignment kept) with a date-time format.
     void writeDateTime(int row, int column, const QDateTime& value);
 
-    // Inserts count empty rows below row: rows, cells, merged ranges, the dimension and the
-    // drawing anchors below it move down. Empty on success; refused (nothing changed) when a
-    // row would pass the sheet's last row.
+    // Inserts count empty rows below row: rows, cells, formulas' references, the ranges of
+    // array and shared formulas, merged ranges, conditional formats, tables, the dimension and
+    // the drawing anchors below it move down. Empty on success; refused (nothing changed) when
+    // a row would pass the sheet's last row.
     QString insertRowsBelow(int row, int count);
-    // Row target becomes a copy of row source: values, styles and height (formulas as they
-    // are, shared ones left out of the copy).
+    // Row target becomes a copy of row source: values, styles, height, formulas with their
+    // relative rows moved, merged ranges lying in the row; conditional formats and tables
+    // holding row source and ending right above target grow over it.
     void copyRow(int source, int target);
 
     // Anchors the PNG at the cell, offset by the given pixels, its size scaled.

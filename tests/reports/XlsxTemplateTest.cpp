@@ -20,7 +20,19 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <zip.h>
+
 namespace {
+
+// The JSON a reader script prints for the workbook at path, or {"error": ...}.
+QJsonObject runReader(const char* script, const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    if (!python.waitForFinished(120000) || python.exitCode() != 0)
+        return QJsonObject{{QStringLiteral("error"), QString::fromUtf8(python.readAllStandardError())}};
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
 
 // The filled workbook as openpyxl reads it, with the pictures from the package itself
 // (openpyxl drops pictures without an imaging library): {"cells": {"A1": {"t", "v"}},
@@ -60,11 +72,7 @@ for n in z.namelist():
             out["anchors"].append([int(m.group(1)), int(m.group(2))])
 print(json.dumps(out))
 )PY";
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!python.waitForFinished(120000) || python.exitCode() != 0)
-        return QJsonObject{{QStringLiteral("error"), QString::fromUtf8(python.readAllStandardError())}};
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    return runReader(script, path);
 }
 
 // A copy of a template whose part (by default the first sheet) has every `from` replaced by `to`.
@@ -100,6 +108,142 @@ QString text(const QJsonObject& report, const char* ref)
 QString kind(const QJsonObject& report, const char* ref)
 {
     return report[QStringLiteral("cells")].toObject()[QString::fromLatin1(ref)].toObject()[QStringLiteral("t")].toString();
+}
+
+// A template written part by part, as a spreadsheet program stores one (neither openpyxl nor
+// libxlsxwriter writes a calculation chain). Sheet "Report": B1 the date, bold with a thin
+// border (A1 shares its style); B2 a factor; row 3 the headings of the table "Curves" (A3:B4);
+// row 4 the per-curve row: name, maximum force, formulas with relative and "$" rows, a shared
+// formula E4:F4, a merge G4:H4, an array formula in I4 and a conditional format on C4; J1:J3 a
+// shared formula whose last cell reads a row below row 4; below: C6 reads B7, C7 the maximum
+// of C3:C5, D7 an array formula, A8:A9 a shared formula; a calculation chain over them all.
+bool writeFormulaTemplate(const QString& path)
+{
+    auto inl = [](const char* ref, const char* text, const char* style = "") {
+        return std::string("<c r=\"") + ref + "\"" + style + " t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+    };
+    const std::string main = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const std::string pkg = "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"";
+    const std::string ct = "application/vnd.openxmlformats-officedocument.spreadsheetml.";
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"[Content_Types].xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+         "<Override PartName=\"/xl/workbook.xml\" ContentType=\"" + ct + "sheet.main+xml\"/>"
+         "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"" + ct + "worksheet+xml\"/>"
+         "<Override PartName=\"/xl/styles.xml\" ContentType=\"" + ct + "styles+xml\"/>"
+         "<Override PartName=\"/xl/tables/table1.xml\" ContentType=\"" + ct + "table+xml\"/>"
+         "<Override PartName=\"/xl/calcChain.xml\" ContentType=\"" + ct + "calcChain+xml\"/></Types>"},
+        {"_rels/.rels", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships " + pkg +
+                            "><Relationship Id=\"rId1\" Type=\"" + rel + "/officeDocument\" Target=\"xl/workbook.xml\"/>"
+                            "</Relationships>"},
+        {"xl/workbook.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook " + main + " xmlns:r=\"" + rel +
+                                "\"><sheets><sheet name=\"Report\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
+                                "<calcPr calcId=\"191029\"/></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships " + pkg + ">"
+         "<Relationship Id=\"rId1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+         "<Relationship Id=\"rId2\" Type=\"" + rel + "/styles\" Target=\"styles.xml\"/>"
+         "<Relationship Id=\"rId3\" Type=\"" + rel + "/calcChain\" Target=\"calcChain.xml\"/></Relationships>"},
+        {"xl/styles.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet " + main + ">"
+         "<fonts count=\"2\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font>"
+         "<font><b/><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
+         "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
+         "<borders count=\"2\"><border><left/><right/><top/><bottom/><diagonal/></border>"
+         "<border><left style=\"thin\"/><right style=\"thin\"/><top style=\"thin\"/><bottom style=\"thin\"/><diagonal/></border></borders>"
+         "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+         "<cellXfs count=\"2\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+         "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"1\" xfId=\"0\" applyFont=\"1\" applyBorder=\"1\"/></cellXfs>"
+         "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+         "<dxfs count=\"1\"><dxf><font><b/></font></dxf></dxfs></styleSheet>"},
+        {"xl/worksheets/sheet1.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet " + main + " xmlns:r=\"" + rel + "\">"
+         "<dimension ref=\"A1:J9\"/><sheetData>"
+         "<row r=\"1\">" + inl("A1", "Date", " s=\"1\"") + inl("B1", "[GENERAL.DATE]", " s=\"1\"") +
+         "<c r=\"J1\"><f t=\"shared\" ref=\"J1:J3\" si=\"2\">K3</f><v>0</v></c></row>"
+         "<row r=\"2\">" + inl("A2", "Factor") + "<c r=\"B2\"><v>2</v></c><c r=\"J2\"><f t=\"shared\" si=\"2\"/><v>0</v></c></row>"
+         "<row r=\"3\">" + inl("A3", "Name") + inl("B3", "Fmax") + "<c r=\"J3\"><f t=\"shared\" si=\"2\"/><v>0</v></c></row>"
+         "<row r=\"4\">" + inl("A4", "[SERIES.NAME.#]") + inl("B4", "[SERIES.F-MAX.#]") +
+         "<c r=\"C4\"><f>VALUE(B4)*$B$2</f><v>0</v></c><c r=\"D4\"><f>C4/C$7+Report!$B$7</f><v>0</v></c>"
+         "<c r=\"E4\"><f t=\"shared\" ref=\"E4:F4\" si=\"0\">C4+1</f><v>1</v></c><c r=\"F4\"><f t=\"shared\" si=\"0\"/><v>1</v></c>" +
+         inl("G4", "wide") + "<c r=\"I4\"><f t=\"array\" ref=\"I4\">LEN(A4:B4)</f><v>0</v></c></row>"
+         "<row r=\"6\">" + inl("A6", "Twice the limit") + "<c r=\"C6\"><f>B7*2</f><v>200</v></c></row>"
+         "<row r=\"7\">" + inl("A7", "Limit") + "<c r=\"B7\"><v>100</v></c><c r=\"C7\"><f>MAX(C3:C5)</f><v>0</v></c>"
+         "<c r=\"D7\"><f t=\"array\" ref=\"D7\">SUM(C3:C5*2)</f><v>0</v></c></row>"
+         "<row r=\"8\"><c r=\"A8\"><f t=\"shared\" ref=\"A8:A9\" si=\"1\">B7+1</f><v>101</v></c></row>"
+         "<row r=\"9\"><c r=\"A9\"><f t=\"shared\" si=\"1\"/><v>1</v></c></row>"
+         "</sheetData><mergeCells count=\"1\"><mergeCell ref=\"G4:H4\"/></mergeCells>"
+         "<conditionalFormatting sqref=\"C4\"><cfRule type=\"expression\" dxfId=\"0\" priority=\"1\">"
+         "<formula>C4&gt;$B$7</formula></cfRule></conditionalFormatting>"
+         "<tableParts count=\"1\"><tablePart r:id=\"rId1\"/></tableParts></worksheet>"},
+        {"xl/worksheets/_rels/sheet1.xml.rels",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships " + pkg +
+             "><Relationship Id=\"rId1\" Type=\"" + rel + "/table\" Target=\"../tables/table1.xml\"/></Relationships>"},
+        {"xl/tables/table1.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><table " + main +
+             " id=\"1\" name=\"Curves\" displayName=\"Curves\" ref=\"A3:B4\"><autoFilter ref=\"A3:B4\"/>"
+             "<tableColumns count=\"2\"><tableColumn id=\"1\" name=\"Name\"/><tableColumn id=\"2\" name=\"Fmax\"/>"
+             "</tableColumns><tableStyleInfo name=\"TableStyleMedium2\" showRowStripes=\"1\"/></table>"},
+        {"xl/calcChain.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><calcChain " + main +
+                                 "><c r=\"J1\" i=\"1\"/><c r=\"J2\"/><c r=\"J3\"/><c r=\"C4\"/><c r=\"D4\"/><c r=\"E4\"/>"
+                                 "<c r=\"F4\"/><c r=\"I4\"/><c r=\"C6\"/><c r=\"C7\"/><c r=\"D7\"/><c r=\"A8\"/>"
+                                 "<c r=\"A9\"/></calcChain>"},
+    };
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+        return false;
+    for (const auto& [name, xml] : parts) {
+        zip_source_t* source = zip_source_buffer(zip, xml.data(), xml.size(), 0);
+        if (!source || zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(source);
+            zip_discard(zip);
+            return false;
+        }
+    }
+    return zip_close(zip) == 0;
+}
+
+// What openpyxl reads of a filled formula template, with the package parts the checks name:
+// {"formulas": {"C4": "=..."}, "text": {"A4": ...}, "merged": [...], "date": {...}, "plain":
+// <A1's number format>, "fullCalc", "tables": {"Curves": [ref, filter]}, "formats": [[sqref,
+// [formulas]]], "parts": [...], "types", "bookRels", "sheet": <the sheet's XML>}.
+QJsonObject readFormulaReport(const QString& path)
+{
+    static const char* script = R"PY(
+import json, re, sys, zipfile
+from openpyxl import load_workbook
+wb = load_workbook(sys.argv[1])
+ws = wb["Report"]
+out = {"formulas": {}, "text": {}, "merged": sorted(str(r) for r in ws.merged_cells.ranges)}
+for row in ws.iter_rows():
+    for c in row:
+        v = c.value
+        v = getattr(v, "text", v)
+        if isinstance(v, str) and v.startswith("="):
+            out["formulas"][c.coordinate] = v
+        elif isinstance(v, str):
+            out["text"][c.coordinate] = v
+b1 = ws["B1"]
+out["date"] = {"bold": bool(b1.font.b), "border": b1.border.left.style, "isDate": b1.is_date}
+out["plain"] = ws["A1"].number_format
+out["plainBold"] = bool(ws["A1"].font.b)
+out["tables"] = {t.name: [t.ref, t.autoFilter.ref] for t in ws.tables.values()}
+out["formats"] = [[str(f.sqref), [x for r in f.rules for x in r.formula]] for f in ws.conditional_formatting]
+z = zipfile.ZipFile(sys.argv[1])
+out["parts"] = z.namelist()
+out["types"] = z.read("[Content_Types].xml").decode()
+out["bookRels"] = z.read("xl/_rels/workbook.xml.rels").decode()
+out["sheet"] = z.read("xl/worksheets/sheet1.xml").decode()
+# openpyxl takes a missing fullCalcOnLoad as set: read the workbook's own attribute.
+out["fullCalc"] = re.search(r'<calcPr[^>]*fullCalcOnLoad="(1|true)"', z.read("xl/workbook.xml").decode()) is not None
+print(json.dumps(out))
+)PY";
+    return runReader(script, path);
 }
 
 class XlsxTemplateReport : public ::testing::Test {
@@ -197,6 +341,89 @@ TEST_F(XlsxTemplateReport, ThreeTickedCurvesRepeatTheCurveRowAndMoveTheRestDownT
     }
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("tmp/tmp.png"))));
+}
+
+// A template as a lab writes one, filled for three curves: what a spreadsheet program does
+// when it inserts the rows and copies the per-curve row into them, and a file it opens without
+// a repair (no calculation chain left behind, calculated on load).
+TEST_F(XlsxTemplateReport, FormulasMergesTablesAndTheDateStyleFollowTheInsertedRows)
+{
+    addCurves({10, 20, 30});
+    const QString path = dir.filePath(QStringLiteral("formulas.xlsx"));
+    ASSERT_TRUE(writeFormulaTemplate(path));
+    ASSERT_EQ(fill(path), QString());
+    const QJsonObject out = readFormulaReport(dir.filePath(QStringLiteral("out.xlsx")));
+    ASSERT_FALSE(out.contains(QStringLiteral("error"))) << out[QStringLiteral("error")].toString().toStdString();
+
+    const std::pair<const char*, const char*> formulas[] = {
+        // Each copy reads its own row; "$" rows stay; the rows below moved down by two.
+        {"C4", "=VALUE(B4)*$B$2"}, {"C5", "=VALUE(B5)*$B$2"}, {"C6", "=VALUE(B6)*$B$2"},
+        {"D4", "=C4/C$9+Report!$B$9"}, {"D5", "=C5/C$9+Report!$B$9"}, {"D6", "=C6/C$9+Report!$B$9"},
+        // The shared formula E4:F4, written out before the row was copied; the array formula.
+        {"E4", "=C4+1"}, {"F4", "=D4+1"}, {"E5", "=C5+1"}, {"F5", "=D5+1"}, {"E6", "=C6+1"}, {"F6", "=D6+1"},
+        {"I4", "=LEN(A4:B4)"}, {"I5", "=LEN(A5:B5)"}, {"I6", "=LEN(A6:B6)"},
+        // Below the block the formulas read their moved rows.
+        {"C8", "=B9*2"}, {"C9", "=MAX(C3:C7)"}, {"D9", "=SUM(C3:C7*2)"}, {"A10", "=B9+1"}, {"A11", "=B10+1"},
+        // Above it, a shared formula whose last cell read a row that moved.
+        {"J1", "=K3"}, {"J2", "=K4"}, {"J3", "=K7"},
+    };
+    const QJsonObject read = out[QStringLiteral("formulas")].toObject();
+    for (const auto& [ref, formula] : formulas)
+        EXPECT_EQ(read[QString::fromLatin1(ref)].toString(), QString::fromLatin1(formula)) << ref;
+    EXPECT_EQ(read.size(), qsizetype(std::size(formulas))) << QJsonDocument(read).toJson().toStdString();
+    const QJsonObject texts = out[QStringLiteral("text")].toObject();
+    for (const auto& [ref, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"A4", "a"}, {"A5", "b"}, {"A6", "c"}, {"G5", "wide"}, {"A8", "Twice the limit"}, {"A9", "Limit"}})
+        EXPECT_EQ(texts[QString::fromLatin1(ref)].toString(), QString::fromLatin1(value)) << ref;
+    const QString sheet = out[QStringLiteral("sheet")].toString();
+    for (const char* range : {"t=\"shared\" ref=\"A10:A11\"", "t=\"array\" ref=\"D9\"", "t=\"array\" ref=\"I5\"",
+                              "<dimension ref=\"A1:J11\"/>"})
+        EXPECT_TRUE(sheet.contains(QString::fromLatin1(range))) << range;
+
+    EXPECT_EQ(out[QStringLiteral("merged")].toArray(),
+              (QJsonArray{QStringLiteral("G4:H4"), QStringLiteral("G5:H5"), QStringLiteral("G6:H6")}));
+    EXPECT_EQ(out[QStringLiteral("tables")].toObject()[QStringLiteral("Curves")].toArray(),
+              (QJsonArray{QStringLiteral("A3:B6"), QStringLiteral("A3:B6")}));
+    EXPECT_EQ(out[QStringLiteral("formats")].toArray(),
+              (QJsonArray{QJsonArray{QStringLiteral("C4:C6"), QJsonArray{QStringLiteral("C4>$B$9")}}}));
+
+    // No calculation chain, nor its relationship or content type; calculated on load.
+    EXPECT_FALSE(out[QStringLiteral("parts")].toArray().contains(QStringLiteral("xl/calcChain.xml")));
+    EXPECT_FALSE(out[QStringLiteral("types")].toString().contains(QStringLiteral("calcChain")));
+    EXPECT_FALSE(out[QStringLiteral("bookRels")].toString().contains(QStringLiteral("calcChain")));
+    EXPECT_TRUE(out[QStringLiteral("fullCalc")].toBool());
+
+    // The date cell keeps its bold font and border and shows a date; A1, of the same style, is
+    // left as it was.
+    const QJsonObject date = out[QStringLiteral("date")].toObject();
+    EXPECT_TRUE(date[QStringLiteral("bold")].toBool());
+    EXPECT_EQ(date[QStringLiteral("border")].toString(), QStringLiteral("thin"));
+    EXPECT_TRUE(date[QStringLiteral("isDate")].toBool());
+    EXPECT_EQ(out[QStringLiteral("plain")].toString(), QStringLiteral("General"));
+    EXPECT_TRUE(out[QStringLiteral("plainBold")].toBool());
+}
+
+// The calculation chain goes only when a formula moved or was overwritten.
+TEST_F(XlsxTemplateReport, TheCalculationChainStaysUntilAFormulaIsOverwritten)
+{
+    const QString path = dir.filePath(QStringLiteral("formulas.xlsx"));
+    const QString output = dir.filePath(QStringLiteral("out.xlsx"));
+    ASSERT_TRUE(writeFormulaTemplate(path));
+    XlsxTemplate book;
+    ASSERT_EQ(book.open(path), QString());
+    book.writeText(2, 1, QStringLiteral("Factor 2"));
+    book.writeNumber(8, 2, 5);
+    ASSERT_EQ(book.save(output), QString());
+    QJsonObject out = readFormulaReport(output);
+    EXPECT_TRUE(out[QStringLiteral("parts")].toArray().contains(QStringLiteral("xl/calcChain.xml")));
+    EXPECT_FALSE(out[QStringLiteral("fullCalc")].toBool());
+
+    book.writeNumber(6, 3, 5);  // C6 held a formula
+    ASSERT_EQ(book.save(output), QString());
+    out = readFormulaReport(output);
+    EXPECT_FALSE(out[QStringLiteral("parts")].toArray().contains(QStringLiteral("xl/calcChain.xml")));
+    EXPECT_FALSE(out[QStringLiteral("types")].toString().contains(QStringLiteral("calcChain")));
+    EXPECT_TRUE(out[QStringLiteral("fullCalc")].toBool());
 }
 
 TEST_F(XlsxTemplateReport, OneTickedCurveInsertsNoRowAndOpensTheFileWhenAsked)
