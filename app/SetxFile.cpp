@@ -247,18 +247,7 @@ void writePointElements(TestDataFiles::BufferedOut& out, const TLineSeriesEXT& c
 
 std::optional<long long> integerFrom(const char* text)
 {
-    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r')
-        ++text;
-    const char* end = text + std::strlen(text);
-    while (end > text && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\n' || end[-1] == '\r'))
-        --end;
-    if (text != end && *text == '+')
-        ++text;
-    long long value = 0;
-    const auto res = std::from_chars(text, end, value);
-    if (res.ec != std::errc() || res.ptr != end || text == end)
-        return std::nullopt;
-    return value;
+    return TestDataFiles::WholeNumber(text);
 }
 
 std::optional<int> intFrom(const char* text)

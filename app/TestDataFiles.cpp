@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <new>
 
@@ -392,18 +393,17 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
         finishCurve(*curve, name, false);
         bool coloured = false;
         if (!older) {
-            bool number = false;
-            const qint64 colour = curve->InfoCenter()->Sample()->Color().toLongLong(&number);
-            // A colour text cut at a NUL or at its slot is no colour the file meant.
-            number = number && colourTextSound(file, pos - size);
-            if (number) {
-                if (const auto c = ColorFromNumber(colour)) {
-                    curve->setColor(*c);
-                    coloured = true;
+            // A colour text cut at a NUL or at its slot is no colour the file meant; any other
+            // text that is no whole number (another writer's colour name, nothing) leaves the
+            // curve its chart colour.
+            if (colourTextSound(file, pos - size)) {
+                const QByteArray text = curve->InfoCenter()->Sample()->Color().toUtf8();
+                if (const auto number = WholeNumber(std::string_view(text.constData(), text.size()))) {
+                    if (const auto c = ColorFromNumber(*number)) {
+                        curve->setColor(*c);
+                        coloured = true;
+                    }
                 }
-            } else if (read.textDamage.isEmpty()) {
-                // The writer always puts the colour number here.
-                read.textDamage = Tr::tr("its colour text is not a whole number");
             }
             curve->setEnglishUnits(options.EnglishUnits);
             curve->setSaved(true);
@@ -651,6 +651,24 @@ std::optional<QColor> ColorFromNumber(qint64 number)
     if (number < 0 || number > 0xFFFFFF)
         return std::nullopt;
     return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+}
+
+std::optional<qint64> WholeNumber(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    qint64 value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace TestDataFiles

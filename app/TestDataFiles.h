@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class TLineSeriesEXT;
@@ -107,5 +108,9 @@ QString SaveFailedMessage(const QString& path, const QString& detail);
 int ColorToNumber(const QColor& color);
 // A number outside 0 .. 0xFFFFFF (system colours) gives no colour.
 std::optional<QColor> ColorFromNumber(qint64 number);
+
+// A whole decimal number as the files' number texts are read: blanks (space, tab, CR, LF)
+// around it and a leading "+" allowed; none for any other text.
+std::optional<qint64> WholeNumber(std::string_view text);
 
 }  // namespace TestDataFiles

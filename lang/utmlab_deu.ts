@@ -2275,10 +2275,6 @@ Auswertebereichs</translation>
         <translation>: ihre Datensätze sind beschädigt oder verschoben</translation>
     </message>
     <message>
-        <source>its colour text is not a whole number</source>
-        <translation>ihr Farbtext ist keine ganze Zahl</translation>
-    </message>
-    <message>
         <source>%1 bytes follow the last of its %2 curves</source>
         <translation>%1 Bytes folgen auf die letzte ihrer %2 Kurven</translation>
     </message>

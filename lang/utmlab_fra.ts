@@ -2275,10 +2275,6 @@ d&apos;évaluation</translation>
         <translation>: ses enregistrements sont endommagés ou décalés</translation>
     </message>
     <message>
-        <source>its colour text is not a whole number</source>
-        <translation>son texte de couleur n&apos;est pas un nombre entier</translation>
-    </message>
-    <message>
         <source>%1 bytes follow the last of its %2 curves</source>
         <translation>%1 octets suivent la dernière de ses %2 courbes</translation>
     </message>

@@ -1,8 +1,12 @@
 #include "TestSeriesFixture.h"
+#include "model/FakeChart.h"
+#include "support/ScriptedPrompts.h"
 
 #include "app/TestDataFileIO.h"
+#include "app/TFileManager.h"
 #include "app/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
+#include "model/TSeriesManagerExt.h"
 #include "platform/OleDate.h"
 
 #include <QDir>
@@ -122,10 +126,11 @@ TEST_F(TestDataFilesTest, SetOfThreeAndZeroPointsHasTheDocumentedSize)
 
 // ---- hand-built files of each layout ----
 
-// A curve block of the current layout: 3 points, a sample with the colour blue, and
-// settings with every field; the settings block may be the older, longer one (with filler in
-// its unread tail).
-QByteArray handCurveBlock(bool olderSettings, const QByteArray& sampleSizes)
+// A curve block of the current layout: 3 points, a sample with the colour blue (or the given
+// colour text), and settings with every field; the settings block may be the older, longer one
+// (with filler in its unread tail).
+QByteArray handCurveBlock(bool olderSettings, const QByteArray& sampleSizes,
+                          const QByteArray& colour = "16711680")
 {
     QByteArray b = le32(3);
     for (double v : {1.5, 2.5, -3.5})  // forces
@@ -141,7 +146,7 @@ QByteArray handCurveBlock(bool olderSettings, const QByteArray& sampleSizes)
     // TSampleInfos: sizes, material, colour, padding
     b += sampleSizes;
     b += shortString("Steel", 128, 'x');
-    b += shortString("16711680", 128);  // blue: 0x00BBGGRR
+    b += shortString(colour, 128);  // blue: 0x00BBGGRR
     b += QByteArray(6, '\0');
     // TMachineInfos
     b += shortString("Z-2.3", 20);
@@ -220,6 +225,54 @@ TEST_F(TestDataFilesTest, HandBuiltCurrentSetLoadsToItsValues)
         EXPECT_EQ(c.InfoCenter()->Sample()->SampleType(), TSample::kRectangular);
         EXPECT_EQ(c.InfoCenter()->Sample()->MetricArea(), 40.0);
         EXPECT_EQ(r.Curves[1]->InfoCenter()->Sample()->SampleType(), TSample::kRound);
+    }
+}
+
+// The sample's colour text colours the curve only when it is a whole number (blanks around
+// it allowed); any other text, as other writers leave it, is no damage: the file loads as
+// sound, the curve keeps its chart colour and the user sees no message.
+TEST_F(TestDataFilesTest, ColourTextsThatAreNoWholeNumberLeaveTheCurveUncolouredAndTheFileSound)
+{
+    struct Case {
+        QByteArray text;
+        bool colours;
+    };
+    const Case cases[] = {
+        {"", false}, {"clRed", false}, {"12abc", false}, {" 255", true}, {"255", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString path = file(QStringLiteral("colour %1.set").arg(QString::fromLatin1(c.text)));
+        writeAll(path, QByteArray("\x03Z-4", 4) + le32(2) +
+                           handCurveBlock(false, rectangularSizes(), c.text) +
+                           handCurveBlock(false, roundSizes()));
+        const LoadResult r = TestDataFiles::LoadSetFile(path);
+        ASSERT_TRUE(r.ok()) << r.ErrorMessage.toStdString();
+        EXPECT_TRUE(r.ErrorMessage.isEmpty());
+        ASSERT_EQ(r.Curves.size(), 2u);
+        const TLineSeriesEXT& curve = *r.Curves[0];
+        expectHandCurve(curve);
+        EXPECT_TRUE(curve.Saved());
+        EXPECT_EQ(curve.InfoCenter()->Sample()->Color(), QString::fromLatin1(c.text));
+        EXPECT_EQ(r.StoredColor[0], c.colours);
+        if (c.colours) {
+            EXPECT_EQ(curve.Color(), QColor(255, 0, 0));
+        }
+        EXPECT_TRUE(r.StoredColor[1]);  // the next curve's colour still reads
+        EXPECT_EQ(r.Curves[1]->Color(), QColor(0, 0, 255));
+
+        // Through the file manager: both curves join the series, no message; an uncoloured
+        // curve takes the chart's colour.
+        FakeChart chart;
+        TSeriesManagerExt series{&chart};
+        ScriptedPrompts prompts;
+        TFileManager files{&series, &prompts};
+        files.setFileFormatOption(1);
+        EXPECT_EQ(files.LoadFromFile(path), LoadResult::Outcome::Loaded);
+        EXPECT_EQ(series.SeriesCount(), 2);
+        EXPECT_TRUE(prompts.messages.empty());
+        ASSERT_GE(series.SeriesCount(), 1);
+        EXPECT_EQ(series.getExtSeries(0)->Color() == QColor(255, 0, 0), c.colours);
     }
 }
 
