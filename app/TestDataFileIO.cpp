@@ -35,14 +35,25 @@ QString WriteThroughSaveFile(const QString& path, const std::function<void(Buffe
     return {};
 }
 
-bool ReadWholeFile(const QString& path, QByteArray& content, QString& error)
+namespace {
+
+// A FIFO or device would block or never end: only regular files hold test data.
+bool regularOrMissing(const QString& path, QString& error)
 {
-    // A FIFO or device would block or never end: only regular files hold test data.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         error = QCoreApplication::translate("TestDataFiles", "it is not a regular file");
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const QString& path, QByteArray& content, QString& error)
+{
+    if (!regularOrMissing(path, error))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
@@ -57,6 +68,47 @@ bool ReadWholeFile(const QString& path, QByteArray& content, QString& error)
     if (file.error() != QFileDevice::NoError) {
         error = file.errorString();
         return false;
+    }
+    return true;
+}
+
+bool FileReader::open(const QString& path, QString& error)
+{
+    if (!regularOrMissing(path, error))
+        return false;
+    FFile.setFileName(path);
+    // The pieces are read where they lie: Qt's own read-ahead would only copy them twice.
+    if (!FFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error = FFile.errorString();
+        return false;
+    }
+    FSize = FFile.size();
+    return true;
+}
+
+bool FileReader::readAt(qint64 pos, char* into, qint64 n)
+{
+    const auto shorter = [] {
+        return QCoreApplication::translate("TestDataFiles", "the file became shorter while it was read");
+    };
+    if (n <= 0)
+        return true;
+    if (pos < 0 || n > FSize - pos) {
+        FError = shorter();
+        return false;
+    }
+    if (!FFile.seek(pos)) {
+        FError = FFile.errorString();
+        return false;
+    }
+    while (n > 0) {
+        const qint64 got = FFile.read(into, n);
+        if (got <= 0) {
+            FError = got < 0 || FFile.error() != QFileDevice::NoError ? FFile.errorString() : shorter();
+            return false;
+        }
+        into += got;
+        n -= got;
     }
     return true;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <QtEndian>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -76,5 +79,54 @@ QString WriteThroughSaveFile(const QString& path, const std::function<void(Buffe
 // The whole of a regular file; false with the reason when it is no regular file or cannot be
 // opened or read.
 bool ReadWholeFile(const QString& path, QByteArray& content, QString& error);
+
+// A regular file read in pieces at the offsets the reader asks for, so that loading holds no
+// more of the file than the piece it works on. The size is taken once at opening; every piece
+// is checked against it before it is read.
+class FileReader {
+public:
+    // False with the reason when it is no regular file or cannot be opened.
+    bool open(const QString& path, QString& error);
+    qint64 size() const { return FSize; }
+    // n bytes from pos into `into`; false when they are not all there (the file shrank or the
+    // device failed), with the reason in errorString().
+    bool readAt(qint64 pos, char* into, qint64 n);
+    QString errorString() const { return FError; }
+
+private:
+    QFile FFile;
+    qint64 FSize = 0;
+    QString FError;
+};
+
+// Reads `Columns` arrays of n little-endian doubles that follow each other from pos, a slice of
+// points at a time (the same slice of each column, so that the reader holds at most 640 KB of
+// the file whatever the number of points), and hands the values of each point, in file order,
+// to take(index, values). False with the reason when the file cannot be read.
+template <int Columns, typename Take>
+bool ReadColumns(FileReader& file, qint64 pos, qint64 n, Take take, QString& why)
+{
+    static_assert(Columns >= 1 && Columns <= 5);
+    constexpr qint64 kSlicePoints = 1 << 14;
+    const qint64 slice = std::min(n, kSlicePoints);
+    std::vector<char> buffer(std::size_t(8 * Columns * slice));
+    double values[Columns];
+    for (qint64 first = 0; first < n; first += slice) {
+        const qint64 count = std::min(slice, n - first);
+        for (int c = 0; c < Columns; ++c) {
+            if (!file.readAt(pos + 8 * (c * n + first), buffer.data() + 8 * c * slice, 8 * count)) {
+                why = file.errorString();
+                return false;
+            }
+        }
+        for (qint64 i = 0; i < count; ++i) {
+            for (int c = 0; c < Columns; ++c)
+                values[c] = std::bit_cast<double>(
+                    qFromLittleEndian<quint64>(buffer.data() + 8 * (c * slice + i)));
+            take(first + i, values);
+        }
+    }
+    return true;
+}
 
 }  // namespace TestDataFiles

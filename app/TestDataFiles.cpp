@@ -44,25 +44,47 @@ constexpr qint64 kOlderBinTailSize = 344;
 // Sampling tick of the machine: the older .bin stores no times, point i was read at i x 20 ms.
 constexpr double kTick = 0.02;
 
-bool hasMagic(const QByteArray& file, const char (&magic)[4])
-{
-    return file.size() >= 4 && std::memcmp(file.constData(), magic, 4) == 0;
-}
+// The records a reader looks at after the points: sample, machine and the settings fields
+// (the older, longer settings block has them at the same offsets).
+constexpr qint64 kRecordsRead = kRecordsBeforeSettings + kCurrentSettingsSize;
+// The sample's colour text inside the records.
+constexpr qint64 kColourText = 169;
 
 qint32 int32At(const char* p)
 {
     return qFromLittleEndian<qint32>(p);
 }
 
-double doubleAt(const char* p)
-{
-    return std::bit_cast<double>(qFromLittleEndian<quint64>(p));
-}
-
 QString curveOf(qint64 index, qint64 count)
 {
     return QStringLiteral("curve %1 of %2").arg(index + 1).arg(count);
 }
+
+// The 32-bit number at pos; false with the reason when the file cannot be read there.
+bool int32At(FileReader& file, qint64 pos, qint32& value, QString& why)
+{
+    char bytes[4];
+    if (!file.readAt(pos, bytes, 4)) {
+        why = file.errorString();
+        return false;
+    }
+    value = int32At(bytes);
+    return true;
+}
+
+// The first bytes of a file: its magic and the number after it (a .set's curve count, an
+// older .bin's point count); fewer in a shorter file.
+struct Head {
+    char bytes[8] = {};
+    qint64 size = 0;
+
+    bool hasMagic(const char (&magic)[4]) const
+    {
+        return size >= 4 && std::memcmp(bytes, magic, 4) == 0;
+    }
+    bool hasNumber() const { return size >= 8; }
+    qint32 number() const { return int32At(bytes + 4); }
+};
 
 // ---- curve block ----------------------------------------------------------------------------
 
@@ -73,14 +95,17 @@ qint64 curveBlockSize(qint64 n, qint64 settingsSize)
 }
 
 // Checks that a whole curve block starts at pos; answers its size, or -1 and why not.
-qint64 checkCurveBlock(const QByteArray& file, qint64 pos, qint64 settingsSize, QString& why)
+qint64 checkCurveBlock(FileReader& file, qint64 pos, qint64 settingsSize, QString& why)
 {
     const qint64 remaining = file.size() - pos;
     if (remaining < 4) {
         why = Tr::tr("the file ends before it");
         return -1;
     }
-    const qint64 n = int32At(file.constData() + pos);
+    qint32 count = 0;
+    if (!int32At(file, pos, count, why))
+        return -1;
+    const qint64 n = count;
     if (n < 0) {
         why = Tr::tr("its number of points (%1) is not valid").arg(n);
         return -1;
@@ -91,6 +116,21 @@ qint64 checkCurveBlock(const QByteArray& file, qint64 pos, qint64 settingsSize, 
         return -1;
     }
     return size;
+}
+
+// The records of the block at pos (already checked to fit) and its number of points.
+bool readRecords(FileReader& file, qint64 pos, char (&records)[kRecordsRead], qint64& n,
+                 QString& why)
+{
+    qint32 count = 0;
+    if (!int32At(file, pos, count, why))
+        return false;
+    n = count;
+    if (!file.readAt(pos + 4 + 8 * kArrays * n, records, kRecordsRead)) {
+        why = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 // Cuts a text read from a file at its first NUL character, which no writer puts into a text
@@ -104,31 +144,32 @@ bool cutAtNul(QString& text)
     return true;
 }
 
+// Whether the short string at slot is as the writers write one: its length within the slot
+// and no NUL byte within it. A block read one byte off takes a character for the length byte
+// and finds the slot's zero padding inside the text.
+bool textInSlot(const char* slot, int capacity)
+{
+    const auto length = static_cast<unsigned char>(slot[0]);
+    return length <= capacity && std::memchr(slot + 1, 0, length) == nullptr;
+}
+
+QString outOfMemory(qint64 points)
+{
+    return Tr::tr("there is not enough memory to hold its %1 points").arg(points);
+}
+
 // A curve read from a block, and what was wrong with its texts (empty when nothing).
 struct ReadCurve {
     std::unique_ptr<TLineSeriesEXT> curve;
     QString textDamage;
+    // Whether the sample's colour text is whole (see textInSlot).
+    bool colourTextSound = false;
 };
 
-// A curve from the block at pos, already checked to fit. The points are appended as stored:
-// no reading is dropped, so the curve is the one that was saved. A text whose length runs past
-// its slot or that holds a NUL byte is cut and reported, never taken as written.
-ReadCurve readCurveBlock(const QByteArray& file, qint64 pos)
+// Gives the curve the sample, machine and settings records. A text whose length runs past its
+// slot or that holds a NUL byte is cut and reported, never taken as written.
+void takeRecords(const char (&records)[kRecordsRead], TLineSeriesEXT& curve, ReadCurve& read)
 {
-    const char* block = file.constData() + pos;
-    const int n = int32At(block);
-    const char* forces = block + 4;
-    const char* positions = forces + 8 * qint64(n);
-    const char* times = positions + 8 * qint64(n);
-    const char* cycles = times + 8 * qint64(n);
-    const char* extens = cycles + 8 * qint64(n);
-    const char* records = extens + 8 * qint64(n);
-
-    ReadCurve read;
-    read.curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
-    TLineSeriesEXT* curve = read.curve.get();
-    TInfoCenter* info = curve->InfoCenter();
-
     BinaryReader sampleReader(records, TSampleInfos::Size);
     TSampleInfos sample;
     sample.read(sampleReader);
@@ -150,71 +191,76 @@ ReadCurve readCurveBlock(const QByteArray& file, qint64 pos)
     if (damagedTexts > 0)
         read.textDamage = Tr::tr("%1 of its texts run past their slots or hold NUL bytes")
                               .arg(damagedTexts);
+    read.colourTextSound = textInSlot(records + kColourText, TSampleInfos::TextCapacity);
 
+    TInfoCenter* info = curve.InfoCenter();
     info->Sample()->setSampleInfos(sample);
     // The block does not carry the profile: find it from the sizes (keeping the stored area).
     info->Sample()->DetectType();
     info->Machine()->setMachineInfos(machine);
     info->TestingSettings()->setTestingSettingsInfo(settings);
+}
 
-    curve->reservePoints(n);
-    for (int i = 0; i < n; ++i) {
-        const qint64 at = 8 * qint64(i);
-        TTestPoint p;
-        p.Force = doubleAt(forces + at);
-        p.Position = doubleAt(positions + at);
-        p.Time = doubleAt(times + at);
-        p.Cycle = doubleAt(cycles + at);
-        p.Extens = doubleAt(extens + at);
-        p.TimeInterpolated = i * kTick;
-        p.Freal = p.Force;
-        p.Xreal = p.Position;
-        curve->AddStoredPoint(p);
+// A curve from the block at pos, already checked to fit; false with the reason when the file
+// cannot be read or the curve does not fit in memory. The points are appended as stored: no
+// reading is dropped, so the curve is the one that was saved.
+bool readCurveBlock(FileReader& file, qint64 pos, ReadCurve& read, QString& why)
+{
+    char records[kRecordsRead];
+    qint64 n = 0;
+    if (!readRecords(file, pos, records, n, why))
+        return false;
+    try {
+        read.curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+        TLineSeriesEXT* curve = read.curve.get();
+        takeRecords(records, *curve, read);
+        curve->reservePoints(int(n));
+        // The columns: force, position, time, cycle, extensometer.
+        const auto append = [curve](qint64 i, const double* v) {
+            TTestPoint p;
+            p.Force = v[0];
+            p.Position = v[1];
+            p.Time = v[2];
+            p.Cycle = v[3];
+            p.Extens = v[4];
+            p.TimeInterpolated = double(i) * kTick;
+            p.Freal = p.Force;
+            p.Xreal = p.Position;
+            curve->AddStoredPoint(p);
+        };
+        if (ReadColumns<int(kArrays)>(file, pos + 4, n, append, why))
+            return true;
+    } catch (const std::bad_alloc&) {
+        why = outOfMemory(n);
     }
-    return read;
-}
-
-// Whether the sample's colour text in the block at pos is whole: its length within the slot
-// and no NUL byte within it.
-bool colourTextSound(const QByteArray& file, qint64 pos)
-{
-    const qint64 at = pos + 4 + 8 * kArrays * qint64(int32At(file.constData() + pos)) + 169;
-    const auto length = static_cast<unsigned char>(file[at]);
-    return length <= TSampleInfos::TextCapacity &&
-           std::memchr(file.constData() + at + 1, 0, length) == nullptr;
-}
-
-QString outOfMemory(qint64 points)
-{
-    return Tr::tr("there is not enough memory to hold its %1 points").arg(points);
+    read.curve.reset();
+    return false;
 }
 
 // Whether the block at pos (already checked to fit) looks as the writers write one: every text
 // within its slot and a name (the writers put the curve's name in PartNo).
-bool blockLooksWritten(const QByteArray& file, qint64 pos)
+bool blockLooksWritten(FileReader& file, qint64 pos)
 {
-    const auto* block = reinterpret_cast<const unsigned char*>(file.constData() + pos);
-    const qint64 records = 4 + 8 * kArrays * qint64(int32At(file.constData() + pos));
+    char records[kRecordsRead];
+    qint64 n = 0;
+    QString why;
+    if (!readRecords(file, pos, records, n, why))
+        return false;
     constexpr qint64 settings = kRecordsBeforeSettings;
-    // A text within its slot and without NUL bytes: a block read one byte off takes a
-    // character for the length byte and finds the slot's zero padding inside the text.
-    const auto written = [&](qint64 offset, int capacity) {
-        const unsigned char* slot = block + records + offset;
-        return slot[0] <= capacity && std::memchr(slot + 1, 0, slot[0]) == nullptr;
-    };
     // Material, Color, Firmware, then Method, Notes, Tester, PartNo, OrderNo (capacity 128);
     // Customer's capacity is 255, which any length byte meets.
-    if (!written(40, 128) || !written(169, 128) || !written(TSampleInfos::Size, 20))
+    if (!textInSlot(records + 40, 128) || !textInSlot(records + kColourText, 128) ||
+        !textInSlot(records + TSampleInfos::Size, 20))
         return false;
     for (const qint64 offset : {40, 184, 328, 457, 842}) {
-        if (!written(settings + offset, 128))
+        if (!textInSlot(records + settings + offset, 128))
             return false;
     }
-    return block[records + settings + 457] > 0;
+    return records[settings + 457] != 0;
 }
 
 // Whether every curve of the file reads as a plausible block with the given settings size.
-bool allBlocksLookWritten(const QByteArray& file, qint64 count, qint64 settingsSize)
+bool allBlocksLookWritten(FileReader& file, qint64 count, qint64 settingsSize)
 {
     qint64 pos = 8;
     QString why;
@@ -300,7 +346,7 @@ struct SetWalk {
     bool endsExactly = false;
 };
 
-SetWalk walkSet(const QByteArray& file, qint64 count, qint64 settingsSize)
+SetWalk walkSet(FileReader& file, qint64 count, qint64 settingsSize)
 {
     SetWalk walk;
     qint64 pos = 8;
@@ -319,7 +365,7 @@ SetWalk walkSet(const QByteArray& file, qint64 count, qint64 settingsSize)
 // A file that ends exactly with the other layout than the user chose, and whose curves all
 // look written in it, is of that layout. Otherwise the chosen layout holds: a damaged file is
 // never read with whichever layout yields more curves from the damage.
-SetLayout chooseLayout(const QByteArray& file, qint64 count, SetLayout preferred)
+SetLayout chooseLayout(FileReader& file, qint64 count, SetLayout preferred)
 {
     const SetLayout other = preferred == SetLayout::Current ? SetLayout::Older : SetLayout::Current;
     const qint64 otherSize = other == SetLayout::Older ? kOlderSettingsSize : kCurrentSettingsSize;
@@ -330,22 +376,37 @@ SetLayout chooseLayout(const QByteArray& file, qint64 count, SetLayout preferred
     return preferred;
 }
 
+// Opens a test data file for reading in pieces and reads its head; otherwise the result tells
+// why not.
+bool openForReading(FileReader& file, const QString& path, LoadResult& result, Head& head)
+{
+    QString error;
+    if (!file.open(path, error)) {
+        result.ErrorMessage = CorruptedMessage(path, error);
+        return false;
+    }
+    head.size = std::min<qint64>(file.size(), sizeof head.bytes);
+    if (!file.readAt(0, head.bytes, head.size)) {
+        result.ErrorMessage = CorruptedMessage(path, file.errorString());
+        return false;
+    }
+    result.FileSize = file.size();
+    return true;
+}
+
 LoadResult loadSet(const QString& path, const LoadOptions& options)
 {
     LoadResult result;
-    QByteArray file;
-    QString error;
-    if (!ReadWholeFile(path, file, error)) {
-        result.ErrorMessage = CorruptedMessage(path, error);
+    FileReader file;
+    Head head;
+    if (!openForReading(file, path, result, head))
         return result;
-    }
-    result.FileSize = file.size();
-    if (!hasMagic(file, kSetMagic))
+    if (!head.hasMagic(kSetMagic))
         return notTestData(path, file.size(), Tr::tr("it is not a .set test data file"));
-    if (file.size() < 8)
+    if (!head.hasNumber())
         return damaged(std::move(result), path, Tr::tr("the file ends before its curve count"));
 
-    const qint64 count = int32At(file.constData() + 4);
+    const qint64 count = head.number();
     result.StoredCurveCount = count;
     if (count < 0)
         return damaged(std::move(result), path,
@@ -362,12 +423,15 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     // name), and it ends where the file does or where the next curve's point count checks out.
     const bool whole = walkSet(file, count, settingsSize).endsExactly;
     const auto headerChecksOut = [&](qint64 at) {
-        return at == file.size() || (file.size() - at >= 4 && int32At(file.constData() + at) >= 0);
+        qint32 n = 0;
+        QString unread;
+        return at == file.size() ||
+               (file.size() - at >= 4 && int32At(file, at, n, unread) && n >= 0);
     };
     QString textDamage;
+    QString why;
     qint64 pos = 8;
     for (qint64 c = 0; c < count; ++c) {
-        QString why;
         const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
         if (size < 0)
             return damaged(std::move(result), path, curveOf(c, count) + QStringLiteral(": ") + why);
@@ -380,13 +444,8 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
                                    Tr::tr(": its records are damaged or shifted"));
         }
         ReadCurve read;
-        try {
-            read = readCurveBlock(file, pos);
-        } catch (const std::bad_alloc&) {
-            return damaged(std::move(result), path,
-                           curveOf(c, count) + QStringLiteral(": ") +
-                               outOfMemory(int32At(file.constData() + pos)));
-        }
+        if (!readCurveBlock(file, pos, read, why))
+            return damaged(std::move(result), path, curveOf(c, count) + QStringLiteral(": ") + why);
         std::unique_ptr<TLineSeriesEXT> curve = std::move(read.curve);
         pos = end;
         const QString name = curve->InfoCenter()->TestingSettings()->PartNo();
@@ -396,7 +455,7 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
             // A colour text cut at a NUL or at its slot is no colour the file meant; any other
             // text that is no whole number (another writer's colour name, nothing) leaves the
             // curve its chart colour.
-            if (colourTextSound(file, pos - size)) {
+            if (read.colourTextSound) {
                 const QByteArray text = curve->InfoCenter()->Sample()->Color().toUtf8();
                 if (const auto number = WholeNumber(std::string_view(text.constData(), text.size()))) {
                     if (const auto c = ColorFromNumber(*number)) {
@@ -447,13 +506,13 @@ QString shiftedBin(qint64 trailing)
            Tr::tr("; its values may be shifted, so the curve is not loaded");
 }
 
-LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QString& path,
-                        const LoadOptions& options)
+LoadResult loadOlderBin(LoadResult&& result, FileReader& file, const Head& head,
+                        const QString& path, const LoadOptions& options)
 {
     result.StoredCurveCount = 1;
-    if (file.size() < 8)
+    if (!head.hasNumber())
         return damaged(std::move(result), path, Tr::tr("the file ends before its curve"));
-    const qint64 n = int32At(file.constData() + 4);
+    const qint64 n = head.number();
     if (n < 0)
         return damaged(std::move(result), path,
                        Tr::tr("its number of points (%1) is not valid").arg(n));
@@ -464,40 +523,47 @@ LoadResult loadOlderBin(LoadResult&& result, const QByteArray& file, const QStri
     if (expected != file.size())
         return damaged(std::move(result), path, shiftedBin(file.size() - expected));
 
-    const char* positions = file.constData() + 8;
-    const char* forces = positions + 8 * n;
-    const char* text = forces + 8 * n;
+    char text[kOlderBinTextSize];
+    if (!file.readAt(8 + 16 * n, text, kOlderBinTextSize))
+        return damaged(std::move(result), path,
+                       curveOf(0, 1) + QStringLiteral(": ") + file.errorString());
 
-    auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
-    TInfoCenter* info = curve->InfoCenter();
-    TSample* sample = info->Sample();
+    std::unique_ptr<TLineSeriesEXT> curve;
     int damagedTexts = 0;
-    sample->setLength(TextToFloat(olderBinText(text, 282, 291, damagedTexts)));
-    sample->setWidth(TextToFloat(olderBinText(text, 291, 300, damagedTexts)));
-    sample->setDiameter(TextToFloat(olderBinText(text, 300, 309, damagedTexts)));
-    sample->setThickness(TextToFloat(olderBinText(text, 309, int(kOlderBinTextSize), damagedTexts)));
-    sample->DetectType();
-    TZTestingSettings* settings = info->TestingSettings();
-    settings->setMethod(olderBinText(text, 123, 225, damagedTexts));
-    settings->setNotes(olderBinText(text, 21, 72, damagedTexts));
-    settings->setPartNo(olderBinText(text, 0, 21, damagedTexts));
-    settings->setTester(olderBinText(text, 72, 123, damagedTexts));
-    curve->setCreationDate(olderBinText(text, 225, 282, damagedTexts));
-
     try {
+        curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+        TInfoCenter* info = curve->InfoCenter();
+        TSample* sample = info->Sample();
+        sample->setLength(TextToFloat(olderBinText(text, 282, 291, damagedTexts)));
+        sample->setWidth(TextToFloat(olderBinText(text, 291, 300, damagedTexts)));
+        sample->setDiameter(TextToFloat(olderBinText(text, 300, 309, damagedTexts)));
+        sample->setThickness(TextToFloat(olderBinText(text, 309, int(kOlderBinTextSize), damagedTexts)));
+        sample->DetectType();
+        TZTestingSettings* settings = info->TestingSettings();
+        settings->setMethod(olderBinText(text, 123, 225, damagedTexts));
+        settings->setNotes(olderBinText(text, 21, 72, damagedTexts));
+        settings->setPartNo(olderBinText(text, 0, 21, damagedTexts));
+        settings->setTester(olderBinText(text, 72, 123, damagedTexts));
+        curve->setCreationDate(olderBinText(text, 225, 282, damagedTexts));
+
         curve->reservePoints(int(n));
+        // The columns: position, force; no times, cycles or extensometer values.
+        const auto append = [&curve](qint64 i, const double* v) {
+            TTestPoint p;
+            p.Position = v[0];
+            p.Force = v[1];
+            p.Time = double(i) * kTick;
+            p.TimeInterpolated = p.Time;
+            p.Freal = p.Force;
+            p.Xreal = p.Position;
+            curve->AddStoredPoint(p);
+        };
+        QString why;
+        if (!ReadColumns<2>(file, 8, n, append, why))
+            return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + why);
     } catch (const std::bad_alloc&) {
+        curve.reset();
         return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + outOfMemory(n));
-    }
-    for (int i = 0; i < n; ++i) {
-        TTestPoint p;
-        p.Force = doubleAt(forces + 8 * qint64(i));
-        p.Position = doubleAt(positions + 8 * qint64(i));
-        p.Time = i * kTick;
-        p.TimeInterpolated = i * kTick;
-        p.Freal = p.Force;
-        p.Xreal = p.Position;
-        curve->AddStoredPoint(p);
     }
     finishCurve(*curve, QFileInfo(path).fileName(), true);
     curve->setSaved(true);
@@ -567,16 +633,13 @@ LoadResult LoadSetFile17(const QString& path, const LoadOptions& options)
 LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
 {
     LoadResult result;
-    QByteArray file;
-    QString error;
-    if (!ReadWholeFile(path, file, error)) {
-        result.ErrorMessage = CorruptedMessage(path, error);
+    FileReader file;
+    Head head;
+    if (!openForReading(file, path, result, head))
         return result;
-    }
-    result.FileSize = file.size();
-    if (hasMagic(file, kOlderBinMagic))
-        return loadOlderBin(std::move(result), file, path, options);
-    if (!hasMagic(file, kBinMagic))
+    if (head.hasMagic(kOlderBinMagic))
+        return loadOlderBin(std::move(result), file, head, path, options);
+    if (!head.hasMagic(kBinMagic))
         return notTestData(path, file.size(), Tr::tr("it is not a .bin test data file"));
 
     result.StoredCurveCount = 1;
@@ -588,12 +651,8 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
         return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") +
                                                     shiftedBin(file.size() - 4 - size));
     ReadCurve read;
-    try {
-        read = readCurveBlock(file, 4);
-    } catch (const std::bad_alloc&) {
-        return damaged(std::move(result), path,
-                       curveOf(0, 1) + QStringLiteral(": ") + outOfMemory(int32At(file.constData() + 4)));
-    }
+    if (!readCurveBlock(file, 4, read, why))
+        return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + why);
     std::unique_ptr<TLineSeriesEXT> curve = std::move(read.curve);
     // The name is the file's path; PartNo keeps the stored part number.
     finishCurve(*curve, path, true);

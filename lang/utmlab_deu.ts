@@ -2322,6 +2322,10 @@ Auswertebereichs</translation>
         <source>the file is too large to read</source>
         <translation>die Datei ist zu groß zum Lesen</translation>
     </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>die Datei wurde beim Lesen kürzer</translation>
+    </message>
 </context>
 <context>
     <name>TestTypes</name>

@@ -2322,6 +2322,10 @@ d&apos;évaluation</translation>
         <source>the file is too large to read</source>
         <translation>le fichier est trop volumineux pour être lu</translation>
     </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>le fichier a raccourci pendant sa lecture</translation>
+    </message>
 </context>
 <context>
     <name>TestTypes</name>

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtEndian>
@@ -31,8 +30,11 @@ using Outcome = TestDataFiles::LoadResult::Outcome;
 
 constexpr const char* kChildFile = "UTM_MEMORY_LIMIT_FILE";
 constexpr const char* kChildOut = "UTM_MEMORY_LIMIT_OUT";
-constexpr qint32 kBigCurvePoints = 4'000'000;             // 160 MB of points in the file
-constexpr rlim_t kHeadroom = rlim_t(128) << 20;           // beyond the file's own bytes
+constexpr qint32 kBigCurvePoints = 4'000'000;  // 160 MB of points in the file
+// A curve keeps 32 bytes of readings per point; the limit leaves room for half of that, so
+// the big curve cannot fit, while loading itself (which reads the file in pieces) and the
+// small files around it do.
+constexpr rlim_t kHeadroomPerPoint = 16;
 
 QString fixture(const char* name)
 {
@@ -102,7 +104,7 @@ TEST(LoadMemoryLimit, ChildLoadsUnderTheLimit)
     const Outcome before = files.LoadSetFile(fixture("two-curves.set"));
 
     const QString bigPath = QString::fromLocal8Bit(big);
-    const rlim_t limit = currentAddressSpace() + rlim_t(QFileInfo(bigPath).size()) + kHeadroom;
+    const rlim_t limit = currentAddressSpace() + rlim_t(kBigCurvePoints) * kHeadroomPerPoint;
     const rlimit r{limit, limit};
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &r), 0);
     const Outcome tooLarge = files.LoadSetFile(bigPath);

@@ -5,6 +5,7 @@
 #include "TestSeriesFixture.h"
 
 #include "app/SetxFile.h"
+#include "app/TestDataFileIO.h"
 #include "app/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
 
@@ -339,6 +340,27 @@ TEST_F(TestDataCorruptionTest, OnlyRegularFilesAreOpened)
         EXPECT_TRUE(r.ErrorMessage.contains(QStringLiteral("not a regular file")));
         EXPECT_TRUE(r.Curves.empty());
     }
+}
+
+// The readers take a file in pieces, measured once when it is opened: a file cut short while
+// it is read gives a reason, never bytes from beyond its end.
+TEST_F(TestDataCorruptionTest, AFileCutShortWhileItIsReadGivesAReason)
+{
+    const QString path = dir.filePath(QStringLiteral("shrinking.set"));
+    ASSERT_TRUE(QFile::copy(setPath, path));
+    TestDataFiles::FileReader reader;
+    QString error;
+    ASSERT_TRUE(reader.open(path, error)) << error.toStdString();
+    const qint64 size = reader.size();
+    ASSERT_EQ(size, bytesOf(setPath).size());
+    QByteArray piece(64, 'x');
+    ASSERT_TRUE(reader.readAt(size - 64, piece.data(), 64));
+    EXPECT_EQ(piece, bytesOf(setPath).right(64));
+
+    ASSERT_TRUE(QFile::resize(path, size / 2));
+    EXPECT_FALSE(reader.readAt(size - 64, piece.data(), 64));
+    EXPECT_TRUE(reader.errorString().contains(QStringLiteral("shorter"))) << reader.errorString().toStdString();
+    EXPECT_FALSE(reader.readAt(size - 10, piece.data(), 64));  // past the size it was opened with
 }
 
 TEST_F(TestDataCorruptionTest, MissingFilesNameTheFile)

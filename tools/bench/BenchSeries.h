@@ -17,17 +17,17 @@ struct Series {
     std::vector<const TLineSeriesEXT*> pointers;
 };
 
-inline Series make()
+inline Series make(int curves = kCurves, int points = kPoints)
 {
     Series out;
-    for (int c = 0; c < kCurves; ++c) {
+    for (int c = 0; c < curves; ++c) {
         auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
         curve->setSeriesName(QStringLiteral("P-%1").arg(c + 1));
         curve->InfoCenter()->Sample()->setWidth(10.0);
         curve->InfoCenter()->Sample()->setThickness(2.0);
-        curve->reservePoints(kPoints);
-        for (int i = 0; i < kPoints; ++i) {
-            const double x = double(i) / kPoints;
+        curve->reservePoints(points);
+        for (int i = 0; i < points; ++i) {
+            const double x = double(i) / points;
             curve->Add_FPT(40000.0 * std::sin(3.0 * x) + 3.0 * std::sin(i * 0.7) + c, 25.0 * x + 1e-6 * c,
                            i * 0.02, 0.0, 2.4 * x);
         }

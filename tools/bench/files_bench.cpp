@@ -1,5 +1,7 @@
 // Saving and loading a series of 20 curves of 100 000 points each (about 80 MB as .set):
-// each way must take at most a second. Items are points.
+// each way must take at most a second, and loading the .set at most 0.8 of the time its save
+// took in the same run (the counter load_to_save of BM_LoadSet, given when BM_SaveSet ran
+// before it). Items are points.
 #include "BenchSeries.h"
 #include "app/SetxFile.h"
 #include "app/TestDataFiles.h"
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <memory>
@@ -27,6 +30,14 @@ const Series& series()
     return s;
 }
 
+// Wall-clock milliseconds per iteration of the last BM_SaveSet, 0 before it ran.
+double saveSetMs = 0.0;
+
+double msSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 QString pathFor(const char* name)
 {
     static QTemporaryDir dir;
@@ -37,10 +48,12 @@ void BM_SaveSet(benchmark::State& state)
 {
     const Series& s = series();
     const QString path = pathFor("bench.set");
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (!TestDataFiles::SaveAsSet(path, s.pointers).isEmpty())
             state.SkipWithError("save failed");
     }
+    saveSetMs = msSince(start) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * kCurves * kPoints);
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
 }
@@ -49,12 +62,15 @@ void BM_LoadSet(benchmark::State& state)
 {
     const QString path = pathFor("bench.set");
     TestDataFiles::SaveAsSet(path, series().pointers);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         TestDataFiles::LoadResult r = TestDataFiles::LoadSetFile(path);
         if (!r.ok() || r.Curves.size() != kCurves)
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(r.Curves.data());
     }
+    if (saveSetMs > 0.0)
+        state.counters["load_to_save"] = msSince(start) / double(state.iterations()) / saveSetMs;
     state.SetItemsProcessed(state.iterations() * kCurves * kPoints);
 }
 

@@ -1,9 +1,10 @@
 // Memory a day of long tests needs: resident bytes per point of curves recorded as the
 // machine link appends them (10 curves of 10^6 points, 50 curves of 10^5 points), with and
 // without a chart drawing them, and the peak resident size of loading the 20-curve x 10^5-point
-// .set file the file benchmarks write. Each measurement runs in a fresh child process of this
-// executable ("--measure ..."), so that what one leaves allocated cannot bias the next; the
-// child prints its figures on one line.
+// series the file benchmarks write: as one .set, as 20 .bin files loaded one after another,
+// and its 2 x 10^6 points as the one curve of a .bin. Each measurement runs in a fresh child
+// process of this executable ("--measure ..."), so that what one leaves allocated cannot bias
+// the next; the child prints its figures on one line.
 #include "BenchSeries.h"
 #include "app/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -75,15 +77,20 @@ int measureCurves(int curves, int points, bool withChart)
     return 0;
 }
 
-int measureLoad(const char* path)
+// Loads the test data files one after another, keeping every curve, as the file manager does
+// with several files chosen at once.
+int measureLoad(int count, char** paths)
 {
     const double before = statusBytes("VmRSS");
-    TestDataFiles::LoadResult r = TestDataFiles::LoadSetFile(QString::fromLocal8Bit(path));
-    if (!r.ok())
-        return 1;
+    std::vector<TestDataFiles::LoadResult> loaded;
     double points = 0.0;
-    for (const auto& curve : r.Curves)
-        points += curve->PointsCount();
+    for (int i = 0; i < count; ++i) {
+        loaded.push_back(TestDataFiles::LoadFromFile(QString::fromLocal8Bit(paths[i])));
+        if (!loaded.back().ok())
+            return 1;
+        for (const auto& curve : loaded.back().Curves)
+            points += curve->PointsCount();
+    }
     const double after = statusBytes("VmRSS");
     const double peak = statusBytes("VmHWM");
     std::printf("peak_MB %.3f kept_bytes_per_point %.3f peak_bytes_per_point %.3f\n", peak / 1e6,
@@ -101,7 +108,7 @@ int childMain(int argc, char** argv)
     }
     if (argc >= 4 && std::strcmp(argv[2], "load") == 0) {
         QCoreApplication app(argc, argv);
-        return measureLoad(argv[3]);
+        return measureLoad(argc - 3, argv + 3);
     }
     return 2;
 }
@@ -165,6 +172,23 @@ BENCHMARK(BM_RecordedCurves)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// Runs the load child over the files and reports its figures.
+void measureLoadPeak(benchmark::State& state, const QStringList& paths)
+{
+    std::string args = "load";
+    for (const QString& path : paths)
+        args += " '" + path.toStdString() + '\'';
+    for (auto _ : state) {
+        std::vector<std::pair<std::string, double>> figures;
+        if (!runChild(args, figures)) {
+            state.SkipWithError("measuring child failed");
+            return;
+        }
+        for (const auto& [name, value] : figures)
+            state.counters[name] = value;
+    }
+}
+
 void BM_LoadSetPeak(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -176,18 +200,35 @@ void BM_LoadSetPeak(benchmark::State& state)
             return;
         }
     }
-    for (auto _ : state) {
-        std::vector<std::pair<std::string, double>> figures;
-        if (!runChild("load '" + path.toStdString() + '\'', figures)) {
-            state.SkipWithError("measuring child failed");
-            return;
-        }
-        for (const auto& [name, value] : figures)
-            state.counters[name] = value;
-    }
+    measureLoadPeak(state, {path});
     state.SetLabel("20 curves x 100000 points");
 }
 BENCHMARK(BM_LoadSetPeak)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// .bin files of one curve each: the series as one file per curve, and its points as one curve.
+void BM_LoadBinPeak(benchmark::State& state)
+{
+    const int files = int(state.range(0));
+    const int points = int(state.range(1));
+    QTemporaryDir dir;
+    QStringList paths;
+    {
+        const benchseries::Series series = benchseries::make(files, points);
+        for (std::size_t c = 0; c < series.pointers.size(); ++c) {
+            paths.push_back(dir.filePath(QStringLiteral("bench-%1.bin").arg(c + 1)));
+            if (!TestDataFiles::SaveAsBin(paths.back(), series.pointers[c]).isEmpty()) {
+                state.SkipWithError("could not write the files");
+                return;
+            }
+        }
+    }
+    measureLoadPeak(state, paths);
+    state.SetLabel(std::to_string(files) + " .bin x " + std::to_string(points) + " points");
+}
+BENCHMARK(BM_LoadBinPeak)
+    ->Args({20, 100000})
+    ->Args({1, 2000000})
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
