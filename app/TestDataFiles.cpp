@@ -231,6 +231,8 @@ bool readCurveBlock(FileReader& file, qint64 pos, ReadCurve& read, QString& why)
         if (ReadColumns<int(kArrays)>(file, pos + 4, n, append, why))
             return true;
     } catch (const std::bad_alloc&) {
+        // What the curve took is given back before the message needs memory of its own.
+        read.curve.reset();
         why = outOfMemory(n);
     }
     read.curve.reset();
@@ -562,7 +564,7 @@ LoadResult loadOlderBin(LoadResult&& result, FileReader& file, const Head& head,
         if (!ReadColumns<2>(file, 8, n, append, why))
             return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + why);
     } catch (const std::bad_alloc&) {
-        curve.reset();
+        curve.reset();  // before the message needs memory of its own
         return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + outOfMemory(n));
     }
     finishCurve(*curve, QFileInfo(path).fileName(), true);

@@ -105,11 +105,15 @@ TEST(LoadMemoryLimit, ChildLoadsUnderTheLimit)
 
     const QString bigPath = QString::fromLocal8Bit(big);
     const rlim_t limit = currentAddressSpace() + rlim_t(kBigCurvePoints) * kHeadroomPerPoint;
-    const rlimit r{limit, limit};
+    rlimit ownLimit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &ownLimit), 0);
+    const rlimit r{limit, ownLimit.rlim_max};
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &r), 0);
     const Outcome tooLarge = files.LoadSetFile(bigPath);
     const int afterFailure = series.SeriesCount();
     const Outcome after = files.LoadSetFile(fixture("two-curves.set"));
+    // The sanitizer's checks at exit need room of their own.
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &ownLimit), 0);
 
     QFile result(QString::fromLocal8Bit(out));
     ASSERT_TRUE(result.open(QIODevice::WriteOnly));
