@@ -89,6 +89,12 @@ public:
     // auto scale off (setAutoScale(true) brings the whole curves back). Off by default.
     virtual void setZoomPanEnabled(bool on) = 0;
     virtual bool zoomPanEnabled() const = 0;
+    // The draw-line tool: a drag with this button inside the plot draws a straight line from
+    // where the button went down to where it came up, added after the lines already there
+    // (as addLine(color) would) and kept until the chart goes. A click draws nothing.
+    // Qt::NoButton (the default) switches the tool off.
+    virtual void setLineDrawing(Qt::MouseButton button, const QColor& color) = 0;
+    virtual Qt::MouseButton lineDrawingButton() const = 0;
     // The mouse pointer shown over the plot (away from the scan cursors).
     virtual void setMouseShape(Qt::CursorShape shape) = 0;
     // Mouse buttons pressed and released on the plot, a double click, and a change of the

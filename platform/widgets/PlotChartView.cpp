@@ -21,7 +21,7 @@ namespace {
 const char* const kLineProperty = "utmSeriesLine";
 // Marks the point cursors, which removeAllSeries leaves in place.
 const char* const kPointCursorProperty = "utmPointCursor";
-// A drag shorter than this is a click, not a zoom.
+// A drag shorter than this is a click: no zoom and no drawn line.
 constexpr int kZoomMinPixels = 5;
 constexpr double kWheelZoomStep = 0.85;
 const char* const kCursorLayer = "cursors";
@@ -477,7 +477,12 @@ void PlotChartView::onMousePress(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         FDragged = cursorNear(event->pos());
     FGesture = Gesture::None;
-    if (FZoomPan && FDragged < 0 && FPlot->axisRect()->rect().contains(event->pos())) {
+    FDrawnLine = -1;
+    const bool inPlot = FPlot->axisRect()->rect().contains(event->pos());
+    if (FLineDrawButton != Qt::NoButton && event->button() == FLineDrawButton && inPlot) {
+        FGesture = Gesture::DrawLine;
+        FGestureStart = event->pos();
+    } else if (FZoomPan && FDragged < 0 && inPlot) {
         if (event->button() == Qt::LeftButton)
             FGesture = Gesture::Zoom;
         else if (event->button() == Qt::RightButton)
@@ -494,6 +499,10 @@ void PlotChartView::onMousePress(QMouseEvent* event)
 
 void PlotChartView::onMouseMove(QMouseEvent* event)
 {
+    if (FGesture == Gesture::DrawLine) {
+        drawLineTo(event->pos());
+        return;
+    }
     if (FGesture == Gesture::Zoom) {
         if (!FZoomRect) {
             FZoomRect = new QCPItemRect(FPlot);
@@ -541,7 +550,10 @@ void PlotChartView::onMouseRelease(QMouseEvent* event)
     FGesture = Gesture::None;
     if (FZoomRect)
         FZoomRect->setVisible(false);
-    if (gesture == Gesture::Zoom) {
+    if (gesture == Gesture::DrawLine) {
+        drawLineTo(event->pos());
+        FDrawnLine = -1;
+    } else if (gesture == Gesture::Zoom) {
         const QPoint end = event->pos();
         if (std::abs(end.x() - FGestureStart.x()) >= kZoomMinPixels
             && std::abs(end.y() - FGestureStart.y()) >= kZoomMinPixels) {
@@ -562,6 +574,29 @@ void PlotChartView::onMouseRelease(QMouseEvent* event)
     }
     if (OnMouseReleased)
         OnMouseReleased(event->button());
+}
+
+void PlotChartView::drawLineTo(const QPoint& end)
+{
+    // A line starts only once the drag is longer than a click.
+    if (FDrawnLine < 0) {
+        if (std::abs(end.x() - FGestureStart.x()) < kZoomMinPixels
+            && std::abs(end.y() - FGestureStart.y()) < kZoomMinPixels)
+            return;
+        FDrawnLine = addLine(FLineDrawColor);
+    }
+    setLine(FDrawnLine,
+            {FPlot->xAxis->pixelToCoord(FGestureStart.x()), FPlot->yAxis->pixelToCoord(FGestureStart.y())},
+            {FPlot->xAxis->pixelToCoord(end.x()), FPlot->yAxis->pixelToCoord(end.y())});
+}
+
+void PlotChartView::setLineDrawing(Qt::MouseButton button, const QColor& color)
+{
+    FLineDrawButton = button;
+    FLineDrawColor = color.isValid() ? color : QColor(Qt::black);
+    if (FGesture == Gesture::DrawLine)
+        FGesture = Gesture::None;
+    FDrawnLine = -1;
 }
 
 void PlotChartView::onDoubleClick(QMouseEvent*)

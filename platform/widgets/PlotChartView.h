@@ -69,6 +69,8 @@ public:
 
     void setZoomPanEnabled(bool on) override { FZoomPan = on; }
     bool zoomPanEnabled() const override { return FZoomPan; }
+    void setLineDrawing(Qt::MouseButton button, const QColor& color) override;
+    Qt::MouseButton lineDrawingButton() const override { return FLineDrawButton; }
     void setMouseShape(Qt::CursorShape shape) override;
 
     void replot() override;
@@ -90,6 +92,7 @@ private:
     void onDoubleClick(QMouseEvent* event);
     void onWheel(QWheelEvent* event);
     void userZoomed();
+    void drawLineTo(const QPoint& end);
     void beforeReplot();
 
     QCustomPlot* FPlot;
@@ -107,9 +110,14 @@ private:
     Qt::CursorShape FMouseShape = Qt::ArrowCursor;
     int FDragged = -1;
     // The user's zoom or pan in progress: where the button went down, and the ranges then.
-    enum class Gesture { None, Zoom, Pan } FGesture = Gesture::None;
+    enum class Gesture { None, Zoom, Pan, DrawLine } FGesture = Gesture::None;
     QPoint FGestureStart;
     double FPanX[2] = {0, 0};
     double FPanY[2] = {0, 0};
     QString FError;
+    // The draw-line tool, and the index of the line its drag draws (-1 until it moved far
+    // enough to be more than a click).
+    Qt::MouseButton FLineDrawButton = Qt::NoButton;
+    QColor FLineDrawColor;
+    int FDrawnLine = -1;
 };

@@ -104,6 +104,8 @@ public:
     bool line(int, ChartPoint&, ChartPoint&) const override { return false; }
     void setZoomPanEnabled(bool) override {}
     bool zoomPanEnabled() const override { return false; }
+    void setLineDrawing(Qt::MouseButton, const QColor&) override {}
+    Qt::MouseButton lineDrawingButton() const override { return Qt::NoButton; }
     void setMouseShape(Qt::CursorShape) override {}
     void replot() override {}
     QImage renderImage(int, int) override { return {}; }

@@ -479,3 +479,52 @@ TEST_F(ChartFixture, UserZoomsWithTheWheelAndARectanglePansWithTheRightButtonAnd
     EXPECT_LE(lo, 0.0);
     EXPECT_GE(hi, 10.0);
 }
+
+TEST_F(ChartFixture, TheDrawLineToolAddsAStraightLinePerDragWithItsButtonOnly)
+{
+    auto s = chart.createSeries();
+    s->setPoints(std::vector<double>{0, 10}, std::vector<double>{0, 100});
+    chart.setZoomPanEnabled(true);
+    chart.addLine(Qt::red);
+    chart.replot();
+    QCustomPlot* plot = chart.plot();
+    const auto pixel = [plot](double x, double y) {
+        return QPointF(plot->xAxis->coordToPixel(x), plot->yAxis->coordToPixel(y));
+    };
+    const auto drag = [plot](const QPointF& from, const QPointF& to, Qt::MouseButton button) {
+        const auto send = [plot](QEvent::Type type, const QPointF& at, Qt::MouseButton b, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, plot->mapToGlobal(at), b, held, Qt::NoModifier);
+            QApplication::sendEvent(plot, &e);
+        };
+        send(QEvent::MouseButtonPress, from, button, button);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button);
+        send(QEvent::MouseMove, to, Qt::NoButton, button);
+        send(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+    };
+
+    // Off by default: a middle drag draws nothing.
+    EXPECT_EQ(chart.lineDrawingButton(), Qt::NoButton);
+    drag(pixel(1, 10), pixel(8, 90), Qt::MiddleButton);
+    EXPECT_EQ(chart.lineCount(), 1);
+
+    chart.setLineDrawing(Qt::MiddleButton, Qt::blue);
+    drag(pixel(1, 10), pixel(8, 90), Qt::MiddleButton);
+    drag(pixel(2, 80), pixel(9, 20), Qt::MiddleButton);
+    ASSERT_EQ(chart.lineCount(), 3);
+    ChartPoint from, to;
+    ASSERT_TRUE(chart.line(1, from, to));
+    EXPECT_NEAR(from.x, 1, 0.05);
+    EXPECT_NEAR(from.y, 10, 0.5);
+    EXPECT_NEAR(to.x, 8, 0.05);
+    EXPECT_NEAR(to.y, 90, 0.5);
+    ASSERT_TRUE(chart.line(2, from, to));
+    EXPECT_NEAR(to.x, 9, 0.05);
+    EXPECT_NEAR(to.y, 20, 0.5);
+    chart.replot();
+    EXPECT_GT(pixelsNear(chart.renderImage(), Qt::blue, 30), 100);
+    // The other buttons keep their zoom; the axes did not move while drawing.
+    EXPECT_TRUE(chart.autoScale());
+    drag(pixel(2, 60), pixel(4, 20), Qt::LeftButton);
+    EXPECT_EQ(chart.lineCount(), 3);
+    EXPECT_FALSE(chart.autoScale());
+}
