@@ -1841,6 +1841,18 @@ Auswertebereichs</translation>
         <source>Flexural Modulus </source>
         <translation>Biegemodul </translation>
     </message>
+    <message>
+        <source>A strain limit cannot be negative.</source>
+        <translation>Eine Dehnungsgrenze darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The two limits are equal: the evaluation needs a range between them.</source>
+        <translation>Die beiden Grenzen sind gleich: Die Auswertung braucht einen Bereich zwischen ihnen.</translation>
+    </message>
+    <message>
+        <source>The limits lie beyond the curve: it reaches %1 %2.</source>
+        <translation>Die Grenzen liegen jenseits der Kurve: Sie reicht bis %1 %2.</translation>
+    </message>
 </context>
 <context>
     <name>TSoftwareOptions</name>
@@ -2548,6 +2560,10 @@ Auswertebereichs</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -1841,6 +1841,18 @@ d&apos;évaluation</translation>
         <source>Flexural Modulus </source>
         <translation>Module de flexion </translation>
     </message>
+    <message>
+        <source>A strain limit cannot be negative.</source>
+        <translation>Une limite de déformation ne peut pas être négative.</translation>
+    </message>
+    <message>
+        <source>The two limits are equal: the evaluation needs a range between them.</source>
+        <translation>Les deux limites sont égales : il faut un intervalle entre elles.</translation>
+    </message>
+    <message>
+        <source>The limits lie beyond the curve: it reaches %1 %2.</source>
+        <translation>Les limites dépassent la courbe : elle atteint %1 %2.</translation>
+    </message>
 </context>
 <context>
     <name>TSoftwareOptions</name>
@@ -2548,6 +2560,10 @@ d&apos;évaluation</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@ void InstallModulusEvaluation(Tmain& window)
         context.Series = main->SeriesManager();
         TSoftwareOptions* options = main->SoftwareOptions();
         context.LogoFile = [options] { return options ? options->UserLogoPath() : QString(); };
+        context.Messages = &main->prompts();
         std::unique_ptr<TScanForm> form = TScanForm::create(context, curve, type, main);
         if (!form) {
             main->prompts().inform(

@@ -78,7 +78,7 @@ std::unique_ptr<TScanForm> TScanForm::create(const Context& context, TLineSeries
 TScanForm::TScanForm(const Context& context, std::unique_ptr<TLineSeriesEXT> clone, TLineSeriesEXT* master,
                      TTestType mode, QWidget* owner)
     : QDialog(owner), FUi(std::make_unique<Ui::TScanForm>()), FSeries(std::move(clone)),
-      FMasterSeries1(master), FMode(mode),
+      FMasterSeries1(master), FMode(mode), FMessages(context.Messages),
       FReport([this]() -> ChartView* { return FUi->Chart1; }, context.LogoFile, this)
 {
     FUi->setupUi(this);
@@ -116,6 +116,9 @@ TScanForm::TScanForm(const Context& context, std::unique_ptr<TLineSeriesEXT> clo
     isYinv = master->IsYinv();
     FUi->CBUseExt->setChecked(FSeries->ExtEnabled());
     SetupAxes();
+    // The draw-line tool: its first two lines are the construction lines; a drag with the
+    // middle button adds a straight line of the user's own.
+    chart->setLineDrawing(Qt::MiddleButton, Qt::red);
     chart->addLine(Qt::red);
     chart->addLine(Qt::red);
     RedrawCurve();
@@ -362,22 +365,31 @@ void TScanForm::DrawMarkers()
     }
 }
 
-bool TScanForm::limitsOnCurve(double a, double b) const
+QString TScanForm::limitsRefusal(double a, double b) const
 {
+    const bool tensile = FMode == kTensileTest;
+    if (tensile && (a < 0.0 || b < 0.0))
+        return tr("A strain limit cannot be negative.");
+    if (a == b)
+        return tr("The two limits are equal: the evaluation needs a range between them.");
     double extent = 0.0;
-    if (FMode == kTensileTest) {
+    QString unit = QStringLiteral("mm");
+    if (tensile) {
         const double lo = FSeries->ISO6892()->Lo();
         // Without a gauge length there are no strains to check; the results are 0 anyway.
         if (lo <= 0.0)
-            return true;
-        if (a < 0.0 || b < 0.0)
-            return false;
+            return QString();
         extent = extentOf(*FSeries, FSeries->ExtEnabled()) / lo * 100.0;
+        unit = QStringLiteral("%");
     } else {
         extent = extentOf(*FSeries, false);
     }
     const double reach = extent * (1.0 + 1e-9);
-    return std::fabs(a) <= reach && std::fabs(b) <= reach;
+    if (std::fabs(a) <= reach && std::fabs(b) <= reach)
+        return QString();
+    // The reach as the edits show it, never more than the curve has.
+    return tr("The limits lie beyond the curve: it reaches %1 %2.")
+        .arg(DisplayNumber(std::floor(extent * 100.0) / 100.0), unit);
 }
 
 void TScanForm::EditScanLimits()
@@ -386,6 +398,17 @@ void TScanForm::EditScanLimits()
     const QString units = tensile ? (FSeries->ExtEnabled() ? QStringLiteral("%*") : QStringLiteral("%"))
                                   : QStringLiteral("mm");
     TfrmLimitsInput dialog(this, FSeries->x1(), FSeries->x2(), units);
+    dialog.setMessages(FMessages);
+    // A tensile range is always taken from the smaller strain; the other modes keep the order
+    // entered.
+    const auto ordered = [tensile](double& a, double& b) {
+        if (tensile && a > b)
+            std::swap(a, b);
+    };
+    dialog.CheckLimits = [this, ordered](double a, double b) {
+        ordered(a, b);
+        return limitsRefusal(a, b);
+    };
     if (tensile)
         dialog.setEditLabels(text("ε1"), text("ε2"));
     else if (FMode == kEN826)
@@ -399,21 +422,16 @@ void TScanForm::EditScanLimits()
         items[0]->setText(units);
 
     const bool ok = RunLimitsDialog ? RunLimitsDialog(dialog) : dialog.exec() == QDialog::Accepted;
-    if (ok && dialog.ValuesValid()) {
+    // The dialog ends with OK only for limits it took.
+    if (ok && dialog.result() == QDialog::Accepted && dialog.ValuesValid()) {
         double a = dialog.Fx1();
         double b = dialog.Fx2();
-        // A tensile range is always taken from the smaller strain; the other modes keep the
-        // order entered.
-        if (tensile && a > b)
-            std::swap(a, b);
-        // Equal limits or limits beyond the curve leave the evaluation as it was.
-        if (a != b && limitsOnCurve(a, b)) {
-            // The tensile limits are strains, stored as the tensile window stores them.
-            FSeries->setx1(a);
-            FSeries->setx2(b);
-            calculate();
-            RedrawCurve();
-        }
+        ordered(a, b);
+        // The tensile limits are strains, stored as the tensile window stores them.
+        FSeries->setx1(a);
+        FSeries->setx2(b);
+        calculate();
+        RedrawCurve();
     }
     fillList();
 }

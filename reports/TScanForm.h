@@ -10,6 +10,7 @@
 #include <memory>
 
 class PlotChartView;
+class Prompts;
 class QTableWidget;
 class TLineSeriesEXT;
 class TSeriesManagerExt;
@@ -32,6 +33,8 @@ public:
         const TSeriesManagerExt* Series = nullptr;
         // The option "LOGO"; none or empty: no logo.
         std::function<QString()> LogoFile;
+        // Where refused limits are said; none: message boxes on the limits dialog.
+        Prompts* Messages = nullptr;
     };
 
     // The window on a clone of curve; none when the curve cannot be cloned (fewer than 5
@@ -61,6 +64,8 @@ public:
     static constexpr int SCANX1 = 0;
     static constexpr int SCANX2 = 1;
     static constexpr int R02 = 2;
+    // The draw-line tool's lines: the two construction lines first, then what the user drew
+    // with the middle button.
     static constexpr int ELine = 0;
     static constexpr int R02Line = 1;
     PlotChartView* chart() const;
@@ -74,6 +79,7 @@ public:
     void Chart1DblClick();
 
     // How the limits dialog is shown; answers whether it ended with OK. Default: modal.
+    // Limits it refuses keep it open (the dialog's result stays Rejected until they are taken).
     std::function<bool(TfrmLimitsInput& dialog)> RunLimitsDialog;
     // The evaluation report (its ShowPreview shows the pages; tests replace it).
     WindowReport& report() { return FReport; }
@@ -97,8 +103,9 @@ private:
     void fillReportTexts();
     void addRow(const QString& label, const QString& value);
     bool flexure() const { return FMode == kISO14125 || FMode == kISO178; }
-    // Whether the limits lie on the curve, in the units the dialog asks them in.
-    bool limitsOnCurve(double a, double b) const;
+    // Why limits entered in the dialog's units are refused (equal, negative strains, beyond
+    // the curve); empty when they are taken.
+    QString limitsRefusal(double a, double b) const;
     // The clone's drawn point of that index; false when it was not drawn.
     bool drawnPoint(int index, double& x, double& y) const;
     void FormClose();
@@ -107,6 +114,7 @@ private:
     std::unique_ptr<TLineSeriesEXT> FSeries;
     TLineSeriesEXT* FMasterSeries1;
     TTestType FMode;
+    Prompts* FMessages;
     QString FXchrd;
     QString FYchrd;
     bool isXinv = false;

@@ -1,6 +1,7 @@
 #include "reports/TfrmLimitsInput.h"
 
 #include "platform/widgets/NumberEdit.h"
+#include "platform/widgets/WidgetPrompts.h"
 #include "ui_TfrmLimitsInput.h"
 
 #include <QMenu>
@@ -28,6 +29,11 @@ TfrmLimitsInput::TfrmLimitsInput(QWidget* owner, double x1, double x2, const QSt
         button->setText(units);
         button->setMenu(FUnitMenu);
     }
+    // A confirmed text that is no number goes back to the last value; say so.
+    for (NumberEdit* edit : {ui->Btn1, ui->Btn2})
+        connect(edit, &NumberEdit::refused, this, [this, edit](const QString& why) {
+            sayRefused(tr("%1: %2.").arg(edit->Label()->text(), why));
+        });
     connect(ui->bOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->bCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -65,8 +71,36 @@ QLabel* TfrmLimitsInput::label2() const
     return ui->lbl2;
 }
 
+QString TfrmLimitsInput::refusal() const
+{
+    for (const NumberEdit* edit : {ui->Btn1, ui->Btn2}) {
+        QString why;
+        if (!edit->IsAcceptable(&why))
+            return tr("%1: %2.").arg(edit->Label()->text(), why);
+    }
+    return CheckLimits ? CheckLimits(ui->Btn1->Value(), ui->Btn2->Value()) : QString();
+}
+
+void TfrmLimitsInput::sayRefused(const QString& why)
+{
+    if (FMessages) {
+        FMessages->inform(windowTitle(), why, PromptIcon::Warning);
+        return;
+    }
+    WidgetPrompts boxes(this);
+    boxes.inform(windowTitle(), why, PromptIcon::Warning);
+}
+
 void TfrmLimitsInput::done(int result)
 {
+    if (result == QDialog::Accepted) {
+        const QString why = refusal();
+        if (!why.isEmpty()) {
+            // The user corrects what they typed, or cancels.
+            sayRefused(why);
+            return;
+        }
+    }
     // A text that is no number must not reach the curve as 0: the caller sees it as invalid.
     FValid = ui->Btn1->IsAcceptable() && ui->Btn2->IsAcceptable();
     if (ui->Btn1->IsAcceptable())

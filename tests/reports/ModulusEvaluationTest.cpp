@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 #include <cmath>
 
@@ -43,6 +44,7 @@ struct ScanBench {
     TSeriesManagerExt series{&mainChart};
     TLineSeriesEXT* source = nullptr;
     QString logo;
+    ScriptedPrompts prompts;
     std::unique_ptr<TScanForm> form;
     // The answers the limits dialog gets, in turn: the two edit texts and OK or Cancel.
     struct Answer {
@@ -50,8 +52,9 @@ struct ScanBench {
         bool ok = true;
     };
     std::vector<Answer> answers;
-    // What each dialog showed.
-    QStringList units, labels;
+    // What each dialog showed, and the edits' texts and the dialog's result after its answer.
+    QStringList units, labels, kept;
+    std::vector<int> results;
 
     ScanBench(std::unique_ptr<TLineSeriesEXT> curve, TTestType mode)
     {
@@ -60,6 +63,7 @@ struct ScanBench {
         TScanForm::Context context;
         context.Series = &series;
         context.LogoFile = [this] { return logo; };
+        context.Messages = &prompts;
         form = TScanForm::create(context, source, mode);
         if (!form)
             return;
@@ -73,6 +77,8 @@ struct ScanBench {
             dialog.Btn1()->setText(a.first);
             dialog.Btn2()->setText(a.second);
             a.ok ? dialog.accept() : dialog.reject();
+            kept << dialog.Btn1()->text() + QLatin1Char('/') + dialog.Btn2()->text();
+            results.push_back(dialog.result());
             return a.ok;
         };
     }
@@ -265,28 +271,95 @@ TEST(ModulusEvaluation, FlexureListsMagnitudesForIso178AndSignsForIso14125)
     }
 }
 
-TEST(ModulusEvaluation, BadLimitsChangeNothingAndAreListedAgain)
+TEST(ModulusEvaluation, RefusedLimitsAreSaidWhyKeepTheTypedTextsAndChangeNothing)
 {
     ScopedLocale c(QLocale::c());
-    ScanBench b(modulusFlexureCurve(), kISO178);
-    ASSERT_TRUE(b.form);
-    b.limits(QStringLiteral("0.5"), QStringLiteral("1.5"));
-    const auto before = b.form->listRows();
+    const QString equal = QStringLiteral("The two limits are equal: the evaluation needs a range between them.");
     const struct {
+        TTestType mode;
         const char* first;
         const char* second;
-        bool ok;
-    } bad[] = {{"1", "1", true}, {"0.5", "7", true}, {"abc", "1", true}, {"1", "", true}, {"1", "2", false}};
-    for (const auto& k : bad) {
-        b.limits(QString::fromLatin1(k.first), QString::fromLatin1(k.second), k.ok);
-        EXPECT_DOUBLE_EQ(b.form->Clone()->x1(), 0.5) << k.first << " " << k.second;
-        EXPECT_DOUBLE_EQ(b.form->Clone()->x2(), 1.5) << k.first << " " << k.second;
+        const char* message;
+    } cases[] = {
+        {kISO178, "1", "1", nullptr},
+        {kISO178, "0.5", "7", "The limits lie beyond the curve: it reaches 5 mm."},
+        {kISO178, "-7", "1", "The limits lie beyond the curve: it reaches 5 mm."},
+        {kISO178, "abc", "1", "s1: \"abc\" is not a number."},
+        {kISO178, "1", "", "s2: no number was entered."},
+        {kEN826, "4", "4", nullptr},
+        {kTensileTest, "0.1", "0.1", nullptr},
+        {kTensileTest, "0.05", "1.5", "The limits lie beyond the curve: it reaches 1 %."},
+        {kTensileTest, "-0.05", "0.1", "A strain limit cannot be negative."},
+        {kTensileTest, "0.1", "-0.05", "A strain limit cannot be negative."},
+    };
+    for (const auto& k : cases) {
+        const QString typed = QString::fromLatin1(k.first) + QLatin1Char('/') + QString::fromLatin1(k.second);
+        SCOPED_TRACE(typed.toStdString());
+        ScanBench b(k.mode == kTensileTest ? modulusTensileCurve()
+                    : k.mode == kEN826     ? modulusEn826Curve()
+                                           : modulusFlexureCurve(),
+                    k.mode);
+        const bool tensile = k.mode == kTensileTest;
+        const QString low = tensile ? QStringLiteral("0.05") : QStringLiteral("3");
+        const QString high = tensile ? QStringLiteral("0.1") : QStringLiteral("4.5");
+        b.limits(low, high);
+        ASSERT_TRUE(b.prompts.messages.empty());
+        const auto before = b.form->listRows();
+        const ChartPoint cursor = b.form->chart()->pointCursor(TScanForm::SCANX2);
+        const double x1 = b.form->Clone()->x1();
+        const double x2 = b.form->Clone()->x2();
+
+        b.limits(QString::fromLatin1(k.first), QString::fromLatin1(k.second));
+        ASSERT_EQ(b.prompts.messages.size(), 1u);
+        EXPECT_EQ(b.prompts.messages[0].title, QStringLiteral("Scan limts"));
+        EXPECT_EQ(b.prompts.messages[0].text, k.message ? utf8(k.message) : equal);
+        // The dialog stayed open on what was typed; the evaluation is as it was.
+        EXPECT_EQ(b.kept.last(), typed);
+        EXPECT_EQ(b.results.back(), QDialog::Rejected);
+        EXPECT_EQ(b.form->Clone()->x1(), x1);
+        EXPECT_EQ(b.form->Clone()->x2(), x2);
         EXPECT_EQ(b.form->listRows(), before);
+        EXPECT_EQ(b.form->chart()->pointCursor(TScanForm::SCANX2).x, cursor.x);
+        EXPECT_EQ(b.form->chart()->pointCursor(TScanForm::SCANX2).y, cursor.y);
     }
-    // Beyond the curve for a tensile curve too (its limits are strains).
-    ScanBench t(modulusTensileCurve(), kTensileTest);
-    t.limits(QStringLiteral("0.05"), QStringLiteral("1.5"));
-    EXPECT_DOUBLE_EQ(t.form->Clone()->x2(), 0.0);
+
+    // Cancel says nothing and changes nothing, and sound limits next to the edge are taken.
+    ScanBench b(modulusFlexureCurve(), kISO178);
+    b.limits(QStringLiteral("1"), QStringLiteral("1"), false);
+    EXPECT_TRUE(b.prompts.messages.empty());
+    b.limits(QStringLiteral("-1"), QStringLiteral("5"));
+    EXPECT_TRUE(b.prompts.messages.empty());
+    EXPECT_EQ(b.form->Clone()->x1(), -1.0);
+    EXPECT_EQ(b.form->Clone()->x2(), 5.0);
+}
+
+TEST(ModulusEvaluation, TheShownLimitsDialogStaysOpenOnRefusedLimitsUntilTheyAreCorrected)
+{
+    ScopedLocale c(QLocale::c());
+    ScanBench b(modulusTensileCurve(), kTensileTest);
+    b.form->RunLimitsDialog = nullptr;  // the dialog's own modal run
+    QStringList seen;
+    QTimer::singleShot(0, b.form.get(), [&] {
+        auto* dialog = qobject_cast<TfrmLimitsInput*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QPushButton* ok = dialog->findChild<QPushButton*>(QStringLiteral("bOK"));
+        dialog->Btn1()->setText(QStringLiteral("0.1"));
+        dialog->Btn2()->setText(QStringLiteral("0.10"));
+        ok->click();
+        seen << (dialog->isVisible() ? QStringLiteral("open ") : QStringLiteral("closed "))
+                    + dialog->Btn1()->text() + QLatin1Char('/') + dialog->Btn2()->text();
+        dialog->Btn2()->setText(QStringLiteral("0.05"));
+        ok->click();
+        seen << (dialog->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+    });
+    b.form->bLimitsClick();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("open 0.1/0.10"), QStringLiteral("closed")}));
+    ASSERT_EQ(b.prompts.messages.size(), 1u);
+    // Entered the wrong way round and swapped, as tensile limits always are.
+    EXPECT_DOUBLE_EQ(b.form->Clone()->x1(), 0.05);
+    EXPECT_DOUBLE_EQ(b.form->Clone()->x2(), 0.1);
+    EXPECT_EQ(b.value("ε2, [%]  "), QStringLiteral("0.1"));
 }
 
 TEST(ModulusEvaluation, ZeroGeometryGivesZeroResultsAndTheExtensometerSwitchNeedsNoReadings)
@@ -519,6 +592,71 @@ TEST(ModulusEvaluation, MouseButtonsPickThePointerAndADoubleClickScalesTheChartA
     expectAt(b.form->chart()->pointCursor(TScanForm::SCANX2), b.drawn(calc.p2().id));
 }
 
+TEST(ModulusEvaluation, AMiddleButtonDragDrawsARedStraightLineBesideTheConstructionLines)
+{
+    ScanBench b(modulusFlexureCurve(), kISO178);
+    ASSERT_TRUE(b.form);
+    b.form->resize(900, 600);
+    b.form->show();
+    PlotChartView* chart = b.form->chart();
+    chart->replot();
+    QCustomPlot* plot = chart->plot();
+    ASSERT_EQ(chart->lineCount(), 2);
+    ChartPoint chordFrom, chordTo;
+    chart->line(TScanForm::ELine, chordFrom, chordTo);
+    const auto send = [plot](QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, plot->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(plot, &e);
+    };
+    // Points inside the plot (the flexure curve is drawn inverted).
+    double x0 = 0, x9 = 0, y0 = 0, y9 = 0;
+    chart->bottomAxisRange(x0, x9);
+    chart->leftAxisRange(y0, y9);
+    const auto at = [&](double fx, double fy) {
+        return ChartPoint{x0 + fx * (x9 - x0), y0 + fy * (y9 - y0)};
+    };
+    const auto pixel = [plot](const ChartPoint& p) {
+        return QPointF(plot->xAxis->coordToPixel(p.x), plot->yAxis->coordToPixel(p.y));
+    };
+    const ChartPoint start = at(0.2, 0.3), end = at(0.7, 0.9);
+    const QPointF from = pixel(start), via = pixel(at(0.4, 0.5)), to = pixel(end);
+
+    // A click draws nothing.
+    send(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
+    send(QEvent::MouseButtonRelease, from, Qt::MiddleButton, Qt::NoButton);
+    EXPECT_EQ(chart->lineCount(), 2);
+
+    send(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
+    send(QEvent::MouseMove, via, Qt::NoButton, Qt::MiddleButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::MiddleButton);
+    send(QEvent::MouseButtonRelease, to, Qt::MiddleButton, Qt::NoButton);
+    ASSERT_EQ(chart->lineCount(), 3);
+    ChartPoint a, z;
+    ASSERT_TRUE(chart->line(2, a, z));
+    // One straight segment from where the button went down to where it came up.
+    const double px = (x9 - x0) / plot->axisRect()->width();
+    const double py = (y9 - y0) / plot->axisRect()->height();
+    EXPECT_NEAR(a.x, start.x, px);
+    EXPECT_NEAR(a.y, start.y, py);
+    EXPECT_NEAR(z.x, end.x, px);
+    EXPECT_NEAR(z.y, end.y, py);
+    auto* drawn = qobject_cast<QCPItemLine*>(plot->item(plot->itemCount() - 1));
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->pen().color(), QColor(Qt::red));
+    // The zoom stays as it was, and the construction lines stay on the calculator's points.
+    EXPECT_TRUE(chart->autoScale());
+    ChartPoint f, t;
+    chart->line(TScanForm::ELine, f, t);
+    EXPECT_EQ(f.x, chordFrom.x);
+    EXPECT_EQ(t.y, chordTo.y);
+    // Drawn lines stay when the limits change and the markers move.
+    b.limits(QStringLiteral("1"), QStringLiteral("2"));
+    ASSERT_EQ(chart->lineCount(), 3);
+    chart->line(2, f, t);
+    EXPECT_EQ(f.x, a.x);
+    EXPECT_EQ(t.y, z.y);
+}
+
 TEST(ModulusEvaluation, LimitsDialogShowsTwoDecimalsItsMenuChangesOnlyCaptionsAndBothAnswersFillTheValues)
 {
     ScopedLocale c(QLocale::c());
@@ -541,12 +679,28 @@ TEST(ModulusEvaluation, LimitsDialogShowsTwoDecimalsItsMenuChangesOnlyCaptionsAn
         EXPECT_TRUE(dialog.ValuesValid());
     }
     {
-        // A text that is no number keeps the value the dialog was opened with.
+        // A text that is no number: OK is refused with the edit's caption and the reason;
+        // closed otherwise, the value it was opened with stays.
+        ScriptedPrompts prompts;
         TfrmLimitsInput dialog(nullptr, 1, 2, QStringLiteral("mm"));
+        dialog.setMessages(&prompts);
+        dialog.setEditLabels(QStringLiteral("X1"), QStringLiteral("X2"));
         dialog.Btn2()->setText(QStringLiteral("two"));
         dialog.accept();
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text, QStringLiteral("X2: \"two\" is not a number."));
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Btn2()->text(), QStringLiteral("two"));
+        dialog.reject();
         EXPECT_FALSE(dialog.ValuesValid());
         EXPECT_EQ(dialog.Fx2(), 2.0);
+        // Confirming the edit (Enter, leaving it) brings the last value back and says why.
+        dialog.Btn1()->setText(QStringLiteral("x"));
+        dialog.Btn1()->setModified(true);
+        emit dialog.Btn1()->editingFinished();
+        ASSERT_EQ(prompts.messages.size(), 2u);
+        EXPECT_EQ(prompts.messages[1].text, QStringLiteral("X1: \"x\" is not a number."));
+        EXPECT_EQ(dialog.Btn1()->text(), QStringLiteral("1.00"));
     }
 
     // The window's menu shows only its own units; a caption changed there leaves the limits
