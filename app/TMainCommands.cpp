@@ -11,6 +11,7 @@
 #include "platform/Prompts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -66,6 +67,13 @@ bool TMainCommands::refuseWhileRunning(const QString& what)
                                           "Stop the test first."),
                     PromptIcon::Warning);
     return true;
+}
+
+bool TMainCommands::replaceConfirmed(const QString& path)
+{
+    return !QFileInfo::exists(path)
+           || FPrompts.ask(rsWarning(), rsReplaceFile(), int(PromptButton::Yes) | int(PromptButton::No),
+                           PromptIcon::Warning) == PromptButton::Yes;
 }
 
 void TMainCommands::report(const QString& text) const
@@ -253,7 +261,7 @@ void TMainCommands::Sanpshot1Click()
                                         QStringLiteral("PNG image (*.png);;JPEG image (*.jpg);;"
                                                        "PDF document (*.pdf)"),
                                         QStringLiteral("png"));
-    if (path.isEmpty())
+    if (path.isEmpty() || !replaceConfirmed(path))
         return;
     if (!chart->saveToFile(path))
         report(Tr::tr("The chart could not be saved to \"%1\": %2").arg(path, chart->errorString()));

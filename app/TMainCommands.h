@@ -85,6 +85,7 @@ public:
     // as the one the user chose.
     std::function<QStringList(const OpenCurvesRequest& request, int& filterIndex)> ChooseCurveFiles;
     // One file to write; empty when cancelled. filter: Qt name filters separated by ";;".
+    // It asks nothing about an existing file: whoever writes asks "Replace file?".
     std::function<QString(const QString& title, const QString& folder, const QString& filter,
                           const QString& defaultSuffix)>
         ChooseSaveFile;
@@ -208,6 +209,9 @@ private:
     void pruneSessionCurves();
     bool listed(const TLineSeriesEXT* curve) const;
     void report(const QString& text) const;
+    // An existing file is written over only after "Replace file?" was answered Yes (the file
+    // choosers leave the question to the commands).
+    bool replaceConfirmed(const QString& path);
     // Runs one step of the end-of-test work; a failure is reported and the next step runs.
     void endOfTestStep(const char* what, const std::function<void()>& step);
     TAutoSaveFunction* autoSave() const;

@@ -168,7 +168,7 @@ void TMainCommands::SaveTobinfileClick()
         return;
     const QString path = ChooseSaveFile(Tr::tr("Save to *.bin"), FOptions.PathSeries(),
                                         Tr::tr("binary files (*.bin)"), QStringLiteral("bin"));
-    if (!path.isEmpty())
+    if (!path.isEmpty() && replaceConfirmed(path))
         FFiles.SaveAsBin(path, selected);
 }
 

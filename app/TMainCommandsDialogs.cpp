@@ -1,6 +1,7 @@
 // The default hooks: the program's own dialogs, modal on the owner widget.
 #include "app/TMainCommands.h"
 
+#include "app/FileDialogs.h"
 #include "app/TAboutBox.h"
 #include "app/TFileManager.h"
 #include "app/TStartDialog.h"
@@ -54,12 +55,8 @@ void TMainCommands::installDefaultHooks()
     };
     ChooseSaveFile = [this](const QString& title, const QString& folder, const QString& filter,
                             const QString& defaultSuffix) {
-        QFileDialog dialog(FOwner, title, folder, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(defaultSuffix);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().first();
+        // Without Qt's own overwrite question: the commands ask "Replace file?" themselves.
+        return WidgetFileDialogs(FOwner).getSaveFileName(title, folder, filter, defaultSuffix);
     };
     ChooseOpenFile = [this](const QString& title, const QString& folder, const QString& filter) {
         return QFileDialog::getOpenFileName(FOwner, title, folder, filter);

@@ -1,5 +1,6 @@
 #include "reports/TFrmExportToText2.h"
 
+#include "app/FileDialogs.h"
 #include "model/ResourceStrings.h"
 #include "model/TSeriesManagerExt.h"
 #include "platform/Prompts.h"
@@ -23,12 +24,8 @@ TFrmExportToText2::TFrmExportToText2(const TSeriesManagerExt& series, Prompts& p
     FUi->LValues->setItems(TextCurvesExport::ValueItems());
     FUi->LStat->setItems(TextCurvesExport::StatItems());
     ChooseSaveFile = [this](const QString& filter, const QString& proposed, const QString& suffix) {
-        QFileDialog dialog(this, windowTitle(), proposed, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(suffix);
         // "Replace file?" is asked by the window itself.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return WidgetFileDialogs(this).getSaveFileName(windowTitle(), proposed, filter, suffix);
     };
     ChooseFolder = [this] { return QFileDialog::getExistingDirectory(this, windowTitle()); };
     connect(FUi->bExport, &QPushButton::clicked, this, &TFrmExportToText2::bExportClick);

@@ -1,5 +1,6 @@
 #include "reports/TXlsxTemplates.h"
 
+#include "app/FileDialogs.h"
 #include "app/TSoftwareOptions.h"
 
 #include "ui_TXlsxTemplates.h"
@@ -16,12 +17,8 @@ TXlsxTemplates::TXlsxTemplates(TSoftwareOptions& options, QWidget* parent)
         return QFileDialog::getOpenFileName(this, title, start, filter);
     };
     ChooseSaveFile = [this](const QString& title, const QString& start, const QString& filter) {
-        QFileDialog dialog(this, title, start, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("xlsx"));
         // "Replace file?" is asked when the report runs.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return WidgetFileDialogs(this).getSaveFileName(title, start, filter, QStringLiteral("xlsx"));
     };
     DocumentsFolder = [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); };
     connect(FUi->bTemplate, &QToolButton::clicked, this, &TXlsxTemplates::eTemplateClickBtn);

@@ -7,10 +7,14 @@
 #include "app/TMainCommands.h"
 #include "app/TTestManager.h"
 #include "machine/TfrmDiagnose.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TSeriesManagerExt.h"
 #include "platform/widgets/LedIndicator.h"
 #include "ui_Tmain.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <QMenu>
@@ -217,3 +221,94 @@ TEST_F(MainWindowCommands, TheEndOfATestRunsTheCommandsHandler)
 }
 
 }  // namespace
+
+// The window's own save chooser (the real file dialog) leaves the overwrite question to the
+// commands: "Save to *.bin" and the snapshot each ask "Replace file?" once, and only Yes writes.
+TEST_F(MainWindowCommands, TheSaveChooserAsksNothingOfItsOwnAndSaveToBinAndSnapshotAskReplaceFileOnce)
+{
+    writeOptions(keys({{"BlockAutoConnect", "True"}}));
+    build();
+    TSeriesManagerExt& series = *window->SeriesManager();
+    auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+    curve->setSeriesName(QStringLiteral("Alpha"));
+    for (int i = 0; i < 20; ++i)
+        curve->Add_FPT(10.0 * i, 0.1 * i, 0.1 * i, 0, 0);
+    series.AddSeries(std::move(curve), false);
+    series.setSelectedIndex(0);
+
+    // Each answer picks an existing file in the dialog and presses its accept; a question of
+    // the dialog's own would appear as a modal message box while accept runs: it is noted and
+    // answered Yes.
+    struct Chooser {
+        bool shown = false;
+        bool confirmsOverwrite = true;
+        QStringList ownQuestions;
+    };
+    QTimer boxes;
+    Chooser* current = nullptr;
+    QObject::connect(&boxes, &QTimer::timeout, [&current] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && current) {
+            current->ownQuestions << box->text();
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->reject();
+        }
+    });
+    boxes.start(5);
+    const auto answerWith = [&current](const QString& path, Chooser& seen) {
+        current = &seen;
+        QTimer::singleShot(0, [path, &seen] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen.shown = true;
+            seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        });
+    };
+    const auto fileWith = [this](const char* name, const QByteArray& bytes) {
+        const QString path = QDir(folder.path()).filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    const QString bin = fileWith("alpha.bin", "old");
+    Chooser binChooser;
+    answerWith(bin, binChooser);
+    prompts.script(PromptButton::Yes);
+    window->ui()->actionSaveToBin->trigger();
+    EXPECT_TRUE(binChooser.shown);
+    EXPECT_FALSE(binChooser.confirmsOverwrite);
+    EXPECT_TRUE(binChooser.ownQuestions.isEmpty()) << binChooser.ownQuestions.join(u'|').toStdString();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0].text, QStringLiteral("Replace file?"));
+    EXPECT_GT(contents(bin).size(), 3);
+
+    const QString png = fileWith("chart.png", "old");
+    Chooser snapshotChooser;
+    answerWith(png, snapshotChooser);
+    prompts.script(PromptButton::No);
+    window->Commands()->Sanpshot1Click();
+    EXPECT_TRUE(snapshotChooser.shown);
+    EXPECT_TRUE(snapshotChooser.ownQuestions.isEmpty());
+    ASSERT_EQ(prompts.questions.size(), 2u);
+    EXPECT_EQ(prompts.questions[1].text, QStringLiteral("Replace file?"));
+    EXPECT_EQ(contents(png), QByteArray("old"));
+
+    // Yes writes the picture over the old file.
+    answerWith(png, snapshotChooser);
+    prompts.script(PromptButton::Yes);
+    window->Commands()->Sanpshot1Click();
+    EXPECT_EQ(prompts.questions.size(), 3u);
+    EXPECT_TRUE(contents(png).startsWith("\x89PNG"));
+    series.DeleteAll();
+}
