@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -24,10 +25,17 @@ QFileInfoList languageFiles(const QString& folder)
 {
     return QDir(folder).entryInfoList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
 }
+
+// The language a three-letter code names ("FRA", "DEU"), as the system knows it.
+QLocale::Language languageOf(const QString& code)
+{
+    return QLocale::codeToLanguage(code.toLower(), QLocale::ISO639Part2);
+}
 }  // namespace
 
-Localizer::Localizer(const QString& folder)
-    : FFolder(folder.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/lang") : folder)
+Localizer::Localizer(const QString& folder, const QString& qtFolder)
+    : FFolder(folder.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/lang") : folder),
+      FQtFolder(qtFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtFolder)
 {
 }
 
@@ -35,6 +43,8 @@ Localizer::~Localizer()
 {
     if (FTranslator)
         QCoreApplication::removeTranslator(FTranslator.get());
+    for (const auto& translator : FQtTranslators)
+        QCoreApplication::removeTranslator(translator.get());
 }
 
 std::unique_ptr<QTranslator> Localizer::load(const QString& code) const
@@ -49,6 +59,28 @@ std::unique_ptr<QTranslator> Localizer::load(const QString& code) const
             return translator;
     }
     return nullptr;
+}
+
+std::vector<std::unique_ptr<QTranslator>> Localizer::loadQt(const QString& code) const
+{
+    std::vector<std::unique_ptr<QTranslator>> loaded;
+    const QLocale::Language language = languageOf(code);
+    if (language == QLocale::AnyLanguage || language == QLocale::English)
+        return loaded;
+    const QLocale locale(language);
+    const auto add = [&](const char* catalogue) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(locale, QLatin1String(catalogue), QStringLiteral("_"), FQtFolder))
+            return false;
+        loaded.push_back(std::move(translator));
+        return true;
+    };
+    // The widgets' and dialogs' texts; where only the combined catalogue is installed, that one.
+    if (!add("qtbase"))
+        add("qt");
+    // The serial port's error texts, which reach the user in messages.
+    add("qtserialport");
+    return loaded;
 }
 
 QStringList Localizer::Languages() const
@@ -75,7 +107,7 @@ QString Localizer::LanguageName(const QString& code) const
             return own;
     }
     // A file without a name of its own: the system's name for a three-letter code.
-    const QLocale::Language language = QLocale::codeToLanguage(wanted.toLower(), QLocale::ISO639Part2);
+    const QLocale::Language language = languageOf(wanted);
     if (language != QLocale::AnyLanguage) {
         QString name = QLocale(language).nativeLanguageName();
         if (!name.isEmpty())
@@ -106,7 +138,12 @@ bool Localizer::SwitchTo(const QString& code)
     }
     if (FTranslator)
         QCoreApplication::removeTranslator(FTranslator.get());
+    for (const auto& translator : FQtTranslators)
+        QCoreApplication::removeTranslator(translator.get());
     FTranslator = std::move(next);
+    FQtTranslators = FTranslator ? loadQt(wanted) : decltype(FQtTranslators)();
+    for (const auto& translator : FQtTranslators)
+        QCoreApplication::installTranslator(translator.get());
     if (FTranslator)
         QCoreApplication::installTranslator(FTranslator.get());
     FCurrent = wanted;

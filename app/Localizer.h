@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTranslator;
 
@@ -11,16 +12,21 @@ class QTranslator;
 // translation file "utmlab_<code>.qm" in the language folder, its code the file name's part
 // in upper case (utmlab_fra.qm gives "FRA"). Only files that load are offered: a damaged file
 // is no language. Switching installs that file's translator on the application (Qt then sends
-// LanguageChange to every window) and fires OnLanguageChanged.
+// LanguageChange to every window) and fires OnLanguageChanged. Qt's own texts (standard buttons,
+// file, print, colour and input dialogs, the line edits' menu) follow too: Qt's catalogues of
+// the language from Qt's translations folder are installed beside the program's file; English
+// has none. A language Qt has no catalogue for keeps Qt's texts in English.
 class Localizer {
 public:
     // folder: where the .qm files lie; empty: the program's folder + "/lang".
-    explicit Localizer(const QString& folder = QString());
+    // qtFolder: where Qt's catalogues lie; empty: Qt's translations folder.
+    explicit Localizer(const QString& folder = QString(), const QString& qtFolder = QString());
     ~Localizer();
     Localizer(const Localizer&) = delete;
     Localizer& operator=(const Localizer&) = delete;
 
     QString Folder() const { return FFolder; }
+    QString QtFolder() const { return FQtFolder; }
     // "EN" first, then the codes of the language files that load, sorted.
     QStringList Languages() const;
     // The code of the current language ("EN" until a switch).
@@ -40,8 +46,12 @@ public:
 private:
     // The translator of a language file, loaded; none when the code has no file that loads.
     std::unique_ptr<QTranslator> load(const QString& code) const;
+    // Qt's own catalogues for a language code, those that load.
+    std::vector<std::unique_ptr<QTranslator>> loadQt(const QString& code) const;
 
     QString FFolder;
+    QString FQtFolder;
     QString FCurrent = QStringLiteral("EN");
     std::unique_ptr<QTranslator> FTranslator;
+    std::vector<std::unique_ptr<QTranslator>> FQtTranslators;
 };

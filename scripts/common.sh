@@ -2,7 +2,7 @@
 PACKAGES=(qt6-base-dev qt6-serialport-dev libqcustomplot-dev libqcustomplot2.1-qt6 libzip-dev
           libpugixml-dev libxlsxwriter-dev pkgconf xvfb xauth python3-openpyxl cmake g++
           libgtest-dev libgmock-dev libbenchmark-dev locales python3 poppler-utils fonts-dejavu-core
-          qt6-tools-dev qt6-l10n-tools)
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 ensure_packages() {
   local missing=()
