@@ -2,6 +2,7 @@
 
 #include "platform/DisplayNumbers.h"
 #include "platform/PrintfNumber.h"
+#include "platform/report/ReportCaptionFit.h"
 #include "platform/report/ReportTextLayout.h"
 
 #include <QCoreApplication>
@@ -243,25 +244,29 @@ private:
         return out;
     }
 
+    double contentWidth() const { return FLayout.pageSizeMm().width() - 2 * FLayout.marginMm(); }
+
     double height(const ReportBand& band, int record) const
     {
         if (!band.stretch)
             return band.height;
-        return stretchedHeight(band, texts(band, record));
+        const std::vector<QString> t = texts(band, record);
+        return stretchedHeight(band, t, fitCaptions(band, t, contentWidth()));
     }
 
-    double stretchedHeight(const ReportBand& band, const std::vector<QString>& t) const
+    double stretchedHeight(const ReportBand& band, const std::vector<QString>& t,
+                           const std::vector<FittedObject>& fitted) const
     {
         double h = band.height;
         for (std::size_t i = 0; i < band.objects.size(); ++i) {
             const ReportObject& o = band.objects[i];
             if (!o.visible || o.kind != ReportObjectKind::Text || t[i].isEmpty())
                 continue;
+            const QRectF& r = fitted[i].rect;
             const double textH =
-                reportTextHeightMm(t[i], o.font, o.rect.width() - 2 * kReportTextPaddingMm,
-                                   o.wordWrap)
+                reportTextHeightMm(t[i], fitted[i].font, r.width() - 2 * kReportTextPaddingMm, o.wordWrap)
                 + 2 * kReportTextPaddingMm;
-            h = std::max(h, o.rect.top() + std::max(textH, o.rect.height()));
+            h = std::max(h, r.top() + std::max(textH, r.height()));
         }
         return h;
     }
@@ -269,7 +274,8 @@ private:
     void place(const ReportBand& band, int record)
     {
         const std::vector<QString> t = texts(band, record);
-        const double bandHeight = band.stretch ? stretchedHeight(band, t) : band.height;
+        const std::vector<FittedObject> fitted = fitCaptions(band, t, contentWidth());
+        const double bandHeight = band.stretch ? stretchedHeight(band, t, fitted) : band.height;
         std::vector<ReportItem>& items = FDoc.pages.back().items;
         for (std::size_t i = 0; i < band.objects.size(); ++i) {
             const ReportObject& o = band.objects[i];
@@ -277,10 +283,11 @@ private:
                 continue;
             ReportItem item;
             item.kind = o.kind;
-            item.rect = o.rect.translated(FLayout.marginMm(), FY);
+            const QRectF& r = fitted[i].rect;
+            item.rect = r.translated(FLayout.marginMm(), FY);
             if (band.stretch && (o.kind == ReportObjectKind::Text || o.kind == ReportObjectKind::Frame))
-                item.rect.setHeight(std::max(o.rect.height(), bandHeight - o.rect.top()));
-            item.font = o.font;
+                item.rect.setHeight(std::max(r.height(), bandHeight - r.top()));
+            item.font = fitted[i].font;
             item.color = o.color;
             if (o.colorFor) {
                 const QColor c = o.colorFor(record);
@@ -306,7 +313,7 @@ private:
         }
         FDoc.pages.back().bands.push_back(
             {band.name, record,
-             QRectF(FLayout.marginMm(), FY, FLayout.pageSizeMm().width() - 2 * FLayout.marginMm(), bandHeight)});
+             QRectF(FLayout.marginMm(), FY, contentWidth(), bandHeight)});
         FY += bandHeight;
     }
 

@@ -120,7 +120,7 @@ QString writePdf(const ReportDocument& doc, const QString& path)
     {
         QPdfWriter writer(&file);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
-        writer.setResolution(300);
+        writer.setResolution(kReportPdfDpi);
         writer.setCreator(QCoreApplication::applicationName());
         writer.setPageLayout(QPageLayout(QPageSize(doc.pageSizeMm, QPageSize::Millimeter),
                                          QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/ReportDocument.h"
+#include "platform/report/ReportTextLayout.h"
 
 #include <QStringList>
 
@@ -15,7 +16,7 @@ namespace ReportRenderer {
 void paintPage(QPainter& painter, const ReportDocument& doc, int page, double pxPerMm);
 
 // One page as a white picture at the given resolution.
-QImage pageImage(const ReportDocument& doc, int page, int dpi = 150);
+QImage pageImage(const ReportDocument& doc, int page, int dpi = kReportImageDpi);
 
 // PDF (version 1.6) of every page.
 QString writePdf(const ReportDocument& doc, const QString& path);
@@ -23,7 +24,7 @@ QString writePdf(const ReportDocument& doc, const QString& path);
 // One picture per page ("PNG" or "JPEG"): the first page in path, the next ones with "_2",
 // "_3", ... before the suffix. written receives the files written.
 QString writeImages(const ReportDocument& doc, const QString& path, const char* format,
-                    int dpi = 150, QStringList* written = nullptr);
+                    int dpi = kReportImageDpi, QStringList* written = nullptr);
 
 // One HTML page of fixed width with every page, pictures embedded as PNG.
 QString writeHtml(const ReportDocument& doc, const QString& path);

@@ -3,6 +3,7 @@
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportPicture.h"
 #include "platform/report/ReportRenderer.h"
+#include "platform/report/ReportTextLayout.h"
 
 #include "support/PdfText.h"
 
@@ -91,6 +92,85 @@ TEST(ReportEngine, StretchingBandGrowsToItsTallestCellAndFramesFollow)
     EXPECT_GT(cells[1]->rect.height(), 30.0);
     EXPECT_DOUBLE_EQ(values[1]->rect.height(), cells[1]->rect.height());
     EXPECT_NEAR(cells[2]->rect.top(), cells[1]->rect.bottom(), 1e-6);
+}
+
+// Captions (texts printed in the user's language) are fitted to what they print: a column of
+// captions widens together into the data cells beside them, a caption alone into the free room
+// up to the band's edge, and one that cannot widen enough prints smaller; what fits stays.
+TEST(ReportEngine, CaptionsWiderThanTheirCellsTakeRoomOrPrintSmaller)
+{
+    ReportLayout layout;
+    ReportBand& band = layout.addBand(QStringLiteral("Title"), ReportBandKind::ReportTitle, 30);
+    const auto caption = [&band](const char* name, const QRectF& rect, const char* text) {
+        ReportObject o = reportText(QLatin1String(name), rect, QLatin1String(text));
+        o.font.setPointSizeF(9);
+        o.translationContext = "ReportEngineTest";
+        band.add(o);
+    };
+    const auto cell = [&band](const char* name, const QRectF& rect, const char* text) {
+        band.add(reportText(QLatin1String(name), rect, QLatin1String(text))).font.setPointSizeF(9);
+    };
+    caption("Short", QRectF(0, 0, 15, 6), "Order:");
+    cell("ShortValue", QRectF(15, 0, 60, 6), "[Set.Order]");
+    caption("Long", QRectF(0, 6, 15, 6), "Date of the execution:");
+    cell("LongValue", QRectF(15, 6, 60, 6), "[Set.Date]");
+    cell("Fixed", QRectF(0, 24, 15, 6), "b, mm:");  // a fixed label of the same column
+    cell("FixedValue", QRectF(15, 24, 60, 6), "[Set.B]");
+    caption("Alone", QRectF(100, 0, 10, 6), "A heading with nothing beside it");
+    caption("Head1", QRectF(0, 12, 20, 6), "A column title far too long");
+    caption("Head2", QRectF(20, 12, 20, 6), "Next");
+    caption("Squeezed", QRectF(0, 18, 10, 6), "A caption that needs far more room than it has");
+    cell("SqueezedValue", QRectF(10, 18, 20, 6), "[Set.X]");
+    cell("Symbol", QRectF(100, 18, 5, 6), "E, MPa");  // no caption: printed as laid out
+    layout.setDataSet(QStringLiteral("Set"), {[] { return 1; }, [](const QString&, int) { return QVariant(1.5); }});
+
+    const ReportDocument doc = ReportEngine::prepare(layout);
+    const auto item = [&doc](const char* name) {
+        const auto items = doc.itemsOf(QLatin1String(name));
+        return items.size() == 1 ? *items.front() : ReportItem{};
+    };
+    const auto fits = [](const ReportItem& i) {
+        return reportTextWidthMm(i.text, i.font) + 2 * kReportTextPaddingMm <= i.rect.width() + 1e-6;
+    };
+    const double left = layout.marginMm();
+
+    // The column widens to its widest caption, every label of it alike; the data cells give
+    // way and keep their right edges.
+    const ReportItem shortCaption = item("Short"), longCaption = item("Long");
+    EXPECT_TRUE(fits(longCaption));
+    EXPECT_GT(longCaption.rect.width(), 15.0);
+    EXPECT_DOUBLE_EQ(shortCaption.rect.width(), longCaption.rect.width());
+    EXPECT_DOUBLE_EQ(item("Fixed").rect.width(), longCaption.rect.width());
+    for (const char* value : {"ShortValue", "LongValue", "FixedValue"}) {
+        EXPECT_DOUBLE_EQ(item(value).rect.left(), longCaption.rect.right()) << value;
+        EXPECT_DOUBLE_EQ(item(value).rect.right(), left + 75.0) << value;
+    }
+    EXPECT_DOUBLE_EQ(longCaption.font.pointSizeF(), 9.0);
+
+    // Alone: wider to the right, up to the band's edge at most.
+    const ReportItem alone = item("Alone");
+    EXPECT_TRUE(fits(alone));
+    EXPECT_DOUBLE_EQ(alone.rect.left(), left + 100.0);
+    EXPECT_LE(alone.rect.right(), left + 190.0);
+
+    // A column title touching the next one keeps its cell and prints smaller; the next stays.
+    const ReportItem head = item("Head1");
+    EXPECT_TRUE(fits(head));
+    EXPECT_EQ(head.rect, QRectF(left, 12, 20, 6).translated(0, doc.pages[0].bands[0].rect.top()));
+    EXPECT_LT(head.font.pointSizeF(), 9.0);
+    EXPECT_DOUBLE_EQ(item("Head2").font.pointSizeF(), 9.0);
+    EXPECT_DOUBLE_EQ(item("Head2").rect.left(), left + 20.0);
+
+    // A data cell gives up half its width at most; the rest is made up by a smaller font.
+    const ReportItem squeezed = item("Squeezed");
+    EXPECT_TRUE(fits(squeezed));
+    EXPECT_DOUBLE_EQ(squeezed.rect.width(), 20.0);
+    EXPECT_DOUBLE_EQ(item("SqueezedValue").rect.width(), 10.0);
+    EXPECT_LT(squeezed.font.pointSizeF(), 9.0);
+
+    // What is no caption prints as laid out, even when it does not fit.
+    EXPECT_EQ(item("Symbol").rect.width(), 5.0);
+    EXPECT_DOUBLE_EQ(item("Symbol").font.pointSizeF(), 9.0);
 }
 
 TEST(ReportEngine, NumbersFollowTheFormatAndTheSystemDecimalSeparator)
