@@ -706,7 +706,7 @@ bool readPoints(pugi::xml_node points, TLineSeriesEXT& curve, ValueError& error)
             continue;
         for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
             if (double* field = storedValue(v, a.name()); field && !numberOf(a, *field, error)) {
-                error.Text = QStringLiteral("point %1: ").arg(i + 1) + error.Text;
+                error.Text = Tr::tr("point %1: %2").arg(QString::number(i + 1), error.Text);
                 return false;
             }
         }
@@ -816,13 +816,24 @@ std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& ex
     return curve;
 }
 
+// A fault and where it is in the file.
+QString atByte(const QString& fault, std::size_t offset)
+{
+    return Tr::tr("%1 at byte %2").arg(fault, QString::number(qulonglong(offset)));
+}
+
+// A fault and the curve it is in.
+QString faultIn(const QString& curve, const QString& fault)
+{
+    return Tr::tr("%1: %2").arg(curve, fault);
+}
+
 // "curve 3" and, when the element has one, its name.
 QString curveLabel(std::size_t index, pugi::xml_node node)
 {
-    QString label = QStringLiteral("curve %1").arg(index + 1);
     if (auto a = node.attribute("name"))
-        label += QStringLiteral(" (\"%1\")").arg(textOf(a).left(60));
-    return label;
+        return Tr::tr("curve %1 (\"%2\")").arg(QString::number(index + 1), textOf(a).left(60));
+    return Tr::tr("curve %1").arg(index + 1);
 }
 
 }  // namespace
@@ -984,7 +995,7 @@ LoadResult load(const QString& path, bool scanPoints)
     }
     bool sound = faultAt == Check::kWhole;
     QString where = sound ? QString()
-                          : QStringLiteral("%1 at byte %2").arg(fault).arg(Check::FileOffset(text, faultAt));
+                          : atByte(fault, Check::FileOffset(text, faultAt));
 
     const pugi::xml_node project = doc.child("file").child("Project");
     if (!project) {
@@ -1017,7 +1028,7 @@ LoadResult load(const QString& path, bool scanPoints)
     }
     sound = faultAt == Check::kWhole;
     where = sound ? QString()
-                  : QStringLiteral("%1 at byte %2").arg(fault).arg(Check::FileOffset(text, faultAt));
+                  : atByte(fault, Check::FileOffset(text, faultAt));
     std::size_t whole = 0;
     while (whole < strict.Curves.size() && strict.Curves[whole].End <= faultAt)
         ++whole;
@@ -1032,12 +1043,11 @@ LoadResult load(const QString& path, bool scanPoints)
             curve = readSeries(series[i], extras, coloured, scanned, valueError);
         } catch (const std::bad_alloc&) {
             return damaged(std::move(result), path,
-                           curveLabel(i, series[i]) +
-                               Tr::tr(": there is not enough memory to hold its points"));
+                           faultIn(curveLabel(i, series[i]), Tr::tr("there is not enough memory to hold its points")));
         }
         if (!curve)
             return damaged(std::move(result), path,
-                           curveLabel(i, series[i]) + QStringLiteral(": ") + valueError.Text);
+                           faultIn(curveLabel(i, series[i]), valueError.Text));
         result.Curves.push_back(std::move(curve));
         result.Extras.push_back(extras);
         result.StoredColor.push_back(coloured);
@@ -1046,13 +1056,12 @@ LoadResult load(const QString& path, bool scanPoints)
         // A fault the strict check found tells whether a curve was open; pugixml's does not.
         const bool inside = whole < series.size() &&
                             (faultAt != strict.ErrorOffset || strict.OpenCurveStart != Check::kWhole);
-        const QString at = inside ? QStringLiteral("curve %1 is incomplete").arg(whole + 1) +
-                                        (series[whole].attribute("name")
-                                             ? QStringLiteral(" (\"%1\")").arg(
-                                                   textOf(series[whole].attribute("name")).left(60))
-                                             : QString())
-                                  : Tr::tr("after curve %1").arg(whole);
-        return damaged(std::move(result), path, at + QStringLiteral(": ") + where);
+        const pugi::xml_attribute name = inside ? series[whole].attribute("name") : pugi::xml_attribute();
+        const QString at = !inside ? Tr::tr("after curve %1").arg(whole)
+                           : name  ? Tr::tr("curve %1 is incomplete (\"%2\")")
+                                        .arg(QString::number(whole + 1), textOf(name).left(60))
+                                   : Tr::tr("curve %1 is incomplete").arg(whole + 1);
+        return damaged(std::move(result), path, faultIn(at, where));
     }
     result.Status = LoadResult::Outcome::Loaded;
     return result;

@@ -182,7 +182,8 @@ bool TFileManager::SaveFileDia()
     }
     SaveDialogRequest request;
     request.Folder = FOptions ? FOptions->PathSeries() : QString();
-    request.Filter = FFileExtFilter;
+    // FileExtFilter in the user's language ("set files|*.set").
+    request.Filter = Tr::tr("%1 files").arg(FFileFormatExt) + QStringLiteral("|*.") + FFileFormatExt;
     request.DefaultExt = FFileFormatExt;
     request.Title = FileSaveDiaTitle();
     request.FileName = GenerateFileName();

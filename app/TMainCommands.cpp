@@ -258,8 +258,8 @@ void TMainCommands::Sanpshot1Click()
     if (!chart || !ChooseSaveFile)
         return;
     const QString path = ChooseSaveFile(Tr::tr("Snapshot"), FOptions.ExportFolder(),
-                                        QStringLiteral("PNG image (*.png);;JPEG image (*.jpg);;"
-                                                       "PDF document (*.pdf)"),
+                                        Tr::tr("PNG image (*.png)") + QStringLiteral(";;") + Tr::tr("JPEG image (*.jpg)")
+                                            + QStringLiteral(";;") + Tr::tr("PDF document (*.pdf)"),
                                         QStringLiteral("png"));
     if (path.isEmpty() || !replaceConfirmed(path))
         return;
@@ -338,8 +338,9 @@ void TMainCommands::BUserLogoClick()
         return;
     const QString path = ChooseOpenFile(
         Tr::tr("User Logo"), FOptions.UserLogoPath(),
-        QStringLiteral("All Graphics Types (*.bmp *.jpg *.jpeg *.png);;bitmap (*.bmp);;"
-                       "JPG image (*.jpg *.jpeg);;PNG image (*.png)"));
+        QStringList{Tr::tr("All Graphics Types (*.bmp *.jpg *.jpeg *.png)"), Tr::tr("bitmap (*.bmp)"),
+                    Tr::tr("JPG image (*.jpg *.jpeg)"), Tr::tr("PNG image (*.png)")}
+            .join(QStringLiteral(";;")));
     if (!path.isEmpty())
         FOptions.setUserLogoPath(path);
 }

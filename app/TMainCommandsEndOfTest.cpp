@@ -63,11 +63,11 @@ void TMainCommands::onEOT(TZPM_Machine*)
     }
 
     // The jog speed and the return of the cross-head (with its question unless automatic).
-    endOfTestStep("The return of the cross-head", [this] { FLink.returnTo0(); });
+    endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The return of the cross-head"), [this] { FLink.returnTo0(); });
 
     // Short curves of this session's tests go, last to first so the indexes stay valid;
     // curves from files stay whatever their length.
-    endOfTestStep("Removing short curves", [this, &ended] {
+    endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "Removing short curves"), [this, &ended] {
         for (int i = FSeries.SeriesCount() - 1; i >= 0; --i) {
             TLineSeriesEXT* curve = FSeries.getExtSeries(i);
             if (isSessionCurve(curve) && curve->PointsCount() < MinimumPoints) {
@@ -80,14 +80,14 @@ void TMainCommands::onEOT(TZPM_Machine*)
         FSeries.UpdateExtList();
     });
 
-    endOfTestStep("The save request", [this] {
+    endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The save request"), [this] {
         const int maxCurves = FOptions.MaxCurvesCount();
         if (maxCurves > 0 && FSeries.SeriesCount() >= maxCurves && ShowSaveRequest)
             ShowSaveRequest();
     });
 
     // The comments belong to the curve that just ended; none when it was removed.
-    endOfTestStep("The comments", [this, &ended] {
+    endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The comments"), [this, &ended] {
         if (!FOptions.ShowStopDia() || !ended || !ShowComments)
             return;
         QString text;
@@ -105,8 +105,8 @@ void TMainCommands::onEOT(TZPM_Machine*)
     FFiles.CountUnsaved();
     if (FFiles.NewCount() > 0) {
         if (TAutoSaveFunction* save = autoSave()) {
-            endOfTestStep("The automatic save", [save] { save->Save(); });
-            endOfTestStep("The statistics file", [save] { save->SaveStats(); });
+            endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The automatic save"), [save] { save->Save(); });
+            endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The statistics file"), [save] { save->SaveStats(); });
         }
     }
 }

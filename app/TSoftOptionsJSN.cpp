@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +11,11 @@
 #include <QSaveFile>
 
 namespace {
+
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TSoftOptionsJSN)
+};
 
 QString jsonString(const QString& text)
 {
@@ -74,7 +80,7 @@ int TSoftOptionsJSN::loadJsonCfg(const QString& fileName, QString* error)
     if (!file.exists())
         return Missing;
     if (file.size() > MaxFileSize)
-        return fail(QStringLiteral("the file is too large"));
+        return fail(Tr::tr("the file is too large"));
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
 
@@ -83,9 +89,9 @@ int TSoftOptionsJSN::loadJsonCfg(const QString& fileName, QString* error)
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return fail(QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
+        return fail(Tr::tr("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
     if (!doc.isObject() || !doc.object().value(QLatin1String("Options")).isArray())
-        return fail(QStringLiteral("no \"Options\" list"));
+        return fail(Tr::tr("no \"Options\" list"));
 
     for (const QJsonValue& item : doc.object().value(QLatin1String("Options")).toArray()) {
         if (!item.isObject())

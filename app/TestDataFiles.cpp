@@ -55,9 +55,10 @@ qint32 int32At(const char* p)
     return qFromLittleEndian<qint32>(p);
 }
 
-QString curveOf(qint64 index, qint64 count)
+// What is wrong with curve index (from 0) of count.
+QString inCurve(qint64 index, qint64 count, const QString& why)
 {
-    return QStringLiteral("curve %1 of %2").arg(index + 1).arg(count);
+    return Tr::tr("curve %1 of %2: %3").arg(QString::number(index + 1), QString::number(count), why);
 }
 
 // The 32-bit number at pos; false with the reason when the file cannot be read there.
@@ -436,18 +437,17 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     for (qint64 c = 0; c < count; ++c) {
         const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
         if (size < 0)
-            return damaged(std::move(result), path, curveOf(c, count) + QStringLiteral(": ") + why);
+            return damaged(std::move(result), path, inCurve(c, count, why));
         const qint64 end = pos + size;
         if (!whole) {
             const bool aligned = c + 1 == count || headerChecksOut(end);
             if (!aligned || !blockLooksWritten(file, pos))
                 return damaged(std::move(result), path,
-                               curveOf(c, count) +
-                                   Tr::tr(": its records are damaged or shifted"));
+                               inCurve(c, count, Tr::tr("its records are damaged or shifted")));
         }
         ReadCurve read;
         if (!readCurveBlock(file, pos, read, why))
-            return damaged(std::move(result), path, curveOf(c, count) + QStringLiteral(": ") + why);
+            return damaged(std::move(result), path, inCurve(c, count, why));
         std::unique_ptr<TLineSeriesEXT> curve = std::move(read.curve);
         pos = end;
         const QString name = curve->InfoCenter()->TestingSettings()->PartNo();
@@ -473,7 +473,7 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
             curve->setSaved(false);
         }
         if (textDamage.isEmpty() && !read.textDamage.isEmpty())
-            textDamage = curveOf(c, count) + QStringLiteral(": ") + read.textDamage;
+            textDamage = inCurve(c, count, read.textDamage);
         result.Curves.push_back(std::move(curve));
         result.StoredColor.push_back(coloured);
     }
@@ -527,8 +527,7 @@ LoadResult loadOlderBin(LoadResult&& result, FileReader& file, const Head& head,
 
     char text[kOlderBinTextSize];
     if (!file.readAt(8 + 16 * n, text, kOlderBinTextSize))
-        return damaged(std::move(result), path,
-                       curveOf(0, 1) + QStringLiteral(": ") + file.errorString());
+        return damaged(std::move(result), path, inCurve(0, 1, file.errorString()));
 
     std::unique_ptr<TLineSeriesEXT> curve;
     int damagedTexts = 0;
@@ -562,10 +561,10 @@ LoadResult loadOlderBin(LoadResult&& result, FileReader& file, const Head& head,
         };
         QString why;
         if (!ReadColumns<2>(file, 8, n, append, why))
-            return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + why);
+            return damaged(std::move(result), path, inCurve(0, 1, why));
     } catch (const std::bad_alloc&) {
         curve.reset();  // before the message needs memory of its own
-        return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + outOfMemory(n));
+        return damaged(std::move(result), path, inCurve(0, 1, outOfMemory(n)));
     }
     finishCurve(*curve, QFileInfo(path).fileName(), true);
     curve->setSaved(true);
@@ -648,13 +647,12 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     QString why;
     const qint64 size = checkCurveBlock(file, 4, kCurrentSettingsSize, why);
     if (size < 0)
-        return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + why);
+        return damaged(std::move(result), path, inCurve(0, 1, why));
     if (4 + size != file.size())
-        return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") +
-                                                    shiftedBin(file.size() - 4 - size));
+        return damaged(std::move(result), path, inCurve(0, 1, shiftedBin(file.size() - 4 - size)));
     ReadCurve read;
     if (!readCurveBlock(file, 4, read, why))
-        return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + why);
+        return damaged(std::move(result), path, inCurve(0, 1, why));
     std::unique_ptr<TLineSeriesEXT> curve = std::move(read.curve);
     // The name is the file's path; PartNo keeps the stored part number.
     finishCurve(*curve, path, true);
@@ -663,7 +661,7 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     result.Curves.push_back(std::move(curve));
     result.StoredColor.push_back(false);
     if (!read.textDamage.isEmpty())
-        return damaged(std::move(result), path, curveOf(0, 1) + QStringLiteral(": ") + read.textDamage);
+        return damaged(std::move(result), path, inCurve(0, 1, read.textDamage));
     result.Status = LoadResult::Outcome::Loaded;
     return result;
 }

@@ -267,6 +267,14 @@
         <source>Results:</source>
         <translation>Ergebnisse:</translation>
     </message>
+    <message>
+        <source>REPORT</source>
+        <translation>BERICHT</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>NumberEdit</name>
@@ -777,12 +785,40 @@
         <translation>das Element „%1“ in Project ist keine Kurve</translation>
     </message>
     <message>
-        <source>: there is not enough memory to hold its points</source>
-        <translation>: der Speicher reicht für ihre Punkte nicht aus</translation>
-    </message>
-    <message>
         <source>after curve %1</source>
         <translation>nach Kurve %1</translation>
+    </message>
+    <message>
+        <source>point %1: %2</source>
+        <translation>Punkt %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>curve %1 (&quot;%2&quot;)</source>
+        <translation>Kurve %1 („%2“)</translation>
+    </message>
+    <message>
+        <source>curve %1</source>
+        <translation>Kurve %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to hold its points</source>
+        <translation>der Speicher reicht für ihre Punkte nicht aus</translation>
+    </message>
+    <message>
+        <source>curve %1 is incomplete (&quot;%2&quot;)</source>
+        <translation>Kurve %1 ist unvollständig („%2“)</translation>
+    </message>
+    <message>
+        <source>curve %1 is incomplete</source>
+        <translation>Kurve %1 ist unvollständig</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1260,10 @@
         <source>  file: %1  size:%2 KB  total:%3new: +%4 </source>
         <translation>  Datei: %1  Größe: %2 KB  gesamt: %3  neu: +%4 </translation>
     </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1-Dateien</translation>
+    </message>
 </context>
 <context>
     <name>TForceRegTestForm</name>
@@ -1659,6 +1699,54 @@ Auswertebereichs</translation>
         <source>binary files (*.bin)</source>
         <translation>Binärdateien (*.bin)</translation>
     </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg)</source>
+        <translation>JPEG-Bild (*.jpg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All Graphics Types (*.bmp *.jpg *.jpeg *.png)</source>
+        <translation>Alle Bildtypen (*.bmp *.jpg *.jpeg *.png)</translation>
+    </message>
+    <message>
+        <source>bitmap (*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPG image (*.jpg *.jpeg)</source>
+        <translation>JPG-Bild (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>The return of the cross-head</source>
+        <translation>Die Rückfahrt der Traverse</translation>
+    </message>
+    <message>
+        <source>Removing short curves</source>
+        <translation>Das Entfernen zu kurzer Kurven</translation>
+    </message>
+    <message>
+        <source>The save request</source>
+        <translation>Die Speicheraufforderung</translation>
+    </message>
+    <message>
+        <source>The comments</source>
+        <translation>Die Eingabe der Kommentare</translation>
+    </message>
+    <message>
+        <source>The automatic save</source>
+        <translation>Das automatische Speichern</translation>
+    </message>
+    <message>
+        <source>The statistics file</source>
+        <translation>Die Statistikdatei</translation>
+    </message>
 </context>
 <context>
     <name>TPeelTestForm</name>
@@ -1852,6 +1940,21 @@ Auswertebereichs</translation>
     <message>
         <source>The limits lie beyond the curve: it reaches %1 %2.</source>
         <translation>Die Grenzen liegen jenseits der Kurve: Sie reicht bis %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSoftOptionsJSN</name>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2</source>
+        <translation>%1 an Position %2</translation>
+    </message>
+    <message>
+        <source>no &quot;Options&quot; list</source>
+        <translation>keine Liste „Options“</translation>
     </message>
 </context>
 <context>
@@ -2283,10 +2386,6 @@ Auswertebereichs</translation>
         <translation>ihre Kurvenzahl (%1) ist ungültig</translation>
     </message>
     <message>
-        <source>: its records are damaged or shifted</source>
-        <translation>: ihre Datensätze sind beschädigt oder verschoben</translation>
-    </message>
-    <message>
         <source>%1 bytes follow the last of its %2 curves</source>
         <translation>%1 Bytes folgen auf die letzte ihrer %2 Kurven</translation>
     </message>
@@ -2337,6 +2436,14 @@ Auswertebereichs</translation>
     <message>
         <source>the file became shorter while it was read</source>
         <translation>die Datei wurde beim Lesen kürzer</translation>
+    </message>
+    <message>
+        <source>curve %1 of %2: %3</source>
+        <translation>Kurve %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>its records are damaged or shifted</source>
+        <translation>ihre Datensätze sind beschädigt oder verschoben</translation>
     </message>
 </context>
 <context>
@@ -2710,6 +2817,10 @@ Auswertebereichs</translation>
         <source>Xbr, mm</source>
         <translation>XBruch, mm</translation>
     </message>
+    <message>
+        <source>user logo</source>
+        <translation>Benutzerlogo</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSampleEdit</name>
@@ -2806,6 +2917,26 @@ Auswertebereichs</translation>
     <message>
         <source>Please wait...</source>
         <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>main form created...</source>
+        <translation>Hauptfenster erstellt...</translation>
+    </message>
+    <message>
+        <source>options created...</source>
+        <translation>Optionen erstellt...</translation>
+    </message>
+    <message>
+        <source>report created...</source>
+        <translation>Bericht erstellt...</translation>
+    </message>
+    <message>
+        <source>Start...</source>
+        <translation>Start...</translation>
+    </message>
+    <message>
+        <source>run app...</source>
+        <translation>Anwendung wird gestartet...</translation>
     </message>
 </context>
 <context>
@@ -3102,6 +3233,61 @@ Auswertebereichs</translation>
     <message>
         <source>Value</source>
         <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxTemplate</name>
+    <message>
+        <source>%1 is no workbook (%2)</source>
+        <translation>%1 ist keine Arbeitsmappe (%2)</translation>
+    </message>
+    <message>
+        <source>%1: an entry cannot be read</source>
+        <translation>%1: ein Eintrag kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1: the entry %2 cannot be read</source>
+        <translation>%1: der Eintrag %2 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 has no first sheet</source>
+        <translation>%1 hat kein erstes Blatt</translation>
+    </message>
+    <message>
+        <source>%1: the first sheet has no cells</source>
+        <translation>%1: das erste Blatt hat keine Zellen</translation>
+    </message>
+    <message>
+        <source>%1: the rows of the first sheet are out of order or beyond row %2</source>
+        <translation>%1: die Zeilen des ersten Blatts sind nicht in Reihenfolge oder liegen hinter Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1: the cell reference %2 is not in its row or beyond XFD%3</source>
+        <translation>%1: der Zellbezug %2 liegt nicht in seiner Zeile oder hinter XFD%3</translation>
+    </message>
+    <message>
+        <source>%1: the cells of row %2 are out of order</source>
+        <translation>%1: die Zellen der Zeile %2 sind nicht in Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Inserting %1 rows below row %2 would pass the sheet&apos;s last row %3</source>
+        <translation>Das Einfügen von %1 Zeilen unter Zeile %2 würde die letzte Zeile %3 des Blatts überschreiten</translation>
+    </message>
+    <message>
+        <source>The picture is no PNG</source>
+        <translation>Das Bild ist kein PNG</translation>
+    </message>
+    <message>
+        <source>The workbook has no content types</source>
+        <translation>Die Arbeitsmappe hat keine Inhaltstypen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,14 @@
         <source>Results:</source>
         <translation>Résultats :</translation>
     </message>
+    <message>
+        <source>REPORT</source>
+        <translation>RAPPORT</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
 </context>
 <context>
     <name>NumberEdit</name>
@@ -777,12 +785,40 @@
         <translation>l&apos;élément « %1 » dans Project n&apos;est pas une courbe</translation>
     </message>
     <message>
-        <source>: there is not enough memory to hold its points</source>
-        <translation>: la mémoire ne suffit pas pour contenir ses points</translation>
-    </message>
-    <message>
         <source>after curve %1</source>
         <translation>après la courbe %1</translation>
+    </message>
+    <message>
+        <source>point %1: %2</source>
+        <translation>point %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>curve %1 (&quot;%2&quot;)</source>
+        <translation>courbe %1 (« %2 »)</translation>
+    </message>
+    <message>
+        <source>curve %1</source>
+        <translation>courbe %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to hold its points</source>
+        <translation>la mémoire ne suffit pas pour contenir ses points</translation>
+    </message>
+    <message>
+        <source>curve %1 is incomplete (&quot;%2&quot;)</source>
+        <translation>la courbe %1 est incomplète (« %2 »)</translation>
+    </message>
+    <message>
+        <source>curve %1 is incomplete</source>
+        <translation>la courbe %1 est incomplète</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1260,10 @@
         <source>  file: %1  size:%2 KB  total:%3new: +%4 </source>
         <translation>  fichier : %1  taille : %2 Ko  total : %3  nouvelles : +%4 </translation>
     </message>
+    <message>
+        <source>%1 files</source>
+        <translation>fichiers %1</translation>
+    </message>
 </context>
 <context>
     <name>TForceRegTestForm</name>
@@ -1659,6 +1699,54 @@ d&apos;évaluation</translation>
         <source>binary files (*.bin)</source>
         <translation>fichiers binaires (*.bin)</translation>
     </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg)</source>
+        <translation>Image JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All Graphics Types (*.bmp *.jpg *.jpeg *.png)</source>
+        <translation>Tous les types d&apos;image (*.bmp *.jpg *.jpeg *.png)</translation>
+    </message>
+    <message>
+        <source>bitmap (*.bmp)</source>
+        <translation>image bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPG image (*.jpg *.jpeg)</source>
+        <translation>Image JPG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>The return of the cross-head</source>
+        <translation>Le retour de la traverse</translation>
+    </message>
+    <message>
+        <source>Removing short curves</source>
+        <translation>La suppression des courbes trop courtes</translation>
+    </message>
+    <message>
+        <source>The save request</source>
+        <translation>La demande d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>The comments</source>
+        <translation>La saisie des commentaires</translation>
+    </message>
+    <message>
+        <source>The automatic save</source>
+        <translation>L&apos;enregistrement automatique</translation>
+    </message>
+    <message>
+        <source>The statistics file</source>
+        <translation>Le fichier de statistiques</translation>
+    </message>
 </context>
 <context>
     <name>TPeelTestForm</name>
@@ -1847,11 +1935,26 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>The two limits are equal: the evaluation needs a range between them.</source>
-        <translation>Les deux limites sont égales : il faut un intervalle entre elles.</translation>
+        <translation>Les deux limites sont égales&#xa0;: il faut un intervalle entre elles.</translation>
     </message>
     <message>
         <source>The limits lie beyond the curve: it reaches %1 %2.</source>
-        <translation>Les limites dépassent la courbe : elle atteint %1 %2.</translation>
+        <translation>Les limites dépassent la courbe&#xa0;: elle atteint %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSoftOptionsJSN</name>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2</source>
+        <translation>%1 à la position %2</translation>
+    </message>
+    <message>
+        <source>no &quot;Options&quot; list</source>
+        <translation>aucune liste « Options »</translation>
     </message>
 </context>
 <context>
@@ -2283,10 +2386,6 @@ d&apos;évaluation</translation>
         <translation>son nombre de courbes (%1) n&apos;est pas valide</translation>
     </message>
     <message>
-        <source>: its records are damaged or shifted</source>
-        <translation>: ses enregistrements sont endommagés ou décalés</translation>
-    </message>
-    <message>
         <source>%1 bytes follow the last of its %2 curves</source>
         <translation>%1 octets suivent la dernière de ses %2 courbes</translation>
     </message>
@@ -2337,6 +2436,14 @@ d&apos;évaluation</translation>
     <message>
         <source>the file became shorter while it was read</source>
         <translation>le fichier a raccourci pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>curve %1 of %2: %3</source>
+        <translation>courbe %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>its records are damaged or shifted</source>
+        <translation>ses enregistrements sont endommagés ou décalés</translation>
     </message>
 </context>
 <context>
@@ -2563,7 +2670,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2710,6 +2817,10 @@ d&apos;évaluation</translation>
         <source>Xbr, mm</source>
         <translation>Xrupt, mm</translation>
     </message>
+    <message>
+        <source>user logo</source>
+        <translation>logo de l&apos;utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSampleEdit</name>
@@ -2806,6 +2917,26 @@ d&apos;évaluation</translation>
     <message>
         <source>Please wait...</source>
         <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>main form created...</source>
+        <translation>fenêtre principale créée...</translation>
+    </message>
+    <message>
+        <source>options created...</source>
+        <translation>options créées...</translation>
+    </message>
+    <message>
+        <source>report created...</source>
+        <translation>rapport créé...</translation>
+    </message>
+    <message>
+        <source>Start...</source>
+        <translation>Démarrage...</translation>
+    </message>
+    <message>
+        <source>run app...</source>
+        <translation>lancement de l&apos;application...</translation>
     </message>
 </context>
 <context>
@@ -3102,6 +3233,61 @@ d&apos;évaluation</translation>
     <message>
         <source>Value</source>
         <translation>Valeur</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxTemplate</name>
+    <message>
+        <source>%1 is no workbook (%2)</source>
+        <translation>%1 n&apos;est pas un classeur (%2)</translation>
+    </message>
+    <message>
+        <source>%1: an entry cannot be read</source>
+        <translation>%1 : une entrée ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>%1: the entry %2 cannot be read</source>
+        <translation>%1 : l&apos;entrée %2 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>%1 has no first sheet</source>
+        <translation>%1 n&apos;a pas de première feuille</translation>
+    </message>
+    <message>
+        <source>%1: the first sheet has no cells</source>
+        <translation>%1 : la première feuille n&apos;a pas de cellules</translation>
+    </message>
+    <message>
+        <source>%1: the rows of the first sheet are out of order or beyond row %2</source>
+        <translation>%1 : les lignes de la première feuille sont dans le désordre ou au-delà de la ligne %2</translation>
+    </message>
+    <message>
+        <source>%1: the cell reference %2 is not in its row or beyond XFD%3</source>
+        <translation>%1 : la référence de cellule %2 n&apos;est pas dans sa ligne ou est au-delà de XFD%3</translation>
+    </message>
+    <message>
+        <source>%1: the cells of row %2 are out of order</source>
+        <translation>%1 : les cellules de la ligne %2 sont dans le désordre</translation>
+    </message>
+    <message>
+        <source>Inserting %1 rows below row %2 would pass the sheet&apos;s last row %3</source>
+        <translation>L&apos;insertion de %1 lignes sous la ligne %2 dépasserait la dernière ligne %3 de la feuille</translation>
+    </message>
+    <message>
+        <source>The picture is no PNG</source>
+        <translation>L&apos;image n&apos;est pas au format PNG</translation>
+    </message>
+    <message>
+        <source>The workbook has no content types</source>
+        <translation>Le classeur n&apos;a pas de types de contenu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 ne peut pas être écrit</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "platform/XlsxXml.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,11 @@
 using namespace XlsxXml;
 
 namespace {
+
+// The texts of this file, filed by lupdate under the context they are looked up in.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(XlsxTemplate)
+};
 
 // Parts are kept as parsed documents only once touched; the others stay as read.
 struct Part {
@@ -326,7 +332,7 @@ QString XlsxTemplate::open(const QString& path)
         zip_error_init_with_code(&ze, error);
         const QString reason = QString::fromUtf8(zip_error_strerror(&ze));
         zip_error_fini(&ze);
-        return QStringLiteral("%1 is no workbook (%2)").arg(QDir::toNativeSeparators(path), reason);
+        return Tr::tr("%1 is no workbook (%2)").arg(QDir::toNativeSeparators(path), reason);
     }
     const zip_int64_t n = zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
@@ -334,7 +340,7 @@ QString XlsxTemplate::open(const QString& path)
         if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
             st.size > (zip_uint64_t(1) << 30)) {
             zip_close(zip);
-            return QStringLiteral("%1: an entry cannot be read").arg(QDir::toNativeSeparators(path));
+            return Tr::tr("%1: an entry cannot be read").arg(QDir::toNativeSeparators(path));
         }
         QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
         zip_file_t* f = zip_fopen_index(zip, zip_uint64_t(i), 0);
@@ -343,7 +349,7 @@ QString XlsxTemplate::open(const QString& path)
             zip_fclose(f);
         if (got != zip_int64_t(st.size)) {
             zip_close(zip);
-            return QStringLiteral("%1: the entry %2 cannot be read")
+            return Tr::tr("%1: the entry %2 cannot be read")
                 .arg(QDir::toNativeSeparators(path), QString::fromUtf8(st.name));
         }
         d->Parts.push_back({st.name, bytes});
@@ -360,10 +366,10 @@ QString XlsxTemplate::open(const QString& path)
     d->SheetPart = sheetId.empty() ? std::string() : d->target(book, sheetId);
     pugi::xml_document* sheet = d->SheetPart.empty() ? nullptr : d->doc(d->SheetPart);
     if (!sheet)
-        return QStringLiteral("%1 has no first sheet").arg(QDir::toNativeSeparators(path));
+        return Tr::tr("%1 has no first sheet").arg(QDir::toNativeSeparators(path));
     d->SheetData = child(sheet->document_element(), "sheetData");
     if (!d->SheetData)
-        return QStringLiteral("%1: the first sheet has no cells").arg(QDir::toNativeSeparators(path));
+        return Tr::tr("%1: the first sheet has no cells").arg(QDir::toNativeSeparators(path));
 
     // Rows and cells must be in order with references inside the sheet; missing references
     // follow the one before, as readers take them.
@@ -373,7 +379,7 @@ QString XlsxTemplate::open(const QString& path)
             continue;
         const int row = r.attribute("r") ? r.attribute("r").as_int() : lastRow + 1;
         if (row <= lastRow || row > MaxRow)
-            return QStringLiteral("%1: the rows of the first sheet are out of order or beyond row %2")
+            return Tr::tr("%1: the rows of the first sheet are out of order or beyond row %2")
                 .arg(QDir::toNativeSeparators(path))
                 .arg(MaxRow);
         if (!r.attribute("r"))
@@ -387,14 +393,14 @@ QString XlsxTemplate::open(const QString& path)
             if (c.attribute("r")) {
                 ref = parseRef(QString::fromUtf8(c.attribute("r").value()));
                 if (ref.Row != row || ref.Column == 0)
-                    return QStringLiteral("%1: the cell reference %2 is not in its row or beyond XFD%3")
+                    return Tr::tr("%1: the cell reference %2 is not in its row or beyond XFD%3")
                         .arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.attribute("r").value()))
                         .arg(MaxRow);
             } else {
                 c.append_attribute("r") = refText(ref.Row, ref.Column).toUtf8().constData();
             }
             if (ref.Column <= lastColumn || ref.Column > MaxColumn)
-                return QStringLiteral("%1: the cells of row %2 are out of order")
+                return Tr::tr("%1: the cells of row %2 are out of order")
                     .arg(QDir::toNativeSeparators(path))
                     .arg(row);
             lastColumn = ref.Column;
@@ -548,7 +554,7 @@ QString XlsxTemplate::insertRowsBelow(int row, int count)
     for (pugi::xml_node r = child(d->SheetData, "row"); r; r = next(r, "row"))
         last = std::max(last, rowOf(r));
     if (std::max(last, row) + count > MaxRow)
-        return QStringLiteral("Inserting %1 rows below row %2 would pass the sheet's last row %3")
+        return Tr::tr("Inserting %1 rows below row %2 would pass the sheet's last row %3")
             .arg(count)
             .arg(row)
             .arg(MaxRow);
@@ -592,7 +598,7 @@ QString XlsxTemplate::addPicture(int row, int column, const QByteArray& png, dou
     QImageReader reader(&buffer, "png");
     const QSize size = reader.size();
     if (!size.isValid())
-        return QStringLiteral("The picture is no PNG");
+        return Tr::tr("The picture is no PNG");
 
     auto freeName = [this](const QString& pattern) {
         for (int k = 1;; ++k) {
@@ -610,7 +616,7 @@ QString XlsxTemplate::addPicture(int row, int column, const QByteArray& png, dou
     std::string drawing = drawingRef ? d->target(d->SheetPart, attrLocal(drawingRef, "id").value()) : "";
     pugi::xml_document* types = d->doc("[Content_Types].xml");
     if (!types)
-        return QStringLiteral("The workbook has no content types");
+        return Tr::tr("The workbook has no content types");
 
     auto addRelationship = [this](const std::string& owner, const char* type, const std::string& target) {
         const std::string relsName = relsOf(owner);
@@ -732,7 +738,7 @@ QString XlsxTemplate::save(const QString& path)
     const QFileInfo info(path);
     QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     if (!temp.open())
-        return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), temp.errorString());
+        return Tr::tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), temp.errorString());
     temp.close();
     const QByteArray tempName = QFile::encodeName(temp.fileName());
 
@@ -741,7 +747,7 @@ QString XlsxTemplate::save(const QString& path)
     int error = 0;
     zip_t* zip = zip_open(tempName.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!zip)
-        return QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(path));
+        return Tr::tr("%1 cannot be written").arg(QDir::toNativeSeparators(path));
     QString failure;
     for (const Part& part : d->Parts) {
         const char* data = part.Bytes.constData();
@@ -764,15 +770,15 @@ QString XlsxTemplate::save(const QString& path)
     }
     if (!failure.isEmpty()) {
         zip_discard(zip);
-        return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), failure);
+        return Tr::tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), failure);
     }
     if (zip_close(zip) != 0) {
         failure = QString::fromUtf8(zip_strerror(zip));
         zip_discard(zip);
-        return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), failure);
+        return Tr::tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), failure);
     }
     if (std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0)
-        return QStringLiteral("%1 cannot be written: %2")
+        return Tr::tr("%1 cannot be written: %2")
             .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
     temp.setAutoRemove(false);
     // The temporary file was private to its owner; the report is an ordinary file.

@@ -7,11 +7,13 @@
 #include "reports/TfrmReport.h"
 #include "testtypes/TestTypes.h"
 
+#include <QCoreApplication>
+
 ProgramSetup::ProgramSetup(Tmain::Dependencies deps, const std::function<void(const QString&)>& onStep)
 {
     const auto step = [&onStep](const char* text) {
         if (onStep)
-            onStep(QString::fromLatin1(text));
+            onStep(QCoreApplication::translate("TfrmSplashScreen", text));
     };
     if (deps.testTypes.Rows().empty())
         deps.testTypes = BuildTestTypeTable();
@@ -29,13 +31,13 @@ ProgramSetup::ProgramSetup(Tmain::Dependencies deps, const std::function<void(co
     InstallXlsxReport(*FMainWindow);
     InstallCurvesExport(*FMainWindow);
     InstallModulusEvaluation(*FMainWindow);
-    step("main form created...");
+    step(QT_TRANSLATE_NOOP("TfrmSplashScreen", "main form created..."));
 
     FOptionsDialog = new TFrmOptions(FMainWindow->SoftwareOptions(), FMainWindow->MachineLink(), FMainWindow.get());
     FMainWindow->setOptionsDialog(FOptionsDialog);
-    step("options created...");
+    step(QT_TRANSLATE_NOOP("TfrmSplashScreen", "options created..."));
     FReportWindow = createReportWindow(*FMainWindow);
-    step("report created...");
+    step(QT_TRANSLATE_NOOP("TfrmSplashScreen", "report created..."));
     // The sample editor is made by each test window on its own sample when asked for.
 }
 

@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
 
     auto splash = std::make_unique<TfrmSplashScreen>();
     splash->showCentred();
-    splash->addMsq(QStringLiteral("Start..."));
+    splash->addMsq(QCoreApplication::translate("TfrmSplashScreen", "Start..."));
 
     Tmain::Dependencies deps;
     deps.blockAutoConnect = envFlag("UTMLAB_OFFLINE");
@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     deps.machineLabel = qEnvironmentVariable("UTMLAB_MACHINE");
     ProgramSetup program(std::move(deps), [&splash](const QString& step) { splash->addMsq(step); });
     Tmain& mainWindow = program.MainWindow();
-    splash->addMsq(QStringLiteral("run app..."));
+    splash->addMsq(QCoreApplication::translate("TfrmSplashScreen", "run app..."));
 
     splash.reset();
     mainWindow.show();

@@ -1,7 +1,5 @@
 #include "reports/PrintedReportLayout.h"
 
-#include <QCoreApplication>
-
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportLayoutParts.h"
 
@@ -47,13 +45,6 @@ const struct {
 };
 
 }  // namespace
-
-void retranslatePrintedReportLayout(ReportLayout& layout)
-{
-    for (const auto& caption : kCaptions)
-        if (ReportObject* label = layout.object(QLatin1String(caption.name)))
-            label->text = QCoreApplication::translate("PrintedReportLayout", caption.text);
-}
 
 void buildPrintedReportLayout(ReportLayout& layout)
 {
@@ -126,5 +117,10 @@ void buildPrintedReportLayout(ReportLayout& layout)
     footer.add(reportRule(QStringLiteral("FooterRule"), 1, width, 0.5));
     footer.add(reportLabel(QStringLiteral("PageNumber"), QRectF(width - 40, 2, 40, 5),
                     QString(), reportFont(8), Qt::AlignRight | Qt::AlignVCenter));
-    retranslatePrintedReportLayout(layout);
+    // The captions print in the language of the moment the report is prepared in.
+    for (const auto& caption : kCaptions)
+        if (ReportObject* label = layout.object(QLatin1String(caption.name))) {
+            label->text = QString::fromUtf8(caption.text);
+            label->translationContext = "PrintedReportLayout";
+        }
 }

@@ -10,9 +10,6 @@ class ReportLayout;
 // column: "Col1".."Col6" (Header1), "SCol1".. (MasterData1), "ZCol1".. (MasterData3).
 void buildPrintedReportLayout(ReportLayout& layout);
 
-// Sets the report's fixed captions in the current language (building does it too).
-void retranslatePrintedReportLayout(ReportLayout& layout);
-
 // The chart picture's size in whole pixels.
 inline constexpr int kChartPictureWidth = 745;
 inline constexpr int kChartPictureHeight = 435;

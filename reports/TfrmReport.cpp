@@ -86,7 +86,7 @@ TfrmReport::TfrmReport(Context context, QWidget* parent)
         QFont f = p.font();
         f.setPixelSize(28);
         p.setFont(f);
-        p.drawText(placeholder.rect(), Qt::AlignCenter, QStringLiteral("user logo"));
+        p.drawText(placeholder.rect(), Qt::AlignCenter, tr("user logo"));
     }
     FPrinting.layout().setPicture(WindowReport::kLogoPicture, placeholder);
     setDataSets();
@@ -133,10 +133,8 @@ void TfrmReport::showEvent(QShowEvent* event)
 
 void TfrmReport::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange)
         FUi->retranslateUi(this);
-        retranslatePrintedReportLayout(FPrinting.layout());
-    }
     QDialog::changeEvent(event);
 }
 

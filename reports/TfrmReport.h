@@ -91,7 +91,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    // A language switch: the window and its printed report's captions follow it.
+    // A language switch: the window follows it (the printed report's captions take the language
+    // of the moment the report is prepared in).
     void changeEvent(QEvent* event) override;
 
 private:

@@ -22,6 +22,8 @@
 #include "testtypes/tappi/TTappiT494TestForm.h"
 #include "testtypes/tappi/TappiReportLayout.h"
 #include "machine/TfrmDiagnose.h"
+#include "reports/ModulusReportLayout.h"
+#include "reports/PrintedReportLayout.h"
 #include "reports/TfrmReport.h"
 #include "model/TLineSeriesEXT.h"
 #include "ui_Tmain.h"
@@ -371,6 +373,10 @@ TEST(WindowReportsInALanguage, PrintTheCaptionsInTheLanguageOfThePreparation)
     TappiReport::buildLayout(tappi);
     ReportLayout bending;
     BuildBendingReport(bending, BendingVariantOf(kBend1), nullptr, [] { return 0; });
+    ReportLayout modulus;
+    buildModulusReportLayout(modulus);
+    ReportLayout configured;
+    buildPrintedReportLayout(configured);
     const struct {
         const ReportLayout& layout;
         const char* object;
@@ -381,7 +387,10 @@ TEST(WindowReportsInALanguage, PrintTheCaptionsInTheLanguageOfThePreparation)
                 {tappi, "TitleA", nullptr, "A, |J|"},
                 {bending, "MethodLabel", "BendingReport", "Method:"},
                 {bending, "ReportHeading", "BendingReport", "Report ____"},
-                {bending, "Column2", nullptr, "F, N"}};
+                {bending, "Column2", nullptr, "F, N"},
+                {modulus, "ReportCaption", "ModulusReportLayout", "REPORT"},
+                {modulus, "HeadE", nullptr, "E,"},
+                {configured, "LORDER", "PrintedReportLayout", "Order No.: "}};
     const auto printed = [](const ReportLayout& layout, const char* object) {
         const ReportDocument doc = ReportEngine::prepare(layout);
         const auto items = doc.itemsOf(QString::fromLatin1(object));

@@ -15,6 +15,7 @@
 #include "testtypes/common/TTestWindowBase.h"
 
 #include <QByteArrayList>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
