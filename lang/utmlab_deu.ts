@@ -165,11 +165,11 @@
     </message>
     <message>
         <source>Dynamic COF</source>
-        <translation>Dynamischer COF</translation>
+        <translation>COF dynamisch</translation>
     </message>
     <message>
         <source>Static COF</source>
-        <translation>Statischer COF</translation>
+        <translation>COF statisch</translation>
     </message>
     <message>
         <source>Max. COF</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Compression</source>
-        <translation>Druck</translation>
+        <translation>Druckrichtung</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@ Auswertebereichs</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation>Druck</translation>
+        <translation>Druckrichtung</translation>
     </message>
 </context>
 <context>
@@ -1788,7 +1788,7 @@ Auswertebereichs</translation>
     </message>
     <message>
         <source>1. - Flexible adherend  2. - Rigid adherend </source>
-        <translation>1. - Flexibler Fügeteil  2. - Starrer Fügeteil</translation>
+        <translation>1. - Flexibles Fügeteil  2. - Starres Fügeteil</translation>
     </message>
     <message>
         <source>ISO4674-1</source>
@@ -2012,7 +2012,7 @@ Auswertebereichs</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Notiz</translation>
+        <translation>Bemerkung</translation>
     </message>
     <message>
         <source>L</source>
@@ -2180,7 +2180,7 @@ Auswertebereichs</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notizen:</translation>
+        <translation>Bemerkungen:</translation>
     </message>
     <message>
         <source>Dimensions</source>
@@ -2355,7 +2355,7 @@ Auswertebereichs</translation>
     </message>
     <message>
         <source>its number of points (%1) is not valid</source>
-        <translation>ihre Punktzahl (%1) ist ungültig</translation>
+        <translation>ihre Punkteanzahl (%1) ist ungültig</translation>
     </message>
     <message>
         <source>it holds %1 points, but the file ends inside it</source>

@@ -9,31 +9,31 @@
     </message>
     <message>
         <source>Method:</source>
-        <translation>Méthode :</translation>
+        <translation>Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>Part:</source>
-        <translation>Pièce :</translation>
+        <translation>Pièce&#xa0;:</translation>
     </message>
     <message>
         <source>Order:</source>
-        <translation>Commande :</translation>
+        <translation>Commande&#xa0;:</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation>Opérateur :</translation>
+        <translation>Opérateur&#xa0;:</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation>Client :</translation>
+        <translation>Client&#xa0;:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Remarques :</translation>
+        <translation>Remarques&#xa0;:</translation>
     </message>
     <message>
         <source>Sample:</source>
-        <translation>Éprouvette :</translation>
+        <translation>Éprouvette&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -66,7 +66,7 @@
     <name>FileExport</name>
     <message>
         <source>The file %1 could not be written: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Distance |mm|</source>
-        <translation>Course |mm|</translation>
+        <translation>Déplacement |mm|</translation>
     </message>
     <message>
         <source>Start scan X1 |mm|</source>
@@ -141,27 +141,27 @@
     </message>
     <message>
         <source>Order: </source>
-        <translation>Commande : </translation>
+        <translation>Commande&#xa0;: </translation>
     </message>
     <message>
         <source>Part: </source>
-        <translation>Pièce : </translation>
+        <translation>Pièce&#xa0;: </translation>
     </message>
     <message>
         <source>Customer: </source>
-        <translation>Client : </translation>
+        <translation>Client&#xa0;: </translation>
     </message>
     <message>
         <source>Tester: </source>
-        <translation>Opérateur : </translation>
+        <translation>Opérateur&#xa0;: </translation>
     </message>
     <message>
         <source>Method: </source>
-        <translation>Méthode : </translation>
+        <translation>Méthode&#xa0;: </translation>
     </message>
     <message>
         <source>Date: </source>
-        <translation>Date : </translation>
+        <translation>Date&#xa0;: </translation>
     </message>
     <message>
         <source>Dynamic COF</source>
@@ -233,39 +233,39 @@
     <name>ModulusReportLayout</name>
     <message>
         <source>Settings:</source>
-        <translation>Paramètres :</translation>
+        <translation>Paramètres&#xa0;:</translation>
     </message>
     <message>
         <source>Customer: </source>
-        <translation>Client : </translation>
+        <translation>Client&#xa0;: </translation>
     </message>
     <message>
         <source>Part No: </source>
-        <translation>N° de pièce : </translation>
+        <translation>N° de pièce&#xa0;: </translation>
     </message>
     <message>
         <source>Order No: </source>
-        <translation>N° de commande : </translation>
+        <translation>N° de commande&#xa0;: </translation>
     </message>
     <message>
         <source>Tester: </source>
-        <translation>Opérateur : </translation>
+        <translation>Opérateur&#xa0;: </translation>
     </message>
     <message>
         <source>Material: </source>
-        <translation>Matériau : </translation>
+        <translation>Matériau&#xa0;: </translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Chart:</source>
-        <translation>Graphique :</translation>
+        <translation>Graphique&#xa0;:</translation>
     </message>
     <message>
         <source>Results:</source>
-        <translation>Résultats :</translation>
+        <translation>Résultats&#xa0;:</translation>
     </message>
     <message>
         <source>REPORT</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Unknown picture type: %1</source>
-        <translation>Type d&apos;image inconnu : %1</translation>
+        <translation>Type d&apos;image inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
@@ -318,67 +318,67 @@
     <name>PrintedReportLayout</name>
     <message>
         <source>Project:</source>
-        <translation>Projet :</translation>
+        <translation>Projet&#xa0;:</translation>
     </message>
     <message>
         <source>Order No.: </source>
-        <translation>N° de commande : </translation>
+        <translation>N° de commande&#xa0;: </translation>
     </message>
     <message>
         <source>Part No.: </source>
-        <translation>N° de pièce : </translation>
+        <translation>N° de pièce&#xa0;: </translation>
     </message>
     <message>
         <source>Customer: </source>
-        <translation>Client : </translation>
+        <translation>Client&#xa0;: </translation>
     </message>
     <message>
         <source>Tester: </source>
-        <translation>Opérateur : </translation>
+        <translation>Opérateur&#xa0;: </translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation>Méthode :</translation>
+        <translation>Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>Execution date:</source>
-        <translation>Date d&apos;exécution :</translation>
+        <translation>Date d&apos;exécution&#xa0;:</translation>
     </message>
     <message>
         <source>Chart:</source>
-        <translation>Graphique :</translation>
+        <translation>Graphique&#xa0;:</translation>
     </message>
     <message>
         <source>Sample:</source>
-        <translation>Éprouvette :</translation>
+        <translation>Éprouvette&#xa0;:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation>Longueur :</translation>
+        <translation>Longueur&#xa0;:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation>Diamètre :</translation>
+        <translation>Diamètre&#xa0;:</translation>
     </message>
     <message>
         <source>Material:</source>
-        <translation>Matériau :</translation>
+        <translation>Matériau&#xa0;:</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation>Épaisseur :</translation>
+        <translation>Épaisseur&#xa0;:</translation>
     </message>
     <message>
         <source>Results:</source>
-        <translation>Résultats :</translation>
+        <translation>Résultats&#xa0;:</translation>
     </message>
     <message>
         <source>Page: [Page#]</source>
-        <translation>Page : [Page#]</translation>
+        <translation>Page&#xa0;: [Page#]</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>point %1: %2</source>
-        <translation>point %1 : %2</translation>
+        <translation>point %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 at byte %2</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>curve %1 (&quot;%2&quot;)</source>
@@ -871,27 +871,27 @@
     </message>
     <message>
         <source>Product Name:</source>
-        <translation>Nom du produit :</translation>
+        <translation>Nom du produit&#xa0;:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>Firmware version: </source>
-        <translation>Version du micrologiciel : </translation>
+        <translation>Version du micrologiciel&#xa0;: </translation>
     </message>
     <message>
         <source>Nominal Load of Loadcell: </source>
-        <translation>Charge nominale du capteur de force : </translation>
+        <translation>Charge nominale du capteur de force&#xa0;: </translation>
     </message>
     <message>
         <source>Measuring units: </source>
-        <translation>Unités de mesure : </translation>
+        <translation>Unités de mesure&#xa0;: </translation>
     </message>
     <message>
         <source>Timestamp: ON</source>
-        <translation>Horodatage : ACTIVÉ</translation>
+        <translation>Horodatage&#xa0;: ACTIVÉ</translation>
     </message>
     <message>
         <source>Hardware status</source>
@@ -910,7 +910,7 @@
     <name>TAutoSaveFunction</name>
     <message>
         <source>The automatic save failed: %1</source>
-        <translation>L&apos;enregistrement automatique a échoué : %1</translation>
+        <translation>L&apos;enregistrement automatique a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>The automatic save failed.</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>The statistics file could not be saved: %1</source>
-        <translation>Le fichier de statistiques n&apos;a pas pu être enregistré : %1</translation>
+        <translation>Le fichier de statistiques n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The statistics file could not be saved.</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>No statistics file was written: this version cannot write statistics files yet.</source>
-        <translation>Aucun fichier de statistiques n&apos;a été écrit : cette version ne sait pas encore écrire de fichiers de statistiques.</translation>
+        <translation>Aucun fichier de statistiques n&apos;a été écrit&#xa0;: cette version ne sait pas encore écrire de fichiers de statistiques.</translation>
     </message>
     <message>
         <source>No folder is set for the automatic save.</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Material :</source>
-        <translation>Matériau :</translation>
+        <translation>Matériau&#xa0;:</translation>
     </message>
     <message>
         <source>L or L1 - bending length [mm]</source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>Distance [mm]</source>
-        <translation>Course [mm]</translation>
+        <translation>Déplacement [mm]</translation>
     </message>
     <message>
         <source>Maximal Force [N]</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>Sample Settings</source>
-        <translation>Réglages de l&apos;éprouvette</translation>
+        <translation>Paramètres de l&apos;éprouvette</translation>
     </message>
 </context>
 <context>
@@ -1087,35 +1087,35 @@
     </message>
     <message>
         <source>Part Number:</source>
-        <translation>N° de pièce :</translation>
+        <translation>N° de pièce&#xa0;:</translation>
     </message>
     <message>
         <source>Order No:</source>
-        <translation>N° de commande :</translation>
+        <translation>N° de commande&#xa0;:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation>Méthode :</translation>
+        <translation>Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation>Opérateur :</translation>
+        <translation>Opérateur&#xa0;:</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation>Client :</translation>
+        <translation>Client&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Comments:</source>
-        <translation>Commentaires :</translation>
+        <translation>Commentaires&#xa0;:</translation>
     </message>
     <message>
         <source>Symbols left:128</source>
-        <translation>Caractères restants : 128</translation>
+        <translation>Caractères restants&#xa0;: 128</translation>
     </message>
     <message>
         <source>Sample geometry</source>
@@ -1167,7 +1167,7 @@
     </message>
     <message>
         <source>Way [mm]</source>
-        <translation>Course [mm]</translation>
+        <translation>Déplacement [mm]</translation>
     </message>
     <message>
         <source>Speed [mm/min]</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Symbols left:</source>
-        <translation>Caractères restants :</translation>
+        <translation>Caractères restants&#xa0;:</translation>
     </message>
     <message>
         <source>Wrong input! Value less or equal to 0!</source>
@@ -1254,11 +1254,11 @@
     </message>
     <message>
         <source> file: %1 size:%2KB  total:  %3</source>
-        <translation> fichier : %1 taille : %2 Ko  total :  %3</translation>
+        <translation> fichier&#xa0;: %1 taille&#xa0;: %2 Ko  total&#xa0;:  %3</translation>
     </message>
     <message>
         <source>  file: %1  size:%2 KB  total:%3new: +%4 </source>
-        <translation>  fichier : %1  taille : %2 Ko  total : %3  nouvelles : +%4 </translation>
+        <translation>  fichier&#xa0;: %1  taille&#xa0;: %2 Ko  total&#xa0;: %3  nouvelles&#xa0;: +%4 </translation>
     </message>
     <message>
         <source>%1 files</source>
@@ -1346,7 +1346,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Calculation results:</source>
-        <translation>Résultats du calcul :</translation>
+        <translation>Résultats du calcul&#xa0;:</translation>
     </message>
     <message>
         <source>Sample description</source>
@@ -1544,7 +1544,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Export Folder:</source>
-        <translation>Dossier d&apos;export :</translation>
+        <translation>Dossier d&apos;export&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1559,11 +1559,11 @@ d&apos;évaluation</translation>
     <name>TFrmPortSelector</name>
     <message>
         <source>COM PORT:</source>
-        <translation>PORT COM :</translation>
+        <translation>PORT COM&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1571,7 +1571,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Baud:</source>
-        <translation>Bauds :</translation>
+        <translation>Bauds&#xa0;:</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1621,11 +1621,11 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>No machine connected: the test cannot start.</source>
-        <translation>Aucune machine connectée : l&apos;essai ne peut pas démarrer.</translation>
+        <translation>Aucune machine connectée&#xa0;: l&apos;essai ne peut pas démarrer.</translation>
     </message>
     <message>
         <source>No machine connected (%1 is not open): the test cannot start.</source>
-        <translation>Aucune machine connectée (%1 n&apos;est pas ouvert) : l&apos;essai ne peut pas démarrer.</translation>
+        <translation>Aucune machine connectée (%1 n&apos;est pas ouvert)&#xa0;: l&apos;essai ne peut pas démarrer.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1641,7 +1641,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>The chart could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Le graphique n&apos;a pas pu être enregistré dans « %1 » : %2</translation>
+        <translation>Le graphique n&apos;a pas pu être enregistré dans « %1 »&#xa0;: %2</translation>
     </message>
     <message>
         <source>Line thickness</source>
@@ -1669,7 +1669,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Enter new name:</source>
-        <translation>Saisissez le nouveau nom :</translation>
+        <translation>Saisissez le nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Save to *.bin</source>
@@ -1677,7 +1677,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>%1 failed after the test: %2</source>
-        <translation>%1 a échoué après l&apos;essai : %2</translation>
+        <translation>%1 a échoué après l&apos;essai&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 failed after the test.</source>
@@ -1756,11 +1756,11 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>X1:</source>
-        <translation>X1 :</translation>
+        <translation>X1&#xa0;:</translation>
     </message>
     <message>
         <source>X2:</source>
-        <translation>X2 :</translation>
+        <translation>X2&#xa0;:</translation>
     </message>
     <message>
         <source>Options</source>
@@ -1788,7 +1788,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>1. - Flexible adherend  2. - Rigid adherend </source>
-        <translation>1. - Support souple  2. - Support rigide</translation>
+        <translation>1. - Subjectile souple  2. - Subjectile rigide</translation>
     </message>
     <message>
         <source>ISO4674-1</source>
@@ -1808,7 +1808,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Project settings</source>
-        <translation>Réglages du projet</translation>
+        <translation>Paramètres du projet</translation>
     </message>
     <message>
         <source>Sample</source>
@@ -1860,15 +1860,15 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation>Méthode :</translation>
+        <translation>Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation>Opérateur :</translation>
+        <translation>Opérateur&#xa0;:</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation>Client :</translation>
+        <translation>Client&#xa0;:</translation>
     </message>
     <message>
         <source>Width |mm|</source>
@@ -1923,7 +1923,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Set scan limits</source>
-        <translation>Définir les limites d&apos;analyse</translation>
+        <translation>Définir les limites d&apos;évaluation</translation>
     </message>
     <message>
         <source>Flexural Modulus </source>
@@ -1981,7 +1981,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>The options could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Les options n&apos;ont pas pu être enregistrées dans « %1 » : %2</translation>
+        <translation>Les options n&apos;ont pas pu être enregistrées dans « %1 »&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2051,11 +2051,11 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Slope start:</source>
-        <translation>Début de la pente :</translation>
+        <translation>Début de la pente&#xa0;:</translation>
     </message>
     <message>
         <source>Slope end:</source>
-        <translation>Fin de la pente :</translation>
+        <translation>Fin de la pente&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2066,11 +2066,11 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Scan limit ε1 [%]:</source>
-        <translation>Limite d&apos;analyse ε1 [%] :</translation>
+        <translation>Limite d&apos;évaluation ε1 [%]&#xa0;:</translation>
     </message>
     <message>
         <source>Scan limit ε2 [%]:</source>
-        <translation>Limite d&apos;analyse ε2 [%] :</translation>
+        <translation>Limite d&apos;évaluation ε2 [%]&#xa0;:</translation>
     </message>
     <message>
         <source>Extensometer</source>
@@ -2078,7 +2078,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Set Scan Limits</source>
-        <translation>Définir les limites d&apos;analyse</translation>
+        <translation>Définir les limites d&apos;évaluation</translation>
     </message>
 </context>
 <context>
@@ -2144,11 +2144,11 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Y-axis:</source>
-        <translation>Axe Y :</translation>
+        <translation>Axe Y&#xa0;:</translation>
     </message>
     <message>
         <source>X-axis:</source>
-        <translation>Axe X :</translation>
+        <translation>Axe X&#xa0;:</translation>
     </message>
     <message>
         <source>invert</source>
@@ -2160,27 +2160,27 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Part Number:</source>
-        <translation>N° de pièce :</translation>
+        <translation>N° de pièce&#xa0;:</translation>
     </message>
     <message>
         <source>Order No:</source>
-        <translation>N° de commande :</translation>
+        <translation>N° de commande&#xa0;:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation>Méthode :</translation>
+        <translation>Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation>Opérateur :</translation>
+        <translation>Opérateur&#xa0;:</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation>Client :</translation>
+        <translation>Client&#xa0;:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notes :</translation>
+        <translation>Remarques&#xa0;:</translation>
     </message>
     <message>
         <source>Dimensions</source>
@@ -2188,7 +2188,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was sent or started with it.</source>
-        <translation>%1 : %2. Rien n&apos;a été envoyé ni démarré avec cette valeur.</translation>
+        <translation>%1&#xa0;: %2. Rien n&apos;a été envoyé ni démarré avec cette valeur.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2196,7 +2196,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>The settings file %1 could not be written: %2</source>
-        <translation>Le fichier de paramètres %1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>Le fichier de paramètres %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2207,7 +2207,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Error: File does not exists!</source>
-        <translation>Erreur : le fichier n&apos;existe pas !</translation>
+        <translation>Erreur&#xa0;: le fichier n&apos;existe pas !</translation>
     </message>
     <message>
         <source>The output file must not be the template.</source>
@@ -2316,15 +2316,15 @@ d&apos;évaluation</translation>
     <name>TappiReport</name>
     <message>
         <source>Method:</source>
-        <translation>Méthode :</translation>
+        <translation>Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation>Opérateur :</translation>
+        <translation>Opérateur&#xa0;:</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation>Client :</translation>
+        <translation>Client&#xa0;:</translation>
     </message>
     <message>
         <source>Sample description</source>
@@ -2411,7 +2411,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Data file : %1 is corrupted. </source>
-        <translation>Fichier de données : %1 est endommagé. </translation>
+        <translation>Fichier de données&#xa0;: %1 est endommagé. </translation>
     </message>
     <message>
         <source>Please select another data file.</source>
@@ -2419,11 +2419,11 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Data file : %1 could not be saved. </source>
-        <translation>Fichier de données : %1 n&apos;a pas pu être enregistré. </translation>
+        <translation>Fichier de données&#xa0;: %1 n&apos;a pas pu être enregistré. </translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -2439,7 +2439,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>curve %1 of %2: %3</source>
-        <translation>courbe %1 sur %2 : %3</translation>
+        <translation>courbe %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>its records are damaged or shifted</source>
@@ -2553,7 +2553,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>...</source>
@@ -2643,14 +2643,14 @@ d&apos;évaluation</translation>
     <name>TfrmEN826</name>
     <message>
         <source>Automatic Settings</source>
-        <translation>Réglages automatiques</translation>
+        <translation>Paramètres automatiques</translation>
     </message>
 </context>
 <context>
     <name>TfrmLimitsInput</name>
     <message>
         <source>Scan limts</source>
-        <translation>Limites d&apos;analyse</translation>
+        <translation>Limites d&apos;évaluation</translation>
     </message>
     <message>
         <source>x1</source>
@@ -2681,7 +2681,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Report title:</source>
-        <translation>Titre du rapport :</translation>
+        <translation>Titre du rapport&#xa0;:</translation>
     </message>
     <message>
         <source>Report #</source>
@@ -2735,27 +2735,27 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Report title:</source>
-        <translation>Titre du rapport :</translation>
+        <translation>Titre du rapport&#xa0;:</translation>
     </message>
     <message>
         <source>Part Number:</source>
-        <translation>N° de pièce :</translation>
+        <translation>N° de pièce&#xa0;:</translation>
     </message>
     <message>
         <source>Order No:</source>
-        <translation>N° de commande :</translation>
+        <translation>N° de commande&#xa0;:</translation>
     </message>
     <message>
         <source>Tester:</source>
-        <translation>Opérateur :</translation>
+        <translation>Opérateur&#xa0;:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation>Méthode :</translation>
+        <translation>Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>Customer:</source>
-        <translation>Client :</translation>
+        <translation>Client&#xa0;:</translation>
     </message>
     <message>
         <source>Sample info</source>
@@ -2834,7 +2834,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Cross-section:</source>
-        <translation>Section :</translation>
+        <translation>Section&#xa0;:</translation>
     </message>
     <message>
         <source>please press &apos;ENTER&apos; to change value</source>
@@ -3021,11 +3021,11 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Force:</source>
-        <translation>Force :</translation>
+        <translation>Force&#xa0;:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation>Position :</translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3149,7 +3149,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>The connection to the machine on %1 was lost: the line was closed or hung up (cable pulled, machine switched off or port closed).</source>
-        <translation>La connexion à la machine sur %1 a été perdue : la ligne a été fermée ou coupée (câble débranché, machine éteinte ou port fermé).</translation>
+        <translation>La connexion à la machine sur %1 a été perdue&#xa0;: la ligne a été fermée ou coupée (câble débranché, machine éteinte ou port fermé).</translation>
     </message>
     <message>
         <source>The test was ended there; its curve &quot;%1&quot; keeps the %2 points received.</source>
@@ -3181,15 +3181,15 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Points:</source>
-        <translation>Points :</translation>
+        <translation>Points&#xa0;:</translation>
     </message>
     <message>
         <source>Cycle No:</source>
-        <translation>N° de cycle :</translation>
+        <translation>N° de cycle&#xa0;:</translation>
     </message>
     <message>
         <source>Time [s]</source>
@@ -3197,7 +3197,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation>Vitesse :</translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Max. = </source>
@@ -3243,11 +3243,11 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>%1: an entry cannot be read</source>
-        <translation>%1 : une entrée ne peut pas être lue</translation>
+        <translation>%1&#xa0;: une entrée ne peut pas être lue</translation>
     </message>
     <message>
         <source>%1: the entry %2 cannot be read</source>
-        <translation>%1 : l&apos;entrée %2 ne peut pas être lue</translation>
+        <translation>%1&#xa0;: l&apos;entrée %2 ne peut pas être lue</translation>
     </message>
     <message>
         <source>%1 has no first sheet</source>
@@ -3255,19 +3255,19 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>%1: the first sheet has no cells</source>
-        <translation>%1 : la première feuille n&apos;a pas de cellules</translation>
+        <translation>%1&#xa0;: la première feuille n&apos;a pas de cellules</translation>
     </message>
     <message>
         <source>%1: the rows of the first sheet are out of order or beyond row %2</source>
-        <translation>%1 : les lignes de la première feuille sont dans le désordre ou au-delà de la ligne %2</translation>
+        <translation>%1&#xa0;: les lignes de la première feuille sont dans le désordre ou au-delà de la ligne %2</translation>
     </message>
     <message>
         <source>%1: the cell reference %2 is not in its row or beyond XFD%3</source>
-        <translation>%1 : la référence de cellule %2 n&apos;est pas dans sa ligne ou est au-delà de XFD%3</translation>
+        <translation>%1&#xa0;: la référence de cellule %2 n&apos;est pas dans sa ligne ou est au-delà de XFD%3</translation>
     </message>
     <message>
         <source>%1: the cells of row %2 are out of order</source>
-        <translation>%1 : les cellules de la ligne %2 sont dans le désordre</translation>
+        <translation>%1&#xa0;: les cellules de la ligne %2 sont dans le désordre</translation>
     </message>
     <message>
         <source>Inserting %1 rows below row %2 would pass the sheet&apos;s last row %3</source>
@@ -3283,7 +3283,7 @@ d&apos;évaluation</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation>%1 ne peut pas être écrit : %2</translation>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>

@@ -10,7 +10,9 @@ the tree are never changed) and fails when, in any language:
     lang/*.ts once the text that replaced it is translated);
   - a translation drops or adds a placeholder (%1, %2, ...) of its source, or changes a unit,
     symbol or field in square brackets ("[N]", "[mm/min]", "[Page#]": a bracketed token without
-    blanks and without a word of four or more small letters, which would be prose to translate).
+    blanks and without a word of four or more small letters, which would be prose to translate);
+  - a translation uses a word the language's translations have set aside for another (one term
+    per concept: TERMS below), or, in French, a colon without a no-break space (U+00A0) before it.
 Prints per language the number of messages and how many translations differ from the English
 source. Exit status 0 when all is well.
 
@@ -33,6 +35,19 @@ LOST_TEXT = re.compile(r"cannot be called without context|lacks Q_OBJECT macro|D
 PLACEHOLDER = re.compile(r"%(\d+)")
 BRACKETED = re.compile(r"\[[^\]\s]*\]")
 PROSE = re.compile(r"[a-z]{4,}")
+# One term per concept, by the language of the file: words set aside and the term used instead.
+TERMS = {
+    "fr": [(re.compile(r"\banalyse\b", re.I), "évaluation"),
+           (re.compile(r"(?<!de )\bcourse\b", re.I), "déplacement (\"fin de course\" is the limit switch)"),
+           (re.compile(r"\bréglages?\b", re.I), "paramètre(s)"),
+           (re.compile(r"\bnotes?\b", re.I), "remarque(s)"),
+           (re.compile(r"\bsupport (souple|rigide)\b", re.I), "subjectile souple/rigide")],
+    "de": [(re.compile(r"\bnotiz(en)?\b", re.I), "Bemerkung(en)"),
+           (re.compile(r"\bpunktzahl\b", re.I), "Punkteanzahl"),
+           (re.compile(r"\b(flexibler|starrer) fügeteil\b", re.I), "Flexibles/Starres Fügeteil")],
+}
+# A French colon that ends a word is set apart by a no-break space.
+FRENCH_COLON = re.compile(r"(?<!\u00a0):(?=\s|$|%)")
 
 
 def kept_tokens(text):
@@ -55,11 +70,23 @@ def text_of(element):
     return "" if element is None else "".join(element.itertext())
 
 
+def wording_problems(language, text):
+    """The words of a translation set aside for another term, and French colons without their
+    no-break space."""
+    found = [f"uses \"{m.group(0)}\": write {term}"
+             for pattern, term in TERMS.get(language, []) for m in [pattern.search(text)] if m]
+    if language == "fr" and FRENCH_COLON.search(text):
+        found.append("a colon without a no-break space (U+00A0) before it")
+    return found
+
+
 def check_language(ts_path):
     """Answers (problems, message count, count of translations differing from the source)."""
     problems = []
     count = differing = 0
-    for context in ET.parse(ts_path).getroot().iter("context"):
+    root = ET.parse(ts_path).getroot()
+    language = root.get("language", "").split("_")[0]
+    for context in root.iter("context"):
         name = text_of(context.find("name"))
         for message in context.iter("message"):
             source = text_of(message.find("source"))
@@ -83,6 +110,8 @@ def check_language(ts_path):
                 problems.append(f"missing   {label}")
             elif kept_tokens(source) != kept_tokens(text):
                 problems.append(f"placeholders or bracketed units differ {label} -> {text!r}")
+            for problem in wording_problems(language, text):
+                problems.append(f"wording   {label} -> {text!r}: {problem}")
             if text and text != source:
                 differing += 1
     return problems, count, differing

@@ -2,6 +2,8 @@
 // German files beside files that are no language (damaged, cut short, empty, no code); and
 // Qt's own texts, which follow the language through Qt's installed catalogues.
 #include "app/Localizer.h"
+#include "app/TestDataFiles.h"
+#include "model/TLineSeriesEXT.h"
 #include "platform/widgets/WidgetPrompts.h"
 
 #include <QApplication>
@@ -182,3 +184,79 @@ INSTANTIATE_TEST_SUITE_P(Languages, QtCatalogue,
                          ::testing::Values(QtButtons{"DEU", "&Ja", "&Nein", "Abbrechen", "&R\u00fcckg\u00e4ngig"},
                                            QtButtons{"FRA", "&Oui", "&Non", "Annuler", "&Annuler"}),
                          [](const auto& info) { return std::string(info.param.code); });
+
+namespace {
+
+// A text of the program and what it reads in French and in German.
+struct Translated {
+    const char* context;
+    const char* source;
+    const char* french;
+    const char* german;
+};
+
+const Translated kListedTexts[] = {
+    // The steps of the end of a test, named when one fails.
+    {"TMainCommands", "The automatic save", "L'enregistrement automatique", "Das automatische Speichern"},
+    {"TMainCommands", "The return of the cross-head", "Le retour de la traverse", "Die R\u00fcckfahrt der Traverse"},
+    // Damaged test data files, .setx faults, the template report.
+    {"TestDataFiles", "curve %1 of %2: %3", "courbe %1 sur %2\u00a0: %3", "Kurve %1 von %2: %3"},
+    {"TestDataFiles", "its number of points (%1) is not valid", "son nombre de points (%1) n'est pas valide",
+     "ihre Punkteanzahl (%1) ist ung\u00fcltig"},
+    {"SetxFile", "%1 at byte %2", "%1 \u00e0 l'octet %2", "%1 bei Byte %2"},
+    {"SetxFile", "curve %1 is incomplete", "la courbe %1 est incompl\u00e8te", "Kurve %1 ist unvollst\u00e4ndig"},
+    {"XlsxTemplate", "The picture is no PNG", "L'image n'est pas au format PNG", "Das Bild ist kein PNG"},
+    // The snapshot's file types, the modulus report.
+    {"TMainCommands", "PNG image (*.png)", "Image PNG (*.png)", "PNG-Bild (*.png)"},
+    {"ModulusReportLayout", "REPORT", "RAPPORT", "BERICHT"},
+    {"ModulusReportLayout", "Name", "Nom", "Name"},
+    {"ModulusReportLayout", "Order No: ", "N\u00b0 de commande\u00a0: ", "Auftragsnr.: "},
+    // One word per thing.
+    {"TPeelTestForm", "1. - Flexible adherend  2. - Rigid adherend ",
+     "1. - Subjectile souple  2. - Subjectile rigide", "1. - Flexibles F\u00fcgeteil  2. - Starres F\u00fcgeteil"},
+    {"TForceRegTestForm", "Compression", "Compression", "Druckrichtung"},
+    {"THys1TestForm", "Compression", "Compression", "Druckrichtung"},
+    {"TTestWindowBase", "Notes:", "Remarques\u00a0:", "Bemerkungen:"},
+    {"TTensileTestForm", "Set Scan Limits", "D\u00e9finir les limites d'\u00e9valuation", "Auswertegrenzen setzen"},
+    {"TExtendedSeriesEditor", "Way [mm]", "D\u00e9placement [mm]", "Weg [mm]"},
+};
+
+}  // namespace
+
+// The build's language files hold the program's messages on files, reports and the end of a
+// test, in one word per thing, French colons kept on their line.
+TEST(LanguageFiles, HoldTheMessagesOfFilesReportsAndTheEndOfATest)
+{
+    Localizer localizer(kLangFolder);
+    for (const char* code : {"FRA", "DEU"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(localizer.SwitchTo(QLatin1String(code)));
+        const bool french = QLatin1String(code) == QLatin1String("FRA");
+        for (const Translated& t : kListedTexts)
+            EXPECT_EQ(QCoreApplication::translate(t.context, t.source), QString::fromUtf8(french ? t.french : t.german))
+                << t.context << ": " << t.source;
+    }
+    ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("EN")));
+}
+
+// A damaged file's message names the curve in the language of the moment.
+TEST(LanguageFiles, ADamagedFilesMessageNamesTheCurveInTheLanguage)
+{
+    const QString damaged = QStringLiteral(UTM_TEST_DATA_DIR "/damaged/");
+    Localizer localizer(kLangFolder);
+    const struct {
+        const char* code;
+        const char* set;
+        const char* setx;
+    } rows[] = {{"FRA", "courbe 2 sur 2\u00a0: ", "\u00e0 l'octet"},
+                {"DEU", "Kurve 2 von 2: ", "bei Byte"},
+                {"EN", "curve 2 of 2: ", "at byte"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        ASSERT_TRUE(localizer.SwitchTo(QLatin1String(row.code)));
+        const QString set = TestDataFiles::LoadFromFile(damaged + QStringLiteral("byte-lost-in-second-curve.set")).ErrorMessage;
+        EXPECT_TRUE(set.contains(QString::fromUtf8(row.set))) << set.toStdString();
+        const QString setx = TestDataFiles::LoadFromFile(damaged + QStringLiteral("series-start-tag-dropped.setx")).ErrorMessage;
+        EXPECT_TRUE(setx.contains(QString::fromUtf8(row.setx))) << setx.toStdString();
+    }
+}
