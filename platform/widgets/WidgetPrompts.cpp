@@ -36,6 +36,7 @@ PromptButton WidgetPrompts::ask(const QString& title, const QString& text, Promp
     for (const auto& b : kButtons)
         if (buttons & int(b.ours))
             box.addButton(b.qt);
+    const OpenScope open(*this);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& b : kButtons)
         if (b.qt == pressed)
@@ -46,12 +47,30 @@ PromptButton WidgetPrompts::ask(const QString& title, const QString& text, Promp
 void WidgetPrompts::inform(const QString& title, const QString& text, PromptIcon icon)
 {
     QMessageBox box(toIcon(icon), title, text, QMessageBox::Ok, FParent);
+    const OpenScope open(*this);
     box.exec();
+}
+
+void WidgetPrompts::notify(const QString& title, const QString& text, PromptIcon icon)
+{
+    if (!FNotice) {
+        FNotice = new QMessageBox(FParent);
+        FNotice->setAttribute(Qt::WA_DeleteOnClose);
+        FNotice->setStandardButtons(QMessageBox::Ok);
+    }
+    // A message box is modal unless told otherwise.
+    FNotice->setWindowModality(Qt::NonModal);
+    FNotice->setIcon(toIcon(icon));
+    FNotice->setWindowTitle(title);
+    FNotice->setText(text);
+    FNotice->show();
+    FNotice->raise();
 }
 
 bool WidgetPrompts::inputText(const QString& title, const QString& label, QString& value)
 {
     bool ok = false;
+    const OpenScope open(*this);
     const QString answer = QInputDialog::getText(FParent, title, label, QLineEdit::Normal, value, &ok);
     if (ok)
         value = answer;

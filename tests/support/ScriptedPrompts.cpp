@@ -1,12 +1,16 @@
 #include "ScriptedPrompts.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 PromptButton ScriptedPrompts::ask(const QString& title, const QString& text, PromptButtons buttons,
                                   PromptIcon)
 {
     questions.push_back({title, text});
+    const OpenScope open(*this);
+    mostOpenAtOnce = std::max(mostOpenAtOnce, OpenQuestions());
     if (onQuestion)
         onQuestion();
     if (FAnswers.empty()) {
@@ -21,6 +25,11 @@ PromptButton ScriptedPrompts::ask(const QString& title, const QString& text, Pro
 void ScriptedPrompts::inform(const QString& title, const QString& text, PromptIcon)
 {
     messages.push_back({title, text});
+}
+
+void ScriptedPrompts::notify(const QString& title, const QString& text, PromptIcon)
+{
+    messages.push_back({title, text, false});
 }
 
 bool ScriptedPrompts::inputText(const QString& title, const QString& label, QString& value)

@@ -13,6 +13,8 @@ public:
     struct Shown {
         QString title;
         QString text;
+        // Whether the message held its caller until OK (inform), or let it go on (notify).
+        bool waited = true;
     };
 
     void script(PromptButton answer) { FAnswers.push_back(answer); }
@@ -22,12 +24,16 @@ public:
                      PromptIcon icon = PromptIcon::Question) override;
     void inform(const QString& title, const QString& text,
                 PromptIcon icon = PromptIcon::Information) override;
+    void notify(const QString& title, const QString& text, PromptIcon icon = PromptIcon::Information) override;
     bool inputText(const QString& title, const QString& label, QString& value) override;
 
     std::vector<Shown> questions;
     std::vector<Shown> messages;
-    // Called as each question is asked, before it is answered (to see what had happened by then).
+    // Called as each question is asked, before it is answered (to see what had happened by then);
+    // the question counts as open meanwhile.
     std::function<void()> onQuestion;
+    // The most questions that were open at once (more than 1: one opened on top of another).
+    int mostOpenAtOnce = 0;
 
 private:
     std::deque<PromptButton> FAnswers;
