@@ -533,12 +533,25 @@ bool Tmain::FormCloseQuery()
         return true;
     // A running test is stopped before anything else: the machine must not go on pulling with
     // nobody listening, and its curve then counts among the unsaved ones asked about below.
-    if (FMachineLink->TestInProgress() && FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning) {
+    const auto running = [this] {
+        return FMachineLink->TestInProgress() && FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning;
+    };
+    if (running()) {
         if (!FPrompts->askYesNo(tr("Confirm"), tr("A test is running. Stop the test and close the program?")))
             return false;
-        stopRunningTest(true);
+        // The machine ran on while the question was open: a test that has ended meanwhile is
+        // not stopped again (its end, held back until the answer, is handled below).
+        if (running())
+            stopRunningTest(true);
     }
-    return FFileManager->UnsavedFoundDia();
+    // What waited for the question (the end of a test that ended meanwhile: the return
+    // question, the automatic save) comes before the question about unsaved curves.
+    FPrompts->RunWaiting();
+    if (!FFileManager->UnsavedFoundDia())
+        return false;
+    // The program closes: nothing that came up meanwhile is asked any more.
+    FPrompts->DropWaiting();
+    return true;
 }
 
 void Tmain::stopRunningTest(bool wait)
@@ -845,8 +858,12 @@ void Tmain::onEOT(TZPM_Machine* link)
     // the end of its test: it closes its data gate here.
     if (FMachineLink->MachineStatus() < 0 && !FLockTimer)
         FTestManager->UpdateTestSeq();
-    if (FCommands)
-        FCommands->onEOT(link);
+    // A question open now (the close question, a message) is answered first: the end of the
+    // test asks its own (the return) only after it.
+    FPrompts->AfterQuestions(this, [this, link] {
+        if (FCommands && !FLockTimer)
+            FCommands->onEOT(link);
+    });
 }
 
 void Tmain::swLang(const QString& code)

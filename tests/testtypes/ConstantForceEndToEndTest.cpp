@@ -3,6 +3,7 @@
 // sequences, and the machine receives the commands in order.
 #include "TestWindowHarness.h"
 
+#include "model/ResourceStrings.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TTestType.h"
 #include "testtypes/constantforce/TForceRegTestForm.h"
@@ -13,14 +14,39 @@
 
 namespace {
 
-bool connectAs(TestWindowHarness& h, TTestType type)
+// The machine plays the measured curve at `rate` records a second; askReturn: the return after
+// a test is asked.
+bool connectAs(TestWindowHarness& h, TTestType type, int rate = 5000, bool askReturn = false)
 {
     SimulatorOptions options;
     options.csvPath = testDataPath("tensile-s355/Zx1.csv");
-    options.rate = 5000;
+    options.rate = rate;
     auto keys = h.options();
     keys[QStringLiteral("TESTTYPE")] = QString::number(int(type));
+    if (askReturn)
+        keys[QStringLiteral("AHWRETURN")] = QStringLiteral("False");
     return !options.csvPath.isEmpty() && h.connect(options, keys);
+}
+
+// Load 50, displacement 10, hardness 5, 90 s, and a force limit the recorded curve never
+// reaches: approach and hold both play the whole curve.
+TForceRegTestForm* setUpHold(TestWindowHarness& h)
+{
+    auto* w = dynamic_cast<TForceRegTestForm*>(h.manager().Test());
+    if (!w)
+        return nullptr;
+    w->FIFl->setText("50");
+    w->FISP->setText("10");
+    w->eHardness->setValue(5);
+    w->FITime->setText("90");
+    w->eF0->setText("1000000");
+    w->eV0->setText("12.5");
+    return w;
+}
+
+qsizetype pollsReceived(const TestWindowHarness& h)
+{
+    return h.sim->simulator()->commandsReceived().count(QStringLiteral("S"));
 }
 
 } // namespace
@@ -29,15 +55,8 @@ TEST(ConstantForceEndToEnd, ApproachHoldAndStopRunFromTheTickWithOneCurveAndOneS
 {
     TestWindowHarness h;
     ASSERT_TRUE(connectAs(h, kConstantForceTest)) << qPrintable(h.sim ? h.sim->errorString() : QString());
-    auto* w = dynamic_cast<TForceRegTestForm*>(h.manager().Test());
+    TForceRegTestForm* w = setUpHold(h);
     ASSERT_NE(w, nullptr);
-    w->FIFl->setText("50");
-    w->FISP->setText("10");
-    w->eHardness->setValue(5);
-    w->FITime->setText("90");
-    // A force limit the recorded curve never reaches: both runs play the whole curve.
-    w->eF0->setText("1000000");
-    w->eV0->setText("12.5");
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, TestWindowHarness::LongWait));
 
     h.manager().StartTest();
@@ -59,6 +78,73 @@ TEST(ConstantForceEndToEnd, ApproachHoldAndStopRunFromTheTickWithOneCurveAndOneS
     EXPECT_TRUE(commandsInOrder(received, {"K0", "V12.5", "L300", "F1000000", "P0", "D1000", "R", "K1", "L10", "QH5",
                                            "Q50", "QT90", "R", "H"}))
         << qPrintable(received.join(' '));
+}
+
+// The return question at the end of the hold is asked outside the 20 ms tick: while it is open
+// the timers run on and the status polls keep leaving for the machine.
+TEST(ConstantForceEndToEnd, PollsLeaveForTheMachineWhileTheReturnQuestionIsOpen)
+{
+    TestWindowHarness h;
+    ASSERT_TRUE(connectAs(h, kConstantForceTest, 5000, true)) << qPrintable(h.sim ? h.sim->errorString() : QString());
+    TForceRegTestForm* w = setUpHold(h);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, TestWindowHarness::LongWait));
+    qsizetype pollsWhileOpen = -1;
+    h.prompts.onQuestion = [&] {
+        const qsizetype before = pollsReceived(h);
+        // Open as long as a user takes to read it: the event loop runs, as in a message box.
+        spinFor(800);
+        pollsWhileOpen = pollsReceived(h) - before;
+    };
+    h.prompts.script(PromptButton::No);
+
+    h.manager().StartTest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pollsWhileOpen >= 0; }, TestWindowHarness::LongWait));
+    ASSERT_EQ(h.prompts.questions.size(), 1u);
+    EXPECT_EQ(h.prompts.questions.front().text, rsReturnToStartPosition());
+    EXPECT_GE(pollsWhileOpen, 2);
+    EXPECT_EQ(w->TestStep(), TForceRegTestForm::StepIdle);
+    h.prompts.onQuestion = nullptr;
+}
+
+// Closing the program during the hold: after Yes the machine is stopped, and the question about
+// the unsaved curve and the return question come one after the other, never one on top of the
+// other (each question runs the event loop while open, as a message box does).
+TEST(ConstantForceEndToEnd, ClosingDuringTheHoldAsksOneQuestionAtATime)
+{
+    TestWindowHarness h;
+    ASSERT_TRUE(connectAs(h, kConstantForceTest, 500, true)) << qPrintable(h.sim ? h.sim->errorString() : QString());
+    TForceRegTestForm* w = setUpHold(h);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, TestWindowHarness::LongWait));
+    h.manager().StartTest();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return w->TestStep() == TForceRegTestForm::StepHolding && h.series().SeriesCount() == 1
+                && h.series().LastExtSeries()->PointsCount() > 20;
+        },
+        TestWindowHarness::LongWait));
+
+    h.prompts.onQuestion = [] { spinFor(300); };
+    h.prompts.script(PromptButton::Yes);     // stop the test and close
+    // The unsaved curve (Cancel: stay) and the return (No), in either order: neither answer is
+    // the other's yes.
+    h.prompts.script(PromptButton::Cancel);
+    h.prompts.script(PromptButton::No);
+    EXPECT_FALSE(h.window().close());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.prompts.questions.size() == 3; }, TestWindowHarness::LongWait));
+    spinFor(300);
+    h.prompts.onQuestion = nullptr;
+    EXPECT_EQ(h.prompts.questions.size(), 3u);
+    EXPECT_EQ(h.prompts.mostOpenAtOnce, 1);
+    EXPECT_EQ(h.prompts.questions.front().text, QStringLiteral("A test is running. Stop the test and close the program?"));
+    // The return and the unsaved curve, in whichever order the stop's way to the machine gives.
+    int returns = 0;
+    for (const auto& question : h.prompts.questions)
+        returns += question.text == rsReturnToStartPosition() ? 1 : 0;
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(w->TestStep(), TForceRegTestForm::StepIdle);
+    EXPECT_EQ(h.series().SeriesCount(), 1);
 }
 
 TEST(HysteresisEndToEnd, TheCyclicRunReachesTheMachineAndLeavesOneCurveWithTheGateClosed)

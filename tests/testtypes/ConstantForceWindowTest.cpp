@@ -50,6 +50,7 @@ protected:
         while (!link.PriorityQueue().empty())
             link.sync();
         window->UpdateTestSeq();
+        betweenTicks();
         return queued();
     }
 };

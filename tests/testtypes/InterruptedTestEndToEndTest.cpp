@@ -8,6 +8,7 @@
 #include "app/QuitSignals.h"
 #include "app/Tmain.h"
 #include "machine/IPortChooser.h"
+#include "model/ResourceStrings.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TTestPoint.h"
 #include "model/UnitCaptions.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <utility>
 
 namespace {
 
@@ -187,6 +189,44 @@ TEST_F(InterruptedTest, ClosingDuringATestStopsTheMachineFirstAndKeepsTheCurve)
     prompts.script(PromptButton::Ok);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(prompts.questions.size(), 4u);
+}
+
+// The machine ends the test by itself while the close question is open: Yes then stops nothing
+// (no "H$" to an idle machine), and the end of that test, held back until the answer, asks its
+// return question before the question about the unsaved curve, one question at a time.
+TEST_F(InterruptedTest, ATestEndingWhileTheCloseQuestionIsOpenIsNotStoppedAgain)
+{
+    SimulatorOptions options;
+    options.rate = 500;
+    ASSERT_TRUE(begin(options));
+    link().setAutoreturn(false);  // the end of the test asks the return
+    ASSERT_TRUE(startAndWaitForPoints(10));
+
+    bool closeQuestion = true;
+    prompts.onQuestion = [&] {
+        if (!std::exchange(closeQuestion, false))
+            return;
+        // The machine runs its test to the end meanwhile; the event loop runs, as in a box.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sim->testsEnded() == 1 && !link().TestInProgress(); },
+                                    TestWindowHarness::LongWait));
+        spinFor(300);
+    };
+    prompts.script(PromptButton::Yes);     // stop the test and close
+    prompts.script(PromptButton::No);      // the return
+    prompts.script(PromptButton::Cancel);  // the unsaved curve: stay
+    EXPECT_FALSE(window->close());
+    spinFor(300);
+    prompts.onQuestion = nullptr;
+
+    ASSERT_EQ(prompts.questions.size(), 3u);
+    EXPECT_EQ(prompts.questions[0].text, QStringLiteral("A test is running. Stop the test and close the program?"));
+    EXPECT_EQ(prompts.questions[1].text, rsReturnToStartPosition());
+    EXPECT_EQ(prompts.mostOpenAtOnce, 1);
+    EXPECT_FALSE(machineGot(QStringLiteral("H")));
+    EXPECT_FALSE(machineGot(QStringLiteral("E")));  // No to the return
+    // The end of the test was handled once: its curve saved automatically.
+    EXPECT_EQ(saved().size(), 1) << saved().join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(window->SeriesManager()->SeriesCount(), 1);
 }
 
 TEST_F(InterruptedTest, ATerminationSignalStopsTheTestAndSavesTheCurveWithoutQuestions)

@@ -15,6 +15,7 @@
 #include "testtypes/common/TTestWindowBase.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,9 +91,13 @@ public:
         link.sync();
         const std::size_t before = link.PriorityQueue().size();
         window->UpdateTestSeq();
+        betweenTicks();
         const auto& queue = link.PriorityQueue();
         return {queue.begin() + std::ptrdiff_t(std::min(before, queue.size())), queue.end()};
     }
+    // The event loop between two ticks, as far as the window goes: what it runs from there (the
+    // constant-force window's return question).
+    void betweenTicks() { QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall); }
     // Ticks until the queues are written out (at most a bound, so a test never hangs).
     void drain(int maxTicks = 200)
     {

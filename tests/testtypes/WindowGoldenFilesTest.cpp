@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -148,11 +149,15 @@ struct Bench {
         ResetUnitCaptions();
     }
 
-    // The main window's 20 ms tick: one queued command written, then one step of the window.
+    // The main window's 20 ms tick: one queued command written, then one step of the window;
+    // then the event loop between two ticks, as far as the window goes (a return question is
+    // asked from there).
     void tick()
     {
         link.sync();
         test->UpdateTestSeq();
+        if (window)
+            QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
     }
     // Ticks until the queues are written out and a few ticks more have queued nothing (the
     // window's steps that follow a sent command); bounded, so a test never hangs.

@@ -202,9 +202,24 @@ std::vector<TestRun::Step> TForceRegTestForm::StopSteps()
         FTestStep = StepIdle;
         FUnLock = false;
         // Asked only now: the stop has reached the machine.
-        if (FMachine)
-            FMachine->returnTo0();
+        returnToStart();
     })};
+}
+
+void TForceRegTestForm::returnToStart()
+{
+    // The return question is asked from the event loop, not inside the 20 ms tick this step
+    // runs in: a question open there would hold that timer, and with it every command and poll
+    // to the machine, until it is answered. It also waits for a question already open.
+    const auto back = [this] {
+        // A new start that came first has the machine now.
+        if (FMachine && FTestStep == StepIdle && !FRun.busy())
+            FMachine->returnTo0();
+    };
+    if (Context().Messages)
+        Context().Messages->FromEventLoop(this, back);
+    else
+        QMetaObject::invokeMethod(this, back, Qt::QueuedConnection);
 }
 
 void TForceRegTestForm::StopTest()

@@ -67,6 +67,8 @@ protected:
 private:
     void sendApproach();
     void sendHold(bool afterApproach);
+    // The jog speed and the return of the cross-head (with its question), outside the tick.
+    void returnToStart();
     // Sign of the set-points: -1 while "Compression" is checked.
     double SignFactor() const;
     // The "invert" boxes follow the direction: a compression hold is drawn rising.
