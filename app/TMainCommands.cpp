@@ -62,10 +62,12 @@ bool TMainCommands::refuseWhileRunning(const QString& what)
 {
     if (!testRunning())
         return false;
-    FPrompts.inform(rsWarning(), what + QLatin1Char(' ')
-                                     + Tr::tr("is not possible while a test is running. "
-                                          "Stop the test first."),
-                    PromptIcon::Warning);
+    const QString text =
+        what + QLatin1Char(' ') + Tr::tr("is not possible while a test is running. Stop the test first.");
+    // Said without a modal loop: a box that waited for its OK would keep Stop from the user.
+    if (ShowStatusMessage)
+        ShowStatusMessage(text);
+    FPrompts.notify(rsWarning(), text, PromptIcon::Warning);
     return true;
 }
 

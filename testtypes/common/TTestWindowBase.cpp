@@ -617,7 +617,11 @@ void TTestWindowBase::numberRefused(const QString& why)
 void TTestWindowBase::ReportRefusal(const QString& field, const QString& why)
 {
     const QString text = tr("%1: %2. Nothing was sent or started with it.").arg(field, why);
-    if (FContext.Messages)
+    // During a test the message must not wait for its OK: a modal box would keep Stop from the
+    // user (a refusal on leaving the edit comes up as Stop is clicked).
+    if (FContext.Messages && TestActive())
+        FContext.Messages->notify(tr("Error"), text, PromptIcon::Error);
+    else if (FContext.Messages)
         FContext.Messages->inform(tr("Error"), text, PromptIcon::Error);
     else
         qWarning().noquote() << text;
