@@ -26,10 +26,12 @@
 #include "reports/PrintedReportLayout.h"
 #include "reports/TfrmReport.h"
 #include "model/TLineSeriesEXT.h"
+#include "platform/IniFile.h"
 #include "ui_Tmain.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -210,13 +212,55 @@ TEST_P(ProgramInALanguage, TheAboutBoxSwitchTranslatesTheOpenWindowsAndReloadsTh
     EXPECT_EQ(items(w->CBLeft), language.left);
     EXPECT_EQ(items(w->CBBottom), language.bottom);
 
-    // And back: English texts, the English file (none here: its defaults).
+    // And back: English texts. English has no settings file here: the window keeps what it
+    // shows.
     EXPECT_TRUE(localizer.SwitchTo(QStringLiteral("EN")));
     deliverLanguageChange();
     EXPECT_EQ(ui.actionStop->text(), QStringLiteral("Stop"));
     EXPECT_EQ(w->GroupBox2->title(), QStringLiteral("Project"));
+    EXPECT_EQ(items(w->CBLeft), language.left);
+    EXPECT_EQ(w->FISpeed->text(), QStringLiteral("7"));
+}
+
+// A language without a settings file of the window: the set-points and project the user
+// gave stay (a force limit must not fall back to a default the next test stops at), and the
+// next save writes them to that language's file; switching back to a language that has a file
+// reads it.
+TEST_P(ProgramInALanguage, ASwitchToALanguageWithoutItsSettingsFileKeepsTheSetPoints)
+{
+    const QString code = QString::fromLatin1(GetParam().code);
+    writeSettings(QStringLiteral("EN"), QStringLiteral("7"));
+    start();
+    TTensileTestForm* w = tensile();
+    ASSERT_EQ(w->FISpeed->text(), QStringLiteral("7"));
+    w->FIFl->setText(QStringLiteral("5000"));
+    w->FIWay->setText(QStringLiteral("120"));
+    w->EPartNo->setText(QStringLiteral("S355 batch 4"));
+    const QStringList left = items(w->CBLeft);
+
+    ASSERT_TRUE(localizer.SwitchTo(code));
+    deliverLanguageChange();
+    EXPECT_EQ(window().TestManager()->Lang(), code);
+    EXPECT_FALSE(QFileInfo::exists(w->DefaultSettingsFile()));
+    EXPECT_EQ(w->FIFl->text(), QStringLiteral("5000"));
+    EXPECT_EQ(w->FIWay->text(), QStringLiteral("120"));
+    EXPECT_EQ(w->FISpeed->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->EPartNo->text(), QStringLiteral("S355 batch 4"));
+    EXPECT_EQ(items(w->CBLeft), left);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    w->SaveSettings(QString());
+    const IniFile saved(w->DefaultSettingsFile());
+    EXPECT_EQ(saved.ReadString(QStringLiteral("TEST"), QStringLiteral("FORCE"), QString()), QStringLiteral("5000"));
+    EXPECT_EQ(saved.ReadString(QStringLiteral("PROJECT"), QStringLiteral("PART"), QString()),
+              QStringLiteral("S355 batch 4"));
+
+    // English has its file: the reload stands.
+    ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("EN")));
+    deliverLanguageChange();
+    EXPECT_EQ(w->FISpeed->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->FIFl->text(), QStringLiteral("100"));
     EXPECT_EQ(items(w->CBLeft), kEnglish.left);
-    EXPECT_EQ(w->FISpeed->text(), QStringLiteral("100"));
 }
 
 // The stored language is the one the program starts in; one whose file is gone gives English
@@ -467,6 +511,14 @@ TEST(LanguageSwitchDuringATest, ChangesTextsOnlyAndReloadsAfterTheTest)
     Localizer localizer(kLangFolder);
     TestWindowHarness h;
     h.localizer = &localizer;
+    // The German settings file of the tensile window: a speed of its own, no axis lists.
+    const QString settings = h.folder.path() + QStringLiteral("/settings");
+    ASSERT_TRUE(QDir().mkpath(settings));
+    {
+        QFile file(settings + QStringLiteral("/Tensile TestDEU.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[TEST]\r\nSPEED=7\r\n");
+    }
     SimulatorOptions options;
     options.syntheticRecords = 200000;  // far longer than the test runs here
     options.rate = 1000;
@@ -499,9 +551,11 @@ TEST(LanguageSwitchDuringATest, ChangesTextsOnlyAndReloadsAfterTheTest)
 
     h.window().ui()->actionStop->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TestActive(); }, TestWindowHarness::LongWait));
-    // The German file (none: its defaults) once the test is over; the curve stays.
+    // The German file once the test is over (its axis lists the German defaults); the curve
+    // stays.
     EXPECT_TRUE(QTest::qWaitFor([&] { return items(w->CBLeft) == QStringList{"Kraft [N]", " Spannung [N/mm2]"}; },
                                 TestWindowHarness::LongWait));
+    EXPECT_EQ(w->FISpeed->text(), QStringLiteral("7"));
     EXPECT_EQ(h.series().SeriesCount(), 1);
     EXPECT_GT(h.series().LastExtSeries()->PointsCount(), points);
 }

@@ -729,6 +729,11 @@ void TTestWindowBase::Reload()
         return;
     }
     FReloadPending = false;
+    // A language without a settings file of its own keeps what the window shows: its defaults
+    // would replace the user's set-points (a force limit of 50 000 N falling to 100 N). The next
+    // save writes them to that language's file.
+    if (!QFileInfo::exists(DefaultSettingsFile()))
+        return;
     LoadSettings(QString());
 }
 

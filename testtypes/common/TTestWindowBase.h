@@ -152,7 +152,9 @@ public:
     QString GetProfileName() override;
     QString GetParametersString() override;
     QString getStatsString(TLineSeriesEXT* series, QString& text) override;
-    // Reads the settings file of the current language; during a test, once the test is over.
+    // Reads the settings file of the current language; during a test, once the test is over. A
+    // language without a file of its own keeps what the window shows (its next save writes it
+    // there).
     void Reload() override;
     bool SampleSizeFormat(int& precision, QString& unit) override;
 
