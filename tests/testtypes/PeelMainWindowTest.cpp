@@ -14,12 +14,14 @@
 #include "support/PreviewCloser.h"
 #include "testtypes/peel/TPeelTestForm.h"
 #include "testtypes/peel/TfrmPeelReport1.h"
+#include "ui_Tmain.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -28,9 +30,9 @@ class PeelMainWindow : public MainWindowFixture {
 protected:
     ~PeelMainWindow() override { window.reset(); }
 
-    void buildWithPeel()
+    void buildWithPeel(TTestType type = kPeelingTest)
     {
-        writeOptions(QJsonObject{{"COM", "/dev/fake0"}, {"TESTTYPE", QString::number(int(kPeelingTest))},
+        writeOptions(QJsonObject{{"COM", "/dev/fake0"}, {"TESTTYPE", QString::number(int(type))},
                                  {"AUTOSAVE", "False"}, {"PROMPT", "False"}, {"PathINI", folder.path()}});
         Tmain::Dependencies deps = dependencies();
         deps.testWindowFactory = nullptr;  // the program's own windows
@@ -120,4 +122,22 @@ TEST_F(PeelMainWindow, APrintAsksTheTitleInItsDialogAndShowsThePreview)
     EXPECT_EQ(w->ReportTitle(), QStringLiteral("Report 42"));
     EXPECT_EQ(statusInDialog, TZPM_Machine::StatusBusy);
     EXPECT_EQ(link().MachineStatus(), TZPM_Machine::StatusIdle);
+}
+
+// Stop pressed while the start waits out its settle pause (300 ms in the program): the
+// machine never starts, and no empty curve is left to be saved with the next test.
+TEST_F(PeelMainWindow, AStopDuringTheSettlePauseLeavesNoCurve)
+{
+    buildWithPeel(kISO4674);
+    TPeelTestForm* w = live();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(link().MachineStatus(), TZPM_Machine::StatusIdle);
+    window->ui()->actionStart->trigger();
+    ASSERT_TRUE(w->TestActive());
+    window->ui()->actionStop->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return written->contains("H$") && !w->TestActive(); }, 5000));
+    (void)QTest::qWaitFor([] { return false; }, 500);  // past the pause
+    EXPECT_FALSE(written->contains("R$"));
+    EXPECT_EQ(series().SeriesCount(), 0);
+    EXPECT_TRUE(window->FileManager()->CountUnsaved());
 }

@@ -418,3 +418,61 @@ TEST_F(PeelWindow, MachineEditsUnderPeelNamesAndABreakingForceOf0IsTaken)
     EXPECT_FALSE(port->written.contains("K0$"));
     EXPECT_TRUE(written("D0$") || written("D0.0000$")) << port->written.join(' ').constData();
 }
+
+// A stop while the start waits out its settle pause cancels the start: the machine never runs
+// and no curve of no points is left to be saved with the next test; the next start makes its
+// one curve.
+TEST(PeelAndTearWindows, AStopDuringTheSettlePauseLeavesNoCurve)
+{
+    for (TTestType type : {kPeelingTest, kISO4674}) {
+        SCOPED_TRACE(int(type));
+        WindowFixture<TPeelTestForm> f(type);
+        f.window->setPauseMs(60000);
+        f.window->StartTest();
+        f.drain();
+        ASSERT_TRUE(f.window->TestActive());
+        EXPECT_EQ(f.series.SeriesCount(), 0);
+        f.window->StopTest();
+        f.drain();
+        for (int i = 0; i < 5; ++i)
+            f.tick();
+        EXPECT_TRUE(f.written("H$"));
+        EXPECT_FALSE(f.written("R$"));
+        EXPECT_FALSE(f.window->TestActive());
+        EXPECT_EQ(f.series.SeriesCount(), 0);
+
+        f.window->setPauseMs(0);
+        f.window->StartTest();
+        f.drain();
+        EXPECT_TRUE(f.written("R$"));
+        ASSERT_EQ(f.series.SeriesCount(), 1);
+        EXPECT_TRUE(f.series.LastExtSeries()->SeriesName().endsWith(QStringLiteral("(1)")));
+    }
+}
+
+// The way and the force limit are magnitudes: "-50" is refused where it is typed and at
+// Update and Start, with the field named, and never sent.
+TEST(PeelAndTearWindows, ANegativeWayOrForceLimitIsRefusedWithTheFieldNamed)
+{
+    for (TTestType type : {kPeelingTest, kISO4674}) {
+        WindowFixture<TPeelTestForm> f(type);
+        for (NumberEdit* edit : {f.window->FIWay, f.window->FIFl}) {
+            SCOPED_TRACE(testing::Message() << int(type) << " " << edit->objectName().toStdString());
+            const QString before = edit->text();
+            const QString message = f.type(edit, QStringLiteral("-50"));
+            EXPECT_TRUE(message.contains(edit->Label()->text())) << message.toStdString();
+            EXPECT_EQ(edit->text(), before);
+
+            edit->setText(QStringLiteral("-50"));
+            f.window->BSendClick();
+            EXPECT_EQ(edit->text(), before);
+            edit->setText(QStringLiteral("-50"));
+            f.window->StartTest();
+            f.drain();
+            EXPECT_EQ(f.series.SeriesCount(), 0);
+            EXPECT_TRUE(f.prompts.messages.back().text.contains(edit->Label()->text()));
+            for (const QByteArray& sent : f.port->written)
+                EXPECT_FALSE(sent.contains("-50")) << sent.constData();
+        }
+    }
+}

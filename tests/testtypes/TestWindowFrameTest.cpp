@@ -152,13 +152,16 @@ TEST_F(Frame, OwnCheckFirstSetPointsWithoutTheModeAndASettlePauseOnTheTick)
     w->setPauseMs(40);
     w->StartTest();
     EXPECT_EQ(queued(), (std::vector<QByteArray>{"J300$", "V100$", "L15$", "F100$", "P0$", "D10$"}));  // no "K0$"
-    EXPECT_EQ(series.SeriesCount(), 1);
-    EXPECT_FALSE(w->DataGateOpen());  // the machine starts after the pause, on a tick
+    // The machine starts after the pause, on a tick, and the curve is made then: a stop in
+    // the pause leaves none.
+    EXPECT_EQ(series.SeriesCount(), 0);
+    EXPECT_FALSE(w->DataGateOpen());
     EXPECT_TRUE(w->TestActive());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         w->UpdateTestSeq();
         return w->DataGateOpen();
     }, 5000));
+    EXPECT_EQ(series.SeriesCount(), 1);
     const std::vector<QByteArray> all = queued();
     EXPECT_EQ(std::vector<QByteArray>(all.end() - 3, all.end()), (std::vector<QByteArray>{"K0$", "R$", "R$"}));
 }

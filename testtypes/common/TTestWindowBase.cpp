@@ -535,13 +535,17 @@ void TTestWindowBase::StartTest()
 std::vector<TestRun::Step> TTestWindowBase::StartSteps()
 {
     std::vector<TestRun::Step> steps;
+    // With a settle pause the curve is made after it: a stop during the pause leaves none.
     steps.push_back(TestRun::once([this] {
         SendParameters();
-        CreateSeries();
+        if (!FFrame.SettlePause)
+            CreateSeries();
     }));
     if (FFrame.SettlePause)
         steps.push_back(TestRun::pause(FPauseMs));
     steps.push_back(TestRun::once([this] {
+        if (FFrame.SettlePause)
+            CreateSeries();
         FUnLock = true;
         FRun.constantForceMode(false);
         StartMachineRun();

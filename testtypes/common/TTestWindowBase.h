@@ -53,7 +53,8 @@ struct TestWindowFrame {
     // SendParameters queues the constant-force mode off ("K0$") before the set-points; a
     // window whose start sends it at a step of its own leaves it out.
     bool ParametersSetModeOff = true;
-    // A pause (PauseMs) between the new curve and the machine's start, run on the tick.
+    // A pause (PauseMs) after the set-points, run on the tick; the new curve is made once it
+    // is over, right before the machine's start.
     bool SettlePause = false;
     // "Read Breaking Force" takes an answer of 0 as well.
     bool AcceptZeroAutodelta = false;
@@ -259,7 +260,7 @@ protected:
     virtual QString DefaultBottomList(const QString& lang) const;
     // The window's start check (with its own message, if any): the sample has an area.
     virtual bool CheckSample() const;
-    // The steps of a start. The frame's: SendParameters, CreateSeries, the settle pause, data
+    // The steps of a start. The frame's: SendParameters, the settle pause, CreateSeries, data
     // gate open, constant-force mode off, StartMachineRun.
     virtual std::vector<TestRun::Step> StartSteps();
     // Starts the machine's run of a test (the frame's: "R$").

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -170,6 +171,9 @@ void TPeelTestForm::buildControls()
     delete own;
 
     FIDelta->setRange(0, kMaxEdit);
+    // Limits of a pull: a negative one would never be reached.
+    for (NumberEdit* limit : {FIWay, FIFl})
+        limit->setRange(0, std::numeric_limits<double>::max());
 
     CBLeft->clear();
     CBLeft->addItems({QStringLiteral("Load [N]"), QStringLiteral("Load [kg]"), QStringLiteral("Load [g]"),
@@ -435,12 +439,13 @@ bool TPeelTestForm::CheckSample() const
 
 std::vector<TestRun::Step> TPeelTestForm::StartSteps()
 {
+    // The curve is made after the settle pause: a stop during the pause leaves none behind.
     return {TestRun::once([this] {
                 SendParameters();
                 FRun.constantForceMode(false);
-                CreateSeries();
             }),
             TestRun::pause(PauseMs()), TestRun::once([this] {
+                CreateSeries();
                 FUnLock = true;
                 StartMachineRun();
             })};
