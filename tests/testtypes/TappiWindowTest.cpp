@@ -113,6 +113,27 @@ TEST_F(TappiWindow, SlopeWindowAndSizesAsTheCalculatorTakesThem)
     }
 }
 
+// Under imperial units the sample shows inches, but the lines and the report print the
+// millimetres their "[mm]" and "|mm|" labels name, also for a curve recorded in inches.
+TEST_F(TappiWindow, WidthAndLengthAreMillimetresUnderImperialUnits)
+{
+    link.decode("U0");
+    ASSERT_TRUE(link.EnglishUnits());
+    ASSERT_NEAR(window->TestSample()->Width(), 15 / 25.4, 1e-3);
+    window->StartTest();
+    drain();
+    ASSERT_EQ(series.SeriesCount(), 1);
+    TLineSeriesEXT& curve = *series.LastExtSeries();
+    ASSERT_TRUE(curve.EnglishUnits());
+    ASSERT_TRUE(curve.InfoCenter()->Sample()->EnglishUnits());
+    EXPECT_TRUE(stats(curve).startsWith("W=    15.0 [mm]\rL=   100.0 [mm]\r")) << stats(curve).toStdString();
+    ReportDocument doc;
+    ASSERT_TRUE(window->PrepareReport(doc));
+    EXPECT_EQ(doc.textsOf("SWidth"), QStringList{"15"});
+    EXPECT_EQ(doc.textsOf("SLength"), QStringList{"100"});
+    EXPECT_EQ(doc.textsOf("LSWidth"), QStringList{"Width |mm|"});
+}
+
 // EMOD/X1 and X2 hold the slope window, right after the TEST section; a text that is no
 // number reads as the default.
 TEST_F(TappiWindow, SlopeWindowInTheSettingsFile)

@@ -118,7 +118,9 @@ QString TTappiT494TestForm::getStatsString(TLineSeriesEXT* series, QString& text
     text.clear();
     calculate(*series);
     const TTappiT494Clc& tappi = *series->TappiT594();
-    const QStringList lines{line("W=", FTestSample->Width(), "[mm]"),  line("L=", FTestSample->Length(), "[mm]"),
+    // Millimetres under their "[mm]", also while the machine works in inches.
+    const QStringList lines{line("W=", FTestSample->MetricWidth(), "[mm]"),
+                            line("L=", FTestSample->MetricLength(), "[mm]"),
                             line("A=", tappi.A(), "[J]"),              line("T.E.A.=", tappi.TEA(), "[J/m2]"),
                             line("St=", tappi.St(), "[kN/m]"),         line("dF=", tappi.St_df(), "[N]"),
                             line("dL=", tappi.St_dL(), "[mm]")};
@@ -141,8 +143,8 @@ bool TTappiT494TestForm::PrepareReport(ReportDocument& doc, const QDateTime& now
         FlocalStats->addParamValue(QStringLiteral("A"), tappi.A());
         FlocalStats->addParamValue(QStringLiteral("TEA"), tappi.TEA());
         FlocalStats->addParamValue(QStringLiteral("St"), tappi.St());
-        FlocalStats->addParamValue(QStringLiteral("W"), sample ? sample->Width() : 0.0);
-        FlocalStats->addParamValue(QStringLiteral("L"), sample ? sample->Length() : 0.0);
+        FlocalStats->addParamValue(QStringLiteral("W"), sample ? sample->MetricWidth() : 0.0);
+        FlocalStats->addParamValue(QStringLiteral("L"), sample ? sample->MetricLength() : 0.0);
     }
     // The layout's own logo unless the user's logo file can be read.
     FReport->layout().setPicture(WindowReport::kLogoPicture, TappiReport::defaultLogo());
@@ -165,7 +167,8 @@ QVariant TTappiT494TestForm::sampleValue(const QString& field) const
         const TSample* sample = first ? first->InfoCenter()->Sample() : nullptr;
         if (!sample)
             return QVariant();
-        return field == QLatin1String("SWidth") ? sample->Width() : sample->Length();
+        // The layout prints them under "|mm|": a curve recorded in inches gives millimetres too.
+        return field == QLatin1String("SWidth") ? sample->MetricWidth() : sample->MetricLength();
     }
     const std::pair<const char*, const QLineEdit*> texts[] = {{"SX1", eX1},         {"SX2", eX2},
                                                               {"OrderNo", EOrderNo}, {"Method", EMethod},
