@@ -2,8 +2,11 @@
 
 #include "app/TSoftwareOptions.h"
 #include "app/TestTypeTable.h"
+#include "model/TInfoCenter.h"
+#include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/TZTestingSettings.h"
+#include "model/Units.h"
 #include "platform/ChartView.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportPicture.h"
@@ -91,17 +94,22 @@ void WindowReport::showStandardPreview(const ReportDocument& doc, QWidget* paren
     showReportPreview(doc, standardReportExports(), parent, saving);
 }
 
-QVariant testingSettingsReportValue(const TZTestingSettings& settings, const QString& field)
+QVariant testingSettingsReportValue(const TLineSeriesEXT& curve, const QString& field)
 {
+    const TZTestingSettings& settings = *curve.InfoCenter()->TestingSettings();
+    // The curve keeps the set-points as the edits showed them; the labels name mm and N.
+    const bool imperial = curve.EnglishUnits();
+    const double length = imperial ? units::MillimetresPerInch : 1.0;
+    const double force = imperial ? units::NewtonsPerPoundForce : 1.0;
     if (field == QLatin1String("Speed"))
-        return settings.Speed();
+        return settings.Speed() * length;
     if (field == QLatin1String("Distance"))
-        return settings.PosLimit();
+        return settings.PosLimit() * length;
     if (field == QLatin1String("PreLoad"))
-        return settings.PreLoad();
+        return settings.PreLoad() * force;
     if (field == QLatin1String("MaxLoad"))
-        return settings.Flimit();
+        return settings.Flimit() * force;
     if (field == QLatin1String("Delta"))
-        return settings.Delta();
+        return settings.Delta() * force;
     return QVariant();
 }

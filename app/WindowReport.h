@@ -13,14 +13,15 @@
 
 class ChartView;
 class QWidget;
+class TLineSeriesEXT;
 class TSeriesManagerExt;
-class TZTestingSettings;
 struct TestWindowServices;
 
 // The fields of the printed reports' "ZSettings" data set from a curve's testing settings:
-// Speed, Distance (the travel limit), PreLoad, MaxLoad (the force limit) and Delta; none for
-// another field.
-QVariant testingSettingsReportValue(const TZTestingSettings& settings, const QString& field);
+// Speed (mm/min), Distance (the travel limit, mm), PreLoad, MaxLoad (the force limit) and
+// Delta (N); none for another field. A curve recorded in imperial units keeps the edits'
+// inches and pounds-force there: they are converted by its English-units flag.
+QVariant testingSettingsReportValue(const TLineSeriesEXT& curve, const QString& field);
 
 // The printing of a window that keeps a report layout of its own (and of the shared report
 // configuration window): the user's logo and the main chart go into the layout's pictures, the

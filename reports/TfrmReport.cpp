@@ -458,7 +458,7 @@ void TfrmReport::setDataSets()
                            const TLineSeriesEXT* first = tickedCurve(0);
                            if (!first)
                                return QVariant();
-                           return testingSettingsReportValue(*first->InfoCenter()->TestingSettings(), field);
+                           return testingSettingsReportValue(*first, field);
                        }});
 
     // The curve's colour for its own values.

@@ -86,6 +86,37 @@ TEST_F(FrictionReport, OneCurveEvenUntickedGivesTheSingleCurveReport)
     EXPECT_EQ(texts("LabelSWeigth"), QStringList{"Sled Wiegth |g|"});
 }
 
+// Under imperial units a new curve keeps the set-points as the edits showed them (in./min,
+// in.), and so do its files; the report prints every value in the unit its label names.
+TEST_F(FrictionReport, ACurveRecordedInInchesPrintsMillimetresUnderItsLabels)
+{
+    link.decode("U0");
+    ASSERT_TRUE(link.EnglishUnits());
+    window->FISpeed->setText("4");
+    window->FIWay->setText("0.5");
+    window->FIX1->setText("5");
+    window->FIX2->setText("20");
+    window->StartTest();
+    ASSERT_EQ(series.SeriesCount(), 1);
+    const TZTestingSettings& stored = *series.LastExtSeries()->InfoCenter()->TestingSettings();
+    EXPECT_DOUBLE_EQ(stored.Speed(), 4);
+    EXPECT_DOUBLE_EQ(stored.PosLimit(), 0.5);
+    window->PrintReport();
+    ASSERT_TRUE(shown.has_value());
+    struct Printed {
+        const char* field;
+        const char* label;
+        const char* value;
+    };
+    for (const Printed& p : {Printed{"Speed", "Speed |mm/min|", "101.6"}, Printed{"Distance", "Distance |mm|", "12.7"},
+                             Printed{"SLength", "Length  |mm|", "63"}, Printed{"SX1", "Start scan X1 |mm|", "5"},
+                             Printed{"SX2", "End scan X2 |mm|", "25"}}) {
+        SCOPED_TRACE(p.field);
+        EXPECT_EQ(texts((QByteArray("Label") + p.field).constData()), QStringList{QString::fromUtf8(p.label)});
+        EXPECT_EQ(texts(p.field), QStringList{QString::fromLatin1(p.value)});
+    }
+}
+
 TEST_F(FrictionReport, TwoTickedCurvesGiveARowEachAndTheStatisticsOfTheCoefficients)
 {
     TLineSeriesEXT* first = add(frictionFlatCurve("C1", 0.4, 4));

@@ -132,7 +132,7 @@ QVariant settingsValue(const TLineSeriesEXT& curve, const QString& field)
     // The layout prints no notes; the field answers the customer.
     if (field == QLatin1String("Notes"))
         return s.Customer();
-    return testingSettingsReportValue(s, field);
+    return testingSettingsReportValue(curve, field);
 }
 
 QVariant resultValue(const TLineSeriesEXT& curve, const QString& field)
