@@ -57,6 +57,12 @@ void TUnitsConvertor::add(const QString& key, double ratio, int kind)
     FKeys.append(key);
 }
 
+int TUnitsConvertor::KindOf(const QString& units) const
+{
+    const auto it = Dictionary.constFind(units);
+    return it == Dictionary.constEnd() ? -1 : it->Ftype;
+}
+
 void TUnitsConvertor::updateValues()
 {
     if (!FOwner)

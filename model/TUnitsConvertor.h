@@ -67,6 +67,8 @@ public:
     bool getValue(double& val_, const TTestPoint& Point, const QString& units) const;
 
     bool hasKey(const QString& units) const { return Dictionary.contains(units); }
+    // The kind of conversion of a key (Kind), or -1 for a key not in the table.
+    int KindOf(const QString& units) const;
     // The table's keys in the order of the table.
     const QStringList& Keys() const { return FKeys; }
 

@@ -13,6 +13,7 @@
 #include "model/calculators/TFrictionClc.h"
 #include "platform/IniFile.h"
 #include "platform/widgets/NumberEdit.h"
+#include "platform/widgets/PlotChartView.h"
 #include "support/FrictionCurves.h"
 #include "support/ScopedLocale.h"
 #include "testtypes/WindowFixture.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -426,6 +428,51 @@ TEST_F(FrictionWindow, AUnitsSwitchKeepsTheNominalLoadTheSampleAndTheScanWindow)
     EXPECT_EQ(series.LastExtSeries()->SampleSizesMetric().Length, 63);
     w().SaveSettings(QString());
     EXPECT_EQ(IniFile(w().DefaultSettingsFile()).ReadString("SAMPLE", "F0", ""), "1.9600");
+}
+
+// The two scan cursors stand at X1 and X1 + X2 where the chart's X axis draws them: on a way
+// axis in its unit (inches under imperial units), on a time or strain axis at the values.
+TEST(FrictionCursors, TheScanCursorsStandAtTheScanWindowInTheXAxisUnit)
+{
+    PlotChartView chart;
+    TSeriesManagerExt series(&chart);
+    TZPM_Machine link;
+    link.setTransport(makeOpenFakeTransport());
+    QTemporaryDir dir;
+    TestWindowContext context;
+    context.Series = &series;
+    context.Row = *BuildTestTypeTable().Find(kFrictionTest);
+    {
+        TFrTestForm w(context);
+        w.SetSettingStoreFolder(dir.path() + QLatin1Char('/'));
+        w.LoadSettings(QString());
+        w.SetChart(&chart);
+        w.setZPMmachine(&link);
+        w.FIX1->setText("5");
+        w.FIX2->setText("20");
+        series.AddSeries(frictionStepCurve(4), false);
+        constexpr double inch = 0.0393701;
+        struct Case {
+            const char* units;  // the machine's units reply
+            int bottom;         // Way [mm], Way [mm*], Way [%], Time[sec]
+            double x1, x2;
+        };
+        for (const Case& c : {Case{"U1", 0, 5, 25}, Case{"U1", 3, 5, 25}, Case{"U0", 0, 5 * inch, 25 * inch},
+                              Case{"U0", 2, 5, 25}, Case{"U0", 3, 5, 25}}) {
+            link.decode(c.units);
+            w.CBBottom->setCurrentIndex(c.bottom);
+            SCOPED_TRACE(w.CBBottom->currentText().toStdString());
+            w.RedrawChart();
+            EXPECT_NEAR(series.cursorX(0), c.x1, 1e-9);
+            EXPECT_NEAR(series.cursorX(1), c.x2, 1e-9);
+            // The curves keep the window in millimetres.
+            EXPECT_DOUBLE_EQ(series.getExtSeries(0)->x1(), 5);
+            EXPECT_DOUBLE_EQ(series.getExtSeries(0)->x2(), 25);
+        }
+        w.CloseTest();
+    }
+    series.DeleteAll();
+    ResetUnitCaptions();
 }
 
 TEST_F(FrictionWindow, SummaryAndTimeTexts)

@@ -12,6 +12,7 @@
 #include "model/TSeriesManagerExt.h"
 #include "model/TZTestingSettings.h"
 #include "model/TextUtils.h"
+#include "model/TUnitsConvertor.h"
 #include "model/UnitCaptions.h"
 #include "model/calculators/TFrictionClc.h"
 #include "platform/DisplayNumbers.h"
@@ -227,6 +228,21 @@ double TFrTestForm::scanEnd() const
     return usableValue(FIX1) + usableValue(FIX2);
 }
 
+double TFrTestForm::onXAxis(double mm) const
+{
+    // The scan window is millimetres of way: on an axis that shows the way, in the axis'
+    // unit (a 5 mm limit stands at 0.197 in.); a time or strain axis takes it as it is.
+    static const TUnitsConvertor units;
+    const QString key = TLineSeriesEXT::GetDataType(CBBottom->currentText());
+    if (units.KindOf(key) != TUnitsConvertor::kPosition)
+        return mm;
+    TTestPoint at{};
+    at.Position = mm;
+    double x = mm;
+    units.getValue(x, at, key);
+    return x;
+}
+
 void TFrTestForm::ApplyScanLimits()
 {
     if (!Series())
@@ -379,8 +395,8 @@ void TFrTestForm::RedrawChart()
     const QString left = CBLeft->currentText();
     const QString bottom = CBBottom->currentText();
     Series()->SetChartTitles(left, bottom);
-    Series()->setScanX1(scanStart());
-    Series()->setScanX2(scanEnd());
+    Series()->setScanX1(onXAxis(scanStart()));
+    Series()->setScanX2(onXAxis(scanEnd()));
     for (int i = 0; i < Series()->SeriesCount(); ++i) {
         TLineSeriesEXT* curve = Series()->getExtSeries(i);
         curve->setDrawOptions(FDrawOptions);
