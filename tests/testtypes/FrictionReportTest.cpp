@@ -16,6 +16,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDateTime>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -115,6 +118,45 @@ TEST_F(FrictionReport, ACurveRecordedInInchesPrintsMillimetresUnderItsLabels)
         EXPECT_EQ(texts((QByteArray("Label") + p.field).constData()), QStringList{QString::fromUtf8(p.label)});
         EXPECT_EQ(texts(p.field), QStringList{QString::fromLatin1(p.value)});
     }
+}
+
+// A nominal load typed and not yet confirmed (no Enter, the focus still in the edit) counts
+// the same everywhere: Report and Start confirm it first, into every curve, so the report,
+// the results text, the new curve and the earlier ones hold the one load; a text that is no
+// load is refused there with its field named, and nothing is started.
+TEST_F(FrictionReport, ANominalLoadTypedButNotConfirmedIsConfirmedAtReportAndStart)
+{
+    const auto typeWithoutEnter = [this](const QString& text) {
+        window->FINomLoad->setFocus();
+        window->FINomLoad->selectAll();
+        QTest::keyClick(window->FINomLoad, Qt::Key_Delete);
+        QTest::keyClicks(window->FINomLoad, text);
+    };
+    const auto load = [](const TLineSeriesEXT* curve) { return curve->InfoCenter()->TestingSettings()->Hardness(); };
+    TLineSeriesEXT* first = add(frictionStepCurve(2));
+
+    typeWithoutEnter("4");
+    EXPECT_EQ(load(first), 2);
+    window->PrintReport();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(texts("SNominalLoad"), QStringList{"4"});
+    EXPECT_EQ(load(first), 4);
+    window->RedrawChart();
+    EXPECT_TRUE(window->Memo1->toPlainText().contains("Fn, [N] = 4"));
+
+    prompts.messages.clear();
+    typeWithoutEnter("abc");
+    window->StartTest();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(window->FINomLoad->Label()->text()));
+    EXPECT_EQ(series.SeriesCount(), 1);
+    EXPECT_EQ(window->FINomLoad->text(), "4");
+
+    typeWithoutEnter("5");
+    window->StartTest();
+    ASSERT_EQ(series.SeriesCount(), 2);
+    EXPECT_EQ(load(first), 5);
+    EXPECT_EQ(load(series.LastExtSeries()), 5);
 }
 
 TEST_F(FrictionReport, TwoTickedCurvesGiveARowEachAndTheStatisticsOfTheCoefficients)

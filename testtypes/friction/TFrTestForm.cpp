@@ -293,6 +293,18 @@ void TFrTestForm::AdvGlowButton1Click()
     nominalLoadToCurves();
 }
 
+bool TFrTestForm::confirmNominalLoad()
+{
+    if (!FNomLoadTyped)
+        return true;
+    // Refused: back to the last accepted load, said through refused().
+    if (!FINomLoad->Confirm())
+        return false;
+    FNomLoadTyped = false;
+    nominalLoadToCurves();
+    return true;
+}
+
 void TFrTestForm::nominalLoadToCurves()
 {
     if (!Series())
@@ -306,6 +318,12 @@ void TFrTestForm::nominalLoadToCurves()
 }
 
 // --- test --------------------------------------------------------------------------------------
+
+void TFrTestForm::StartTest()
+{
+    if (confirmNominalLoad())
+        TTestWindowBase::StartTest();
+}
 
 bool TFrTestForm::CheckSample() const
 {
@@ -466,7 +484,7 @@ TProjectSettings TFrTestForm::GetProjectParameters()
 
 void TFrTestForm::PrintReport()
 {
-    if (!Series() || Series()->SeriesCount() == 0)
+    if (!Series() || Series()->SeriesCount() == 0 || !confirmNominalLoad())
         return;
     FReportType = Series()->SeriesCount() == 1 ? 1 : 0;
     if (auto* stats = dynamic_cast<TSTats*>(Series()->Stats()))
@@ -521,7 +539,9 @@ void TFrTestForm::LoadSettings(const QString& fileName)
 
 void TFrTestForm::SaveSettings(const QString& fileName)
 {
-    // The sizes as typed, also those no test has used yet.
+    // The sizes as typed, also those no test has used yet; a typed nominal load is confirmed
+    // first (a refused one leaves the last accepted load to be written).
+    confirmNominalLoad();
     UpdateSample();
     TTestWindowBase::SaveSettings(fileName);
 }

@@ -32,6 +32,10 @@ public:
     ~TFrTestForm() override;
 
     // --- ITest ------------------------------------------------------------------------------
+    // A nominal load typed and not yet confirmed is confirmed first, into every curve, at
+    // Start, Report and Save; refused, Start and Report do nothing. So the new curve, the
+    // earlier ones, the results text and the report always hold the same load.
+    void StartTest() override;
     void PrintReport() override;
     void LoadSettings(const QString& fileName) override;
     void SaveSettings(const QString& fileName) override;
@@ -93,6 +97,8 @@ private:
     void buildReports();
     // The nominal load into every curve (the user changed it).
     void nominalLoadToCurves();
+    // A typed nominal load confirmed (into every curve); false when it is refused.
+    bool confirmNominalLoad();
     void fillMemo(TLineSeriesEXT& curve);
     double scanStart() const;
     double scanEnd() const;
