@@ -2645,6 +2645,10 @@ Auswertebereichs</translation>
         <source>Automatic Settings</source>
         <translation>Automatische Einstellungen</translation>
     </message>
+    <message>
+        <source>The load cell is not known yet (the machine has not reported it): &quot;%1&quot; keeps its value.</source>
+        <translation>Die Kraftmessdose ist noch nicht bekannt (die Maschine hat sie noch nicht gemeldet): „%1“ behält seinen Wert.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLimitsInput</name>

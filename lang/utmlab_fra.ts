@@ -2645,6 +2645,10 @@ d&apos;évaluation</translation>
         <source>Automatic Settings</source>
         <translation>Paramètres automatiques</translation>
     </message>
+    <message>
+        <source>The load cell is not known yet (the machine has not reported it): &quot;%1&quot; keeps its value.</source>
+        <translation>Le capteur de force n&apos;est pas encore connu (la machine ne l&apos;a pas encore indiqué) : « %1 » garde sa valeur.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmLimitsInput</name>

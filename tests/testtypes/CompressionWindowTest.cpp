@@ -266,15 +266,17 @@ TEST(CompressionWindows, DefaultsWithoutASettingsFile)
 }
 
 // "Automatic Settings": a tenth and 0.15 of the thickness, 0.9 of the load cell; nothing sent.
+// Before the machine has reported its load cell the force limit keeps its value (a 0 there
+// went out as "F0$" with the next start) and a message says the load cell is not known yet.
 TEST(EN826Window, AutomaticSettingsFromThicknessAndLoadCell)
 {
     struct Case {
         double thickness;
-        double nominalLoad;
+        double nominalLoad;  // 0: not reported yet
         double speed, way, force;
     };
-    for (const Case& c : {Case{50, 10000, 5, 7.5, 9000}, Case{0, 10000, 0, 0, 9000}, Case{50, 0, 5, 7.5, 0},
-                          Case{0, 0, 0, 0, 0}}) {
+    for (const Case& c : {Case{50, 10000, 5, 7.5, 9000}, Case{0, 10000, 0, 0, 9000}, Case{50, 0, 5, 7.5, 100},
+                          Case{0, 0, 0, 0, 100}}) {
         SCOPED_TRACE(testing::Message() << c.thickness << " mm, " << c.nominalLoad << " N");
         WindowFixture<TfrmEN826> f(kEN826);
         f.drain();
@@ -286,13 +288,28 @@ TEST(EN826Window, AutomaticSettingsFromThicknessAndLoadCell)
         EXPECT_DOUBLE_EQ(TextToFloat(f.window->FIWay->text()), c.way);
         EXPECT_DOUBLE_EQ(TextToFloat(f.window->FIFl->text()), c.force);
         EXPECT_TRUE(f.queued().empty());
+        if (c.nominalLoad > 0) {
+            EXPECT_TRUE(f.prompts.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(f.prompts.messages.size(), 1u);
+        EXPECT_TRUE(f.prompts.messages[0].text.contains("load cell is not known yet"))
+            << f.prompts.messages[0].text.toStdString();
+        EXPECT_TRUE(f.prompts.messages[0].text.contains("Maximal Load [N]"));
+        // The next start sends the force limit the edit kept.
+        f.window->TestSample()->setThickness(50);
+        f.window->StartTest();
+        f.drain();
+        EXPECT_TRUE(f.written("F-100$"));
+        EXPECT_FALSE(f.written("F0$") || f.written("F-0$"));
     }
-    // Without a link the load cell is unknown: the force limit stays.
+    // Without a link the load cell is unknown too.
     WindowFixture<TfrmEN826> detached(kEN826, false);
     detached.window->TestSample()->setThickness(20);
     detached.window->bAutoClick();
     EXPECT_DOUBLE_EQ(TextToFloat(detached.window->FIWay->text()), 3);
     EXPECT_EQ(detached.window->FIFl->text(), "100");
+    EXPECT_EQ(detached.prompts.messages.size(), 1u);
 }
 
 // The sample stays on the norm's width-by-length profile whatever a settings file holds: a

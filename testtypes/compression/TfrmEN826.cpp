@@ -2,11 +2,14 @@
 
 #include "machine/TZPM_Machine.h"
 #include "model/TSample.h"
+#include "platform/Prompts.h"
 #include "platform/widgets/NumberEdit.h"
 
 #include "ui_TfrmEN826.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QtDebug>
 
 namespace {
 
@@ -59,8 +62,19 @@ void TfrmEN826::bAutoClick()
     const double d = FTestSample->Thickness();
     FISpeed->setValue(0.1 * d);
     FIWay->setValue(0.15 * d);
-    if (FMachine)
-        FIFl->setValue(0.9 * FMachine->LoadcellNominalLoad());
+    const double nominalLoad = FMachine ? FMachine->LoadcellNominalLoad() : 0.0;
+    if (nominalLoad > 0) {
+        FIFl->setValue(0.9 * nominalLoad);
+        return;
+    }
+    // A limit of 0 would go out as "F0$" with the next start: the force limit stays.
+    const QString field = FIFl->Label() ? FIFl->Label()->text() : FIFl->objectName();
+    const QString text =
+        tr("The load cell is not known yet (the machine has not reported it): \"%1\" keeps its value.").arg(field);
+    if (Context().Messages)
+        Context().Messages->inform(tr("Automatic Settings"), text, PromptIcon::Information);
+    else
+        qWarning().noquote() << text;
 }
 
 void TfrmEN826::SetUpExample(const ExampleTest& example)

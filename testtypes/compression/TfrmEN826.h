@@ -30,8 +30,9 @@ public:
     QString getCurrentSpeed() override;
 
     // "Automatic Settings": speed a tenth and way 0.15 of the sample's thickness (per minute,
-    // in the units the sample shows), force limit 0.9 of the load cell's nominal load (kept
-    // without a link). Nothing is sent.
+    // in the units the sample shows), force limit 0.9 of the load cell's nominal load; before
+    // the machine has reported its load cell (or without a link) the force limit keeps its
+    // value and a message says so. Nothing is sent.
     void bAutoClick();
 
     QPushButton* bAuto = nullptr;
