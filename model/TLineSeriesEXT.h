@@ -258,9 +258,15 @@ public:
                             const DrawnBlockSink& sink, int blockSize = 4096) const;
 
     // Display values on the drawn points, over the scan range while it is on (empty: 0, 0).
-    // GetYmax: largest Y (with scan limits: largest |Y|); GetYmin: least |Y|; Y and X of the
-    // point found. Rounded half to even: Y to 2 decimals (GetYmin, GetYStart: 1), X to 2.
+    // GetYmax: largest Y (with scan limits or MaxByMagnitude: largest |Y|); GetYmin: least
+    // |Y|; Y and X of the point found. Rounded half to even: Y to 2 decimals (GetYmin,
+    // GetYStart: 1), X to 2.
     void GetYmax(double& _Yval, double& _Xval) const;
+    // GetYmax by magnitude also without scan limits: the maximum in the direction of a test
+    // whose forces run negative, whichever way they are drawn. Set by the window that records
+    // such tests; not stored.
+    bool MaxByMagnitude() const { return FMaxByMagnitude; }
+    void setMaxByMagnitude(bool v) { FMaxByMagnitude = v; }
     void GetYmin(double& _Yval, double& _Xval) const;
     void GetYStart(double& _Yval, double& _Xval) const;
     void GetYbreak(double& _Yval, double& _Xval) const;
@@ -360,6 +366,7 @@ private:
     int FCurveType = 0;
     QString FPosMarkerUnits;
     TDrawOptions FDrawOptions{};
+    bool FMaxByMagnitude = false;
     QString FCreationDate;
     std::unique_ptr<TISO6892_2016> FISO6892;
     mutable double FX2_ref = 0.0;

@@ -522,7 +522,7 @@ void TLineSeriesEXT::GetYmax(double& _Yval, double& _Xval) const
     if (r.empty())
         return;
     // The first of equal values wins, as a scan in point order finds it.
-    const bool byMagnitude = scanRangeOn();
+    const bool byMagnitude = FMaxByMagnitude || scanRangeOn();
     bool found = false;
     double bestX = 0.0, bestY = 0.0;
     forDrawn(r, [&](int, std::span<const double> x, std::span<const double> y) {

@@ -7,6 +7,10 @@
 
 #include "WindowFixture.h"
 
+#include "app/MainWindowFixture.h"
+#include "app/TTestManager.h"
+#include "ui_Tmain.h"
+
 #include "model/TLineSeriesEXT.h"
 #include "model/TProjectSettings.h"
 #include "model/TSample.h"
@@ -298,6 +302,32 @@ TEST_P(BendingVariants, TheSummaryFollowsTheUnits)
     EXPECT_TRUE(imperial.endsWith(" in./min;")) << imperial.toStdString();
 }
 
+// The forces of a bending test run negative: the statistics' maximum is the largest force in
+// the test's direction, as the chart draws it (not 0 N, the largest signed value), for a
+// recorded curve and one opened from a file alike.
+TEST_P(BendingVariants, TheMaximumIsTheLargestForceInTheTestsDirection)
+{
+    f.series.CreateSeries(QStringLiteral("down"), 1);
+    TLineSeriesEXT& curve = *f.series.LastExtSeries();
+    const double forces[] = {0, -10, -50, -30, 2};
+    for (int i = 0; i < 5; ++i) {
+        TTestPoint p;
+        p.Force = forces[i];
+        p.Position = -1.0 * i;
+        curve.AddStoredPoint(p);
+    }
+    for (const bool invertY : {false, true}) {
+        SCOPED_TRACE(invertY);
+        w().CBInvY->setChecked(invertY);
+        w().CBInvX->setChecked(true);
+        w().RedrawChart();
+        double y = 0, x = 0;
+        curve.GetYmax(y, x);
+        EXPECT_DOUBLE_EQ(y, invertY ? 50 : -50);
+        EXPECT_DOUBLE_EQ(x, 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bend, BendingVariants,
                          testing::Values(int(kBend1), int(kEN12089), int(kISO14125), int(kISO178)),
                          [](const testing::TestParamInfo<int>& info) {
@@ -443,4 +473,32 @@ TEST(ISO178Window, NoMethodListOneSketchAndTheLengthLUnderA)
     EXPECT_EQ(IniFile(file).ReadString("SAMPLE", "B", ""), "4");
     EXPECT_EQ(IniFile(file).ReadString("SAMPLE", "A", ""), "80");
     EXPECT_EQ(IniFile(file).ReadString("PROJECT", "Method", ""), "ISO 178");
+}
+
+// Through the real main window: the statistics box of a downward ISO 5628 curve shows its
+// maximum force, not "Max. = 0N".
+class BendingMainWindow : public MainWindowFixture {
+protected:
+    ~BendingMainWindow() override { window.reset(); }
+};
+
+TEST_F(BendingMainWindow, TheStatisticsBoxShowsTheMaximumOfADownwardCurve)
+{
+    writeOptions(QJsonObject{{"COM", "/dev/fake0"}, {"TESTTYPE", QString::number(int(kBend1))},
+                             {"AUTOSAVE", "False"}, {"PROMPT", "False"}, {"PathINI", folder.path()}});
+    Tmain::Dependencies deps = dependencies();
+    deps.testWindowFactory = nullptr;  // the program's own windows
+    window = std::make_unique<Tmain>(std::move(deps));
+    ASSERT_NE(dynamic_cast<TBendingTestForm*>(window->TestManager()->Test()), nullptr);
+    TSeriesManagerExt& series = *window->SeriesManager();
+    series.CreateSeries(QStringLiteral("down"), 1);
+    for (int i = 0; i < 7; ++i) {
+        TTestPoint p;
+        p.Force = -100.0 * i;
+        p.Position = -0.5 * i;
+        series.LastExtSeries()->AddStoredPoint(p);
+    }
+    window->EnvTimerTimer();
+    const QString box = window->ui()->VLE1->toPlainText();
+    EXPECT_TRUE(box.startsWith(QStringLiteral("Max. = -600N @3 mm"))) << box.toStdString();
 }

@@ -386,6 +386,12 @@ void TBendingTestForm::RetranslateTexts()
 
 void TBendingTestForm::RedrawChart()
 {
+    // The forces of these tests run negative: the statistics' maximum is the largest force in
+    // the test's direction, as the compression windows show theirs, whichever way the chart
+    // is turned. Also for curves opened from a file.
+    if (Series())
+        for (int i = 0; i < Series()->SeriesCount(); ++i)
+            Series()->getExtSeries(i)->setMaxByMagnitude(true);
     if (FVariant.CalcTypeFollows && Series() && CalcIndex() >= 0) {
         const int index = CalcIndex();
         for (int i = 0; i < Series()->SeriesCount(); ++i) {
