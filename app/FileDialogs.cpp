@@ -2,6 +2,14 @@
 
 #include <QFileDialog>
 
+QString QtNameFilter(const QString& filter)
+{
+    const qsizetype bar = filter.indexOf(u'|');
+    if (bar < 0)
+        return filter;
+    return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + u')';
+}
+
 QString WidgetFileDialogs::getOpenFileName(const QString& title, const QString& folder,
                                            const QString& filter)
 {

@@ -20,6 +20,11 @@ public:
                                     const QString& filter, const QString& defaultSuffix) = 0;
 };
 
+// A filter in the file manager's "<text>|<pattern>" form ("set files|*.set") as Qt writes it
+// ("set files (*.set)"); Qt reads the first form as two patterns and lists no file. A filter
+// without "|" is taken as Qt's already.
+QString QtNameFilter(const QString& filter);
+
 // The real choosers: Qt file dialogs parented to the given widget.
 class WidgetFileDialogs : public FileDialogs {
 public:

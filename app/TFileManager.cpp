@@ -2,6 +2,7 @@
 
 #include "platform/DisplayNumbers.h"
 
+#include "app/FileDialogs.h"
 #include "app/SetxFile.h"
 #include "app/TSoftwareOptions.h"
 #include "machine/TZPM_Machine.h"
@@ -425,12 +426,7 @@ void TFileManager::showError(const QString& text) const
 
 QString TFileManager::runSaveDialog(const SaveDialogRequest& request) const
 {
-    // "set files|*.set" is "<text>|<pattern>"; Qt writes it "set files (*.set)".
-    QString filter = request.Filter;
-    const qsizetype bar = filter.indexOf(u'|');
-    if (bar >= 0)
-        filter = filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + u')';
-    QFileDialog dialog(nullptr, request.Title, request.Folder, filter);
+    QFileDialog dialog(nullptr, request.Title, request.Folder, QtNameFilter(request.Filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.DefaultExt);

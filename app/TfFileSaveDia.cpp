@@ -63,7 +63,8 @@ void TfFileSaveDia::BrowseClick()
         return;
     const QString chosen = FDialogs->getSaveFileName(FFiles.FileSaveDiaTitle(),
                                                      resolvedPath(FileName()),
-                                                     FFiles.FileExtFilter(), FFiles.FileExt());
+                                                     QtNameFilter(FFiles.FileExtFilter()),
+                                                     FFiles.FileExt());
     if (!chosen.isEmpty())
         setFileName(chosen);
 }

@@ -90,6 +90,7 @@ TEST_F(SaveDiaFixture, BrowseProposesTheEditsFileAndTakesTheChoice)
     EXPECT_EQ(dialogs.asked[0].path, series.filePath("Sample1.set"));
     EXPECT_EQ(dialogs.asked[0].title, files.FileSaveDiaTitle());
     EXPECT_EQ(dialogs.asked[0].suffix, "set");
+    EXPECT_EQ(dialogs.asked[0].filter, "Test files (*.set)");  // as Qt reads a filter
 
     dialogs.answer = "/elsewhere/other.setx";
     dialog.BrowseClick();

@@ -42,6 +42,7 @@ public:
         return file.write("curves") == 6;
     }
     QString FileSaveDiaTitle() const override { return QStringLiteral("Save test data"); }
-    QString FileExtFilter() const override { return QStringLiteral("Test files (*.set)"); }
+    // The real manager's "<text>|<pattern>" form.
+    QString FileExtFilter() const override { return QStringLiteral("Test files|*.set"); }
     QString FileExt() const override { return ext; }
 };
