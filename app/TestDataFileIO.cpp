@@ -12,21 +12,42 @@
 
 namespace TestDataFiles {
 
-QString WriteThroughSaveFile(const QString& path, const std::function<void(BufferedOut&)>& write)
+QString BufferedOut::failureReason() const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveFailedMessage(path, file.errorString());
-    BufferedOut out(file);
+    if (!FFailed)
+        return {};
+    return FShortWrite ? ShortWriteReason(FWritten, FHanded) : FDeviceError;
+}
+
+QString ShortWriteReason(qint64 written, qint64 wanted)
+{
+    return QCoreApplication::translate("TestDataFiles",
+                                       "only %1 of %2 bytes were written; is the disk full?")
+        .arg(written)
+        .arg(wanted);
+}
+
+QString WriteToDevice(QIODevice& device, const std::function<void(BufferedOut&)>& write)
+{
+    BufferedOut out(device);
     try {
         write(out);
     } catch (const std::exception& e) {
-        file.cancelWriting();
-        return SaveFailedMessage(path, QString::fromLocal8Bit(e.what()));
+        return QString::fromLocal8Bit(e.what());
     }
     out.flush();
-    if (out.failed()) {
-        const QString reason = file.errorString();
+    return out.failureReason();
+}
+
+QString WriteThroughSaveFile(const QString& path, const std::function<void(BufferedOut&)>& write)
+{
+    QSaveFile file(path);
+    // Unbuffered: BufferedOut makes the blocks, and a block the file takes only in part shows
+    // in the count written rather than later in a flush that cannot say how much was lost.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return SaveFailedMessage(path, file.errorString());
+    const QString reason = WriteToDevice(file, write);
+    if (!reason.isEmpty()) {
         file.cancelWriting();
         return SaveFailedMessage(path, reason);
     }

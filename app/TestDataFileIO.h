@@ -16,7 +16,7 @@ namespace TestDataFiles {
 
 // Writes to a device through a buffer of its own, so that the writers can hand over one value
 // at a time and the device sees large blocks. Little-endian. A failed device write is sticky:
-// everything after it is dropped and failed() tells.
+// everything after it is dropped, failed() tells and failureReason() says why.
 class BufferedOut {
 public:
     explicit BufferedOut(QIODevice& device, std::size_t capacity = 1 << 20)
@@ -27,6 +27,9 @@ public:
 
     void writeBytes(const char* data, std::size_t n)
     {
+        FHanded += qint64(n);
+        if (FFailed)
+            return;  // only counted, for the message
         if (FBuffer.size() + n > FCapacity) {
             flush();
             if (n > FCapacity) {
@@ -55,21 +58,47 @@ public:
         FBuffer.clear();
     }
     bool failed() const { return FFailed; }
+    // Why the write failed: the device's error, or, when the device took only part of a block
+    // without telling why (a disk that fills up), how much of everything handed over it took.
+    QString failureReason() const;
 
 private:
     void put(const char* data, std::size_t n)
     {
         if (FFailed)
             return;
-        if (FDevice.write(data, qint64(n)) != qint64(n))
-            FFailed = true;
+        const qint64 written = FDevice.write(data, qint64(n));
+        if (written == qint64(n)) {
+            FWritten += written;
+            return;
+        }
+        FFailed = true;
+        if (written < 0) {
+            FDeviceError = FDevice.errorString();
+        } else {
+            FWritten += written;
+            FShortWrite = true;
+        }
     }
 
     QIODevice& FDevice;
     std::size_t FCapacity;
     std::vector<char> FBuffer;
     bool FFailed = false;
+    bool FShortWrite = false;
+    QString FDeviceError;
+    qint64 FHanded = 0;   // every byte given to writeBytes, also after a failure
+    qint64 FWritten = 0;  // the bytes the device took
 };
+
+// Why a write that the device took only in part failed: "only <written> of <wanted> bytes
+// were written; is the disk full?". A file that takes part of a block sets no error, so its
+// error text would only read "Unknown error".
+QString ShortWriteReason(qint64 written, qint64 wanted);
+
+// Writes through a BufferedOut into an open device; answers an empty text, or the reason the
+// write failed (see BufferedOut::failureReason; an exception's text for one the writer threw).
+QString WriteToDevice(QIODevice& device, const std::function<void(BufferedOut&)>& write);
 
 // Writes a file through QSaveFile: the content goes to a temporary file beside it, which
 // replaces the file only once it is complete. Answers an empty text on success, else the

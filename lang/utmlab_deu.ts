@@ -2445,6 +2445,10 @@ Auswertebereichs</translation>
         <source>its records are damaged or shifted</source>
         <translation>ihre Datensätze sind beschädigt oder verschoben</translation>
     </message>
+    <message>
+        <source>only %1 of %2 bytes were written; is the disk full?</source>
+        <translation>nur %1 von %2 Bytes wurden geschrieben; ist der Datenträger voll?</translation>
+    </message>
 </context>
 <context>
     <name>TestTypes</name>

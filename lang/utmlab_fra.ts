@@ -2445,6 +2445,10 @@ d&apos;évaluation</translation>
         <source>its records are damaged or shifted</source>
         <translation>ses enregistrements sont endommagés ou décalés</translation>
     </message>
+    <message>
+        <source>only %1 of %2 bytes were written; is the disk full?</source>
+        <translation>seuls %1 octets sur %2 ont été écrits ; le disque est-il plein ?</translation>
+    </message>
 </context>
 <context>
     <name>TestTypes</name>

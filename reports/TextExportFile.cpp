@@ -1,5 +1,6 @@
 #include "reports/TextExportFile.h"
 
+#include "app/TestDataFileIO.h"
 #include "platform/Win1252Codec.h"
 #include "reports/FileExport.h"
 
@@ -15,12 +16,14 @@ QString Write(const QString& path, const QStringList& lines)
         bytes += "\r\n";
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: Qt's commit() does not notice a flush that wrote only part of its buffer (a
+    // full disk), while a direct write answers how much it wrote.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return ExportFailedMessage(path, file.errorString());
-    // Qt's commit() does not notice a flush that wrote only part of the buffer (a full disk):
-    // flush first and look.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        const QString reason = written < 0 ? file.errorString()
+                                           : TestDataFiles::ShortWriteReason(written, bytes.size());
         file.cancelWriting();
         return ExportFailedMessage(path, reason);
     }
@@ -36,7 +39,8 @@ constexpr qsizetype kFlushSize = 1 << 20;
 Writer::Writer(const QString& path) : FPath(path), FFile(new QSaveFile(path))
 {
     FBuffer.reserve(kFlushSize + 4096);
-    if (!FFile->open(QIODevice::WriteOnly))
+    // Unbuffered, as Write above.
+    if (!FFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         FError = ExportFailedMessage(path, FFile->errorString());
 }
 
@@ -69,16 +73,24 @@ void Writer::line(const QString& text)
 
 void Writer::flushBuffer()
 {
-    if (FError.isEmpty() && FFile->write(FBuffer) != FBuffer.size())
-        FError = ExportFailedMessage(FPath, FFile->errorString());
+    // After a short write the rest is only counted, for the message.
+    FHanded += FBuffer.size();
+    if (FError.isEmpty() && !FShortWrite) {
+        const qint64 written = FFile->write(FBuffer);
+        if (written < 0)
+            FError = ExportFailedMessage(FPath, FFile->errorString());
+        else
+            FWritten += written;
+        FShortWrite = written >= 0 && written != FBuffer.size();
+    }
     FBuffer.resize(0);  // keeps its capacity
 }
 
 QString Writer::commit()
 {
     flushBuffer();
-    if (FError.isEmpty() && !FFile->flush())
-        FError = ExportFailedMessage(FPath, FFile->errorString());
+    if (FShortWrite)
+        FError = ExportFailedMessage(FPath, TestDataFiles::ShortWriteReason(FWritten, FHanded));
     if (!FError.isEmpty()) {
         if (FFile->isOpen())
             FFile->cancelWriting();

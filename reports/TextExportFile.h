@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 class QSaveFile;
@@ -34,6 +35,9 @@ private:
     QSaveFile* FFile;
     QByteArray FBuffer;
     QString FError;
+    bool FShortWrite = false;  // the file took part of a block: the rest is only counted
+    qint64 FHanded = 0;
+    qint64 FWritten = 0;
 };
 
 // One field of a CSV line: as it is, or in double quotes (inner quotes doubled) when it holds

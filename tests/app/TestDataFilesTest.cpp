@@ -1,5 +1,6 @@
 #include "TestSeriesFixture.h"
 #include "model/FakeChart.h"
+#include "support/FileLimit.h"
 #include "support/ScriptedPrompts.h"
 
 #include "app/TestDataFileIO.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -39,6 +41,31 @@ class TestDataFilesTest : public ::testing::Test {
 protected:
     QString file(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
+};
+
+// A disk with room for so many bytes: a write that does not fit is taken in part without an
+// error, as a file takes it when the disk fills up in the middle; with failHard it takes
+// nothing and reports the system's error instead.
+class FillingDisk : public QIODevice {
+public:
+    FillingDisk(qint64 room, bool failHard) : FRoom(room), FFailHard(failHard) { open(WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 len) override
+    {
+        if (FFailHard && len > FRoom) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 taken = std::min(len, FRoom);
+        FRoom -= taken;
+        return taken;
+    }
+
+private:
+    qint64 FRoom;
+    bool FFailHard;
 };
 
 // .set stores per curve: every point's force, position, time, cycle and extensometer value;
@@ -420,6 +447,61 @@ TEST_F(TestDataFilesTest, FailedWritesNameTheFileAndLeaveThePreviousFileWhole)
     // Nothing is left behind beside the file.
     const QStringList left = QDir(dir.path()).entryList(QDir::Files);
     EXPECT_EQ(left, QStringList{QStringLiteral("kept.set")});
+}
+
+// A disk that fills up in the middle of a save: the message says how much was written of
+// how much, not the empty error text of a device that took part of a block.
+TEST_F(TestDataFilesTest, AShortWriteSaysHowMuchOfTheFileWasWritten)
+{
+    const qint64 mib = 1 << 20;
+    const struct {
+        qint64 room;
+        bool failHard;
+        qint64 handed;
+        QString reason;
+    } cases[] = {
+        {mib + mib / 2, false, 3 * mib,
+         QStringLiteral("only 1572864 of 3145728 bytes were written; is the disk full?")},
+        {0, false, 100, QStringLiteral("only 0 of 100 bytes were written; is the disk full?")},
+        {10, true, 100, QStringLiteral("No space left on device")},
+        {100, false, 100, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        FillingDisk disk(c.room, c.failHard);
+        const QString reason = TestDataFiles::WriteToDevice(disk, [&](TestDataFiles::BufferedOut& out) {
+            const QByteArray chunk(4096, 'x');
+            for (qint64 left = c.handed; left > 0; left -= chunk.size())
+                out.writeBytes(chunk.constData(), std::size_t(std::min<qint64>(left, chunk.size())));
+        });
+        EXPECT_EQ(reason, c.reason);
+    }
+    const QString message = TestDataFiles::SaveFailedMessage(
+        file(QStringLiteral("a.set")), QStringLiteral("only 0 of 100 bytes were written; is the disk full?"));
+    EXPECT_TRUE(message.contains(QStringLiteral("Error: only 0 of 100 bytes"))) << message.toStdString();
+}
+
+// The same on a real file: a limit on the file's size makes the system take a write in part
+// and refuse the rest, as a disk that fills up does. The previous file stays whole.
+TEST_F(TestDataFilesTest, AFileThatCannotGrowSaysHowMuchWasWrittenAndKeepsThePreviousFile)
+{
+    const auto series = makeSeries(4);
+    const QString path = file(QStringLiteral("kept.set"));
+    ASSERT_EQ(TestDataFiles::SaveAsSet(path, pointers(series)), QString());
+    const QByteArray before = readAll(path);
+    ASSERT_GT(before.size(), 4096);
+
+    QString message;
+    {
+        ScopedFileSizeLimit full(2048);
+        message = TestDataFiles::SaveAsSet(path, pointers(series));
+    }
+
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(
+        QStringLiteral("only 2048 of %1 bytes were written; is the disk full?").arg(before.size())))
+        << message.toStdString();
+    EXPECT_EQ(readAll(path), before);
 }
 
 }  // namespace

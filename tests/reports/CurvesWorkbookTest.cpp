@@ -2,7 +2,7 @@
 // the chart's values of hidden curves computed from their points; sheet names that Excel
 // takes; long and empty curves; failures that leave the previous file whole.
 #include "ExportFixture.h"
-#include "FileLimit.h"
+#include "support/FileLimit.h"
 
 #include "platform/XlsxWorkbook.h"
 #include "reports/CurvesXlsxExport.h"

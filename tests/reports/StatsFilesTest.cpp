@@ -2,7 +2,7 @@
 // text files under "." and "," decimal separators, CSV fields that never split, the workbook
 // as an independent reader sees it, and failures that leave the previous file whole.
 #include "ExportFixture.h"
-#include "FileLimit.h"
+#include "support/FileLimit.h"
 
 #include "app/TSoftwareOptions.h"
 #include "reports/StatsExports.h"
@@ -176,6 +176,11 @@ TEST_F(StatsFiles, AFailedWriteNamesTheFileAndLeavesTheOldOneWhole)
         EXPECT_TRUE(errors[i].contains(QDir::toNativeSeparators(names[i]))) << errors[i].toStdString();
         EXPECT_EQ(readFile(names[i]), before[i]) << names[i].toStdString();
     }
+    // The text files say what happened, not the empty error of a write taken in part.
+    for (int i = 1; i < 3; ++i)
+        EXPECT_TRUE(errors[i].contains(QStringLiteral(": only 100 of "))
+                    && errors[i].endsWith(QStringLiteral(" bytes were written; is the disk full?")))
+            << errors[i].toStdString();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary file left";
 

@@ -9,6 +9,8 @@
 #include "ProgramBench.h"
 #include "reports/TFrmExportToText2.h"
 #include "reports/TextCurvesExport.h"
+#include "reports/TextExportFile.h"
+#include "support/FileLimit.h"
 #include "support/ScriptedPrompts.h"
 #include "ui_TFrmExportToText2.h"
 #include "ui_Tmain.h"
@@ -56,6 +58,30 @@ TEST_F(TextExportLines, StatisticsHeaderAndLineEndEveryFieldWithTheSeparatorUnde
         exporter.Choice.DecimalSeparator.clear();
         EXPECT_EQ(written(exporter), std::string("Fmax;Xmax;\r\n12345;1225;\r\n"));
     }
+}
+
+// A long export on a disk that fills up on the way: the line writer says how much of the whole
+// file was written, and the previous file stays.
+TEST_F(TextExportLines, ALineWriterOnAFullDiskSaysHowMuchOfTheWholeWasWritten)
+{
+    const QString path = dir.filePath(QStringLiteral("long.txt"));
+    {
+        TextExportFile::Writer old(path);
+        old.line(QStringLiteral("old"));
+        ASSERT_EQ(old.commit(), QString());
+    }
+    QString error;
+    {
+        ScopedFileSizeLimit full(1 << 20);
+        TextExportFile::Writer writer(path);
+        const QString line(99, u'x');  // 101 bytes with its CR LF
+        for (int i = 0; i < 30000; ++i)
+            writer.line(line);
+        error = writer.commit();
+    }
+    EXPECT_TRUE(error.contains(QStringLiteral("only 1048576 of 3030000 bytes were written; is the disk full?")))
+        << error.toStdString();
+    EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
 }
 
 TEST_F(TextExportLines, NumbersAreTheGeneralFormOfFifteenDigitsWithTheChosenDecimalSeparator)
