@@ -13,6 +13,10 @@ public:
         FFiles.CountUnsaved();
         return FFiles.NewCount();
     }
+    QStringList NotAutoSaved() override
+    {
+        return FFiles.NotAutoSaved ? FFiles.NotAutoSaved() : QStringList();
+    }
     void DeleteAllSeries() override { FFiles.DeleteAllSeries(); }
     QString GenerateFileName() override { return FFiles.GenerateFileName(); }
     bool SaveTo(const QString& path) override { return FFiles.SaveTo(path); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the shell needs of the file manager: the unsaved-curve count before curves would be
 // lost, the removal of every curve when the test type changes, and saving under a chosen
@@ -11,6 +12,8 @@ public:
 
     // The number of curves not marked saved, counted now.
     virtual int CountUnsaved() = 0;
+    // The names of the curves whose automatic save failed and that no later save has written.
+    virtual QStringList NotAutoSaved() { return {}; }
     // Deletes every curve and resets the file status.
     virtual void DeleteAllSeries() = 0;
 

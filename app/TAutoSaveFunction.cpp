@@ -8,10 +8,12 @@
 #include "platform/Prompts.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -20,6 +22,8 @@ namespace {
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(TAutoSaveFunction)
 };
+
+const char* const kStatsExtensions[] = {".xlsx", ".txt", ".csv"};
 
 // folder/base + ext, or with "_2", "_3", ... before ext when that file exists.
 QString freeName(const QString& folder, const QString& base, const QString& ext)
@@ -31,6 +35,18 @@ QString freeName(const QString& folder, const QString& base, const QString& ext)
     return path;
 }
 
+// Whether a session's curves or statistics file of that name lies in the folder.
+bool sessionFilesExist(const QDir& folder, const QString& name)
+{
+    if (QFileInfo::exists(folder.filePath(name + QStringLiteral(".set"))))
+        return true;
+    for (const char* ext : kStatsExtensions) {
+        if (QFileInfo::exists(folder.filePath(name + QStringLiteral("_Stats") + QLatin1String(ext))))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TAutoSaveFunction::TAutoSaveFunction(TSoftwareOptions* options, TFileManager* files,
@@ -40,6 +56,17 @@ TAutoSaveFunction::TAutoSaveFunction(TSoftwareOptions* options, TFileManager* fi
           [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }),
       FOptions(options), FFiles(files), FPrompts(prompts)
 {
+    // The file manager's writers, their failures handed back to be reported here.
+    WriteSet = [this](const QString& path) {
+        QString failure;
+        FFiles->SaveAsSet(path, &failure);
+        return failure;
+    };
+    WriteBin = [this](const QString& path, const TLineSeriesEXT& curve) {
+        QString failure;
+        FFiles->SaveAsBin(path, &curve, &failure);
+        return failure;
+    };
 }
 
 void TAutoSaveFunction::Save()
@@ -48,8 +75,10 @@ void TAutoSaveFunction::Save()
     try {
         saveCurves();
     } catch (const std::exception& e) {
+        noteUnwritten(newestCurve(), QString());
         report(Tr::tr("The automatic save failed: %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
+        noteUnwritten(newestCurve(), QString());
         report(Tr::tr("The automatic save failed."));
     }
 }
@@ -66,36 +95,112 @@ void TAutoSaveFunction::SaveStats()
     }
 }
 
+QStringList TAutoSaveFunction::NotAutoSaved()
+{
+    pruneUnwritten();
+    QStringList names;
+    for (const Unwritten& u : FUnwritten)
+        names << u.Curve->SeriesName();
+    return names;
+}
+
+void TAutoSaveFunction::CurveRemoved(const TLineSeriesEXT* curve)
+{
+    std::erase_if(FUnwritten, [curve](const Unwritten& u) { return u.Curve == curve; });
+}
+
+const TLineSeriesEXT* TAutoSaveFunction::newestCurve() const
+{
+    return FFiles && FFiles->Series() ? FFiles->Series()->LastExtSeries() : nullptr;
+}
+
 void TAutoSaveFunction::saveCurves()
 {
     if (!FOptions || !FOptions->AutoSave() || !FFiles || !FFiles->Series())
         return;
-    TSeriesManagerExt* series = FFiles->Series();
-    const TLineSeriesEXT* newest = series->LastExtSeries();
+    const TLineSeriesEXT* newest = newestCurve();
     if (!newest)
         return;  // no curve left: an empty file would only replace a good one
+    pruneUnwritten();
+    const bool binMode = FOptions->SavingMode() != 0;
     QString folder;
-    if (!resolveFolder(folder))
-        return;
-    const QString session = sessionName();
-
-    if (FOptions->SavingMode() != 0) {
-        const QString orderNo = newest->InfoCenter()->TestingSettings()->OrderNo();
-        const QString base = session + u'_' + TFileManager::FileNameSafe(orderNo) + u'_' +
-                             Now().toString(QStringLiteral("yyMMddhhmm"));
-        const QString path = freeName(folder, base, QStringLiteral(".bin"));
-        if (FFiles->SaveAsBin(path, newest))
-            FLastCurvesFile = path;
+    if (!resolveFolder(folder)) {
+        noteUnwritten(newest, binMode ? binName(*newest) : QString());
         return;
     }
 
-    if (FSetPath.isEmpty() || FSetSession != session || FSetFolder != folder) {
-        FSetPath = freeName(folder, session, QStringLiteral(".set"));
-        FSetSession = session;
-        FSetFolder = folder;
+    if (binMode) {
+        saveBinFiles(folder, newest);
+        return;
     }
-    if (FFiles->SaveAsSet(FSetPath))
-        FLastCurvesFile = FSetPath;
+
+    const QString path = QDir(folder).filePath(sessionFiles(folder) + QStringLiteral(".set"));
+    const QString failure = WriteSet(path);
+    if (!failure.isEmpty()) {
+        noteUnwritten(newest, QString());
+        report(failure);
+        return;
+    }
+    // The file holds every curve, those of earlier failed saves too.
+    FUnwritten.clear();
+    FLastCurvesFile = path;
+}
+
+void TAutoSaveFunction::saveBinFiles(const QString& folder, const TLineSeriesEXT* newest)
+{
+    // The curves of earlier failed saves first, each under the name its own save chose.
+    std::vector<Unwritten> due = FUnwritten;
+    if (std::none_of(due.begin(), due.end(), [newest](const Unwritten& u) { return u.Curve == newest; }))
+        due.push_back({newest, binName(*newest)});
+    QStringList failures;
+    for (Unwritten& u : due) {
+        if (u.BinName.isEmpty())
+            u.BinName = binName(*u.Curve);  // its save failed in .set mode
+        const QString path = freeName(folder, u.BinName, QStringLiteral(".bin"));
+        const QString failure = WriteBin(path, *u.Curve);
+        if (!failure.isEmpty()) {
+            noteUnwritten(u.Curve, u.BinName);
+            failures << failure;
+            continue;
+        }
+        CurveRemoved(u.Curve);
+        FLastCurvesFile = path;
+    }
+    if (!failures.isEmpty())
+        report(failures.join(QStringLiteral("\n\n")));
+}
+
+QString TAutoSaveFunction::binName(const TLineSeriesEXT& curve) const
+{
+    const QString orderNo = curve.InfoCenter()->TestingSettings()->OrderNo();
+    return sessionName() + u'_' + TFileManager::FileNameSafe(orderNo) + u'_' +
+           Now().toString(QStringLiteral("yyMMddhhmm"));
+}
+
+void TAutoSaveFunction::noteUnwritten(const TLineSeriesEXT* curve, const QString& binName)
+{
+    if (!curve)
+        return;
+    const auto known = std::find_if(FUnwritten.begin(), FUnwritten.end(),
+                                    [curve](const Unwritten& u) { return u.Curve == curve; });
+    if (known == FUnwritten.end())
+        FUnwritten.push_back({curve, binName});
+    else if (known->BinName.isEmpty())
+        known->BinName = binName;
+}
+
+void TAutoSaveFunction::pruneUnwritten()
+{
+    const TSeriesManagerExt* series = FFiles ? FFiles->Series() : nullptr;
+    std::erase_if(FUnwritten, [series](const Unwritten& u) {
+        if (!series)
+            return true;
+        for (int i = 0; i < series->SeriesCount(); ++i) {
+            if (series->getExtSeries(i) == u.Curve)
+                return false;
+        }
+        return true;
+    });
 }
 
 void TAutoSaveFunction::saveStatsFile()
@@ -107,7 +212,6 @@ void TAutoSaveFunction::saveStatsFile()
     if (!FFiles || !FFiles->Series() || FFiles->Series()->SeriesCount() == 0)
         return;
     const int format = FOptions->StatsFileFmt();
-    static const char* const exts[] = {".xlsx", ".txt", ".csv"};
     if (format < 0 || format > 2)
         return;
     if (!FStatsWriter) {
@@ -120,9 +224,10 @@ void TAutoSaveFunction::saveStatsFile()
     QString folder;
     if (!resolveFolder(folder))
         return;
-    const QString file = QDir(folder).filePath(sessionName() + QStringLiteral("_Stats") +
-                                               QString::fromLatin1(exts[format]));
-    const bool show = FOptions->showShortXLSReport();
+    const QString file = QDir(folder).filePath(sessionFiles(folder) + QStringLiteral("_Stats") +
+                                               QLatin1String(kStatsExtensions[format]));
+    // Nobody is there to look at the file when the program ends on a signal.
+    const bool show = FOptions->showShortXLSReport() && FFailures == Failures::MessageBox;
     QString error;
     switch (format) {
     case 0: error = FStatsWriter->ExportStatsToXlsx(file, show); break;
@@ -160,8 +265,28 @@ QString TAutoSaveFunction::sessionName() const
     return TFileManager::FileNameSafe(id.isEmpty() ? QStringLiteral("Autosave") : id);
 }
 
+QString TAutoSaveFunction::sessionFiles(const QString& folder)
+{
+    const QString id = sessionName();
+    const quint64 number = FSessionNumber ? FSessionNumber() : 0;
+    if (FFilesName.isEmpty() || FFilesId != id || FFilesNumber != number || FFilesFolder != folder) {
+        const QDir dir(folder);
+        FFilesName = id;
+        for (int n = 2; sessionFilesExist(dir, FFilesName); ++n)
+            FFilesName = id + u'_' + QString::number(n);
+        FFilesId = id;
+        FFilesNumber = number;
+        FFilesFolder = folder;
+    }
+    return FFilesName;
+}
+
 void TAutoSaveFunction::report(const QString& text) const
 {
+    if (FFailures == Failures::ErrorOutput) {
+        qCritical().noquote() << text;
+        return;
+    }
     if (FPrompts)
         FPrompts->inform(Tr::tr("Error"), text, PromptIcon::Error);
 }

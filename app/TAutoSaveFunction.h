@@ -4,12 +4,15 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class IStatsFileWriter;
 class Prompts;
 class TFileManager;
+class TLineSeriesEXT;
 class TSoftwareOptions;
 
 // The automatic save after each test: the curves (Save) and the statistics file (SaveStats)
@@ -23,16 +26,28 @@ class TSoftwareOptions;
 //   "SAVE_MODE" other: <session>_<order number>_<yyMMddhhmm>.bin, the newest curve.
 //   statistics:        <session>_Stats.xlsx / .txt / .csv by "StatsFileFmt".
 // A .bin name that exists already gets "_2", "_3", ... before its extension, so two saves in
-// one minute keep both curves; the .set name is chosen that way once per session and folder
-// (a file of another session of the same minute is never overwritten) and then rewritten.
+// one minute keep both curves. Each session (each new session number, even under the
+// identifier of an earlier session) takes, at its first save in a folder, the first
+// <session>, <session>_2, ... under which neither a .set nor a statistics file exists, and
+// then rewrites only its own two files: no session ever overwrites another's.
 // An empty "AUTOSAVE_FOLDER" means the user's documents folder; a missing folder is created.
 // Nothing is written when no curve is left. The automatic save never marks curves saved.
 //
-// Failures (folder not creatable, write failed, anything thrown) are shown to the user and
-// end only this save: Save and SaveStats never throw, so the rest of the end-of-test work
-// still runs.
+// A curve whose save failed is not forgotten: the next save that works writes it (in .bin
+// mode each such curve to its own name, chosen when its save failed), and until then
+// NotAutoSaved names it for the questions asked before curves would be lost.
+//
+// Failures (folder not creatable, write failed, anything thrown) end only this save and are
+// reported (a message box, or the error output while nobody is there to answer one): Save and
+// SaveStats never throw, so the rest of the end-of-test work still runs.
 class TAutoSaveFunction : public IAutoSave {
 public:
+    // Where failures are reported.
+    enum class Failures {
+        MessageBox,   // the prompts' error message
+        ErrorOutput,  // the error output (and the log where one is installed); no box
+    };
+
     // None of them owned. Without options or file manager nothing is saved.
     TAutoSaveFunction(TSoftwareOptions* options, TFileManager* files, Prompts* prompts);
 
@@ -48,6 +63,12 @@ public:
     // The test manager's session identifier, asked at every save. Without one (or with an
     // empty answer) the files are named "Autosave".
     void setSessionIdSource(std::function<QString()> source) { FSessionId = std::move(source); }
+    // The test manager's session number, asked at every save: a new number is a new session.
+    // Without one a session ends only when its identifier changes.
+    void setSessionNumberSource(std::function<quint64()> source)
+    {
+        FSessionNumber = std::move(source);
+    }
     // The writer of the statistics file (not owned); without one no statistics file is written,
     // and SaveStats says so through OnStatusMessage.
     void setStatsWriter(IStatsFileWriter* v) { FStatsWriter = v; }
@@ -59,16 +80,44 @@ public:
     std::function<QDateTime()> Now;
     // The user's documents folder, used for an empty "AUTOSAVE_FOLDER".
     std::function<QString()> DocumentsFolder;
+    // The writers of the curve files, the file manager's by default (tests put failing ones
+    // in). Each answers an empty text, or the message naming the file it could not write.
+    std::function<QString(const QString& path)> WriteSet;
+    std::function<QString(const QString& path, const TLineSeriesEXT& curve)> WriteBin;
+
+    Failures FailureReport() const { return FFailures; }
+    void setFailureReport(Failures v) { FFailures = v; }
+
+    // The names of the curves whose automatic save failed and that no save has written since,
+    // oldest first.
+    QStringList NotAutoSaved();
+    // A curve left the curve manager (its OnListChange): it is no longer waited for.
+    void CurveRemoved(const TLineSeriesEXT* curve);
 
     void Save() override;
     void SaveStats();
 
 private:
+    // A curve whose save failed; BinName: the .bin name (without folder and extension) its
+    // save chose, empty when it failed in .set mode.
+    struct Unwritten {
+        const TLineSeriesEXT* Curve = nullptr;
+        QString BinName;
+    };
+
     void saveCurves();
+    void saveBinFiles(const QString& folder, const TLineSeriesEXT* newest);
     void saveStatsFile();
     // The automatic-save folder, created when missing; false (reported) when it cannot be.
     bool resolveFolder(QString& folder);
     QString sessionName() const;
+    // The name of the current session's files in the folder, without extension.
+    QString sessionFiles(const QString& folder);
+    QString binName(const TLineSeriesEXT& curve) const;
+    void noteUnwritten(const TLineSeriesEXT* curve, const QString& binName);
+    // Drops the curves the curve manager no longer lists.
+    void pruneUnwritten();
+    const TLineSeriesEXT* newestCurve() const;
     void report(const QString& text) const;
 
     TSoftwareOptions* FOptions = nullptr;
@@ -76,11 +125,15 @@ private:
     Prompts* FPrompts = nullptr;
     IStatsFileWriter* FStatsWriter = nullptr;
     std::function<QString()> FSessionId;
+    std::function<quint64()> FSessionNumber;
+    Failures FFailures = Failures::MessageBox;
     QString FSavingFolder;
     QString FFileName;
     QString FLastCurvesFile;
-    // The .set chosen for the session of FSetSession in FSetFolder.
-    QString FSetSession;
-    QString FSetFolder;
-    QString FSetPath;
+    std::vector<Unwritten> FUnwritten;
+    // The files chosen for the session (FFilesId, FFilesNumber) in FFilesFolder.
+    QString FFilesName;
+    QString FFilesId;
+    quint64 FFilesNumber = 0;
+    QString FFilesFolder;
 };

@@ -5,6 +5,7 @@
 #include "app/FileDialogs.h"
 #include "app/SetxFile.h"
 #include "app/TSoftwareOptions.h"
+#include "app/UnsavedCurvesQuestion.h"
 #include "machine/TZPM_Machine.h"
 #include "model/ResourceStrings.h"
 #include "model/TLineSeriesEXT.h"
@@ -166,9 +167,7 @@ bool TFileManager::UnsavedFoundDia()
     CountUnsaved();
     if (FNewCount <= 0 || !FPrompts)
         return true;
-    const QString text = rsUnsavedCurvesBegin() + QString::number(FNewCount) + rsUnsavedCurvesEnd();
-    return FPrompts->ask(rsWarning(), text, int(PromptButton::Ok) | int(PromptButton::Cancel),
-                         PromptIcon::Warning) == PromptButton::Ok;
+    return ::UnsavedFoundDia(*FPrompts, FNewCount, NotAutoSaved ? NotAutoSaved() : QStringList());
 }
 
 // ------------------------------------------------------------------------------------------
@@ -258,7 +257,7 @@ void TFileManager::markSaved(const TLineSeriesEXT* only)
     CountUnsaved();
 }
 
-bool TFileManager::SaveAsSet(const QString& path)
+bool TFileManager::SaveAsSet(const QString& path, QString* failure)
 {
     if (!FSeries)
         return false;
@@ -269,14 +268,10 @@ bool TFileManager::SaveAsSet(const QString& path)
         FSeriesCount = FSeries->SeriesCount();
         error = TestDataFiles::SaveAsSet(path, allCurves(*FSeries));
     }
-    if (!error.isEmpty()) {
-        showError(error);
-        return false;
-    }
-    return true;
+    return settle(error, failure);
 }
 
-bool TFileManager::SaveAsBin(const QString& path, const TLineSeriesEXT* curve)
+bool TFileManager::SaveAsBin(const QString& path, const TLineSeriesEXT* curve, QString* failure)
 {
     if (!curve)
         return false;
@@ -286,11 +281,18 @@ bool TFileManager::SaveAsBin(const QString& path, const TLineSeriesEXT* curve)
         Reset();
         error = TestDataFiles::SaveAsBin(path, curve);
     }
-    if (!error.isEmpty()) {
-        showError(error);
-        return false;
-    }
-    return true;
+    return settle(error, failure);
+}
+
+bool TFileManager::settle(const QString& message, QString* failure) const
+{
+    if (failure)
+        *failure = message;
+    if (message.isEmpty())
+        return true;
+    if (!failure)
+        showError(message);
+    return false;
 }
 
 bool TFileManager::SaveAsXML(const QString& path)

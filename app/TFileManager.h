@@ -3,6 +3,7 @@
 #include "app/TestDataFiles.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -94,8 +95,11 @@ public:
     // included) replaced by "_".
     static QString FileNameSafe(const QString& text);
     // Counts now, then, with unsaved curves, asks whether to go on (OK answers true); true at
-    // once without unsaved curves.
+    // once without unsaved curves. The question names the curves of NotAutoSaved.
     bool UnsavedFoundDia();
+    // The names of the curves whose automatic save failed and that no later save has written
+    // (the automatic save answers them); none: no names.
+    std::function<QStringList()> NotAutoSaved;
 
     // --- saving ---------------------------------------------------------------------------
     // The save dialog in the folder of "PathSeries" with the generated name; saves by the
@@ -107,12 +111,13 @@ public:
     // extension saves nothing. True when written.
     bool SaveTo(const QString& path);
 
-    // The writers. They do not mark curves saved; a failure is shown to the user and answers
-    // false. SaveAsSet and SaveAsBin reset the record (the written count goes to
-    // CurvesCount for .set) and hold the busy mark while they write.
-    bool SaveAsSet(const QString& path);
+    // The writers. They do not mark curves saved; a failure answers false and is shown to the
+    // user, or, with failure given, handed back there instead (the caller reports it).
+    // SaveAsSet and SaveAsBin reset the record (the written count goes to CurvesCount for
+    // .set) and hold the busy mark while they write.
+    bool SaveAsSet(const QString& path, QString* failure = nullptr);
     // Nothing happens without a curve (answers false).
-    bool SaveAsBin(const QString& path, const TLineSeriesEXT* curve);
+    bool SaveAsBin(const QString& path, const TLineSeriesEXT* curve, QString* failure = nullptr);
     bool SaveAsXML(const QString& path);
 
     // --- loading --------------------------------------------------------------------------
@@ -139,6 +144,8 @@ private:
     bool saveForUser(const QString& path, int format);
     void markSaved(const TLineSeriesEXT* only);
     void showError(const QString& text) const;
+    // False with the message shown, or handed to failure when given; true for no message.
+    bool settle(const QString& message, QString* failure) const;
     QString runSaveDialog(const SaveDialogRequest& request) const;
 
     TSeriesManagerExt* FSeries = nullptr;

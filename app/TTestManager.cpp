@@ -93,7 +93,7 @@ bool TTestManager::setTestType(TTestType v)
     const bool makesWindow = WindowAvailable(v);
     if (!makesWindow && FSeries && FSeries->SeriesCount() > 0)
         return false;
-    if (FFiles && !UnsavedFoundDia(FPrompts, FFiles->CountUnsaved()))
+    if (FFiles && !UnsavedFoundDia(FPrompts, FFiles->CountUnsaved(), FFiles->NotAutoSaved()))
         return false;
 
     FTestType = v;
@@ -118,6 +118,7 @@ bool TTestManager::setTestType(TTestType v)
         FTest->setZPMmachine(FZPMmachine);
         FTestTypeStr = FTest->GetTestType();
         FSessionId += FClock().toString(QStringLiteral("yyMMdd_HHmm"));
+        ++FSessionNumber;
     } else {
         FSessionId.clear();
     }

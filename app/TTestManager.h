@@ -83,6 +83,9 @@ public:
     void setLang(const QString& lang) { FLang = lang; }
     // Test-type prefix + the window's creation time "yymmdd_hhnn"; names automatic saves.
     QString SessionId() const { return FSessionId; }
+    // Counts the sessions of this run: every switch that makes a window starts a new one,
+    // also when its SessionId equals an earlier one's (the same type within one minute).
+    quint64 SessionNumber() const { return FSessionNumber; }
     // The live window, or none.
     ITest* Test() const { return FTest.get(); }
 
@@ -132,6 +135,7 @@ private:
     QString FTestTypeStr;
     QString FLang;
     QString FSessionId;
+    quint64 FSessionNumber = 0;
 
     const TestTypeTable* FTestTypes = nullptr;
     TestWindowServices FServices;

@@ -234,6 +234,14 @@ void Tmain::FormCreate(Dependencies& deps)
     FTestManager->setFileManager(FFileManagerShell.get());
     auto autoSave = std::make_unique<TAutoSaveFunction>(FSoftwareOptions.get(), FFileManager.get(), FPrompts);
     autoSave->setSessionIdSource([this] { return FTestManager ? FTestManager->SessionId() : QString(); });
+    autoSave->setSessionNumberSource([this] { return FTestManager ? FTestManager->SessionNumber() : 0; });
+    // A curve whose automatic save failed is named by the questions until a save writes it.
+    TAutoSaveFunction* save = autoSave.get();
+    FFileManager->NotAutoSaved = [save] { return save->NotAutoSaved(); };
+    FSeriesManager->OnListChange = [save](TLineSeriesEXT* curve, TCurveListChange change) {
+        if (change == TCurveListChange::Removed)
+            save->CurveRemoved(curve);
+    };
     if (deps.statsWriter) {
         FStatsWriter = deps.statsWriter(*this);
         autoSave->setStatsWriter(FStatsWriter.get());
@@ -581,8 +589,13 @@ void Tmain::QuitWithoutQuestions()
         stopRunningTest(false);
         FMachineLink->EndTestHere();
         FTestManager->UpdateTestSeq();
-        if (IAutoSave* save = FSeriesManager->AutoSave())
+        // Both files, as after any test; a failure goes to the error output, as nobody may be
+        // there to close a message box (a shutdown waits for the program).
+        if (auto* save = dynamic_cast<TAutoSaveFunction*>(FSeriesManager->AutoSave())) {
+            save->setFailureReport(TAutoSaveFunction::Failures::ErrorOutput);
             save->Save();
+            save->SaveStats();
+        }
     }
     FQuietClose = true;
     close();
@@ -623,6 +636,7 @@ void Tmain::FormDestroy()
     FCommands.reset();
     FSeriesManager->setTestTypeSource(nullptr);
     FMachineLink->setAutoSave(nullptr);
+    FFileManager->NotAutoSaved = nullptr;  // the automatic save goes with the curve manager
     FSoftwareOptions->OnSavingFormatChanged = nullptr;
     FTestManager.reset();
     FSeriesManager.reset();

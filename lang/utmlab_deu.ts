@@ -3233,6 +3233,13 @@ Auswertebereichs</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedCurvesQuestion</name>
+    <message>
+        <source>The automatic save failed for these curves; they exist only in the program: %1</source>
+        <translation>Das automatische Speichern dieser Kurven ist fehlgeschlagen; sie sind nur im Programm vorhanden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ValueListTable</name>
     <message>
         <source>Parameter</source>

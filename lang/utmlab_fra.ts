@@ -3233,6 +3233,13 @@ d&apos;évaluation</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedCurvesQuestion</name>
+    <message>
+        <source>The automatic save failed for these curves; they exist only in the program: %1</source>
+        <translation>L&apos;enregistrement automatique de ces courbes a échoué ; elles n&apos;existent que dans le programme&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>ValueListTable</name>
     <message>
         <source>Parameter</source>

@@ -1,14 +1,20 @@
 // The automatic save after each test: names, folders, collisions, failures, statistics file.
 #include "support/ScriptedPrompts.h"
 
+#include "support/ErrorOutput.h"
+#include "support/FakeTestWindow.h"
+
+#include "app/FileManagerShell.h"
 #include "app/IStatsFileWriter.h"
 #include "app/TAutoSaveFunction.h"
 #include "app/TFileManager.h"
 #include "app/TSoftwareOptions.h"
+#include "app/TTestManager.h"
 #include "app/TestDataFiles.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
+#include "testtypes/TestTypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +29,7 @@ namespace {
 
 const QString kSession = QStringLiteral("Tensile_240305_1407");
 
+// Records its calls; with a curve manager it also writes the file: the names of its curves.
 class RecordingStatsWriter : public IStatsFileWriter {
 public:
     QString ExportStatsToXlsx(const QString& f, bool show) override { return call("xlsx", f, show); }
@@ -31,14 +38,36 @@ public:
 
     QStringList calls;
     QString answer;
+    const TSeriesManagerExt* series = nullptr;
 
 private:
     QString call(const char* kind, const QString& file, bool show)
     {
         calls << QStringLiteral("%1 %2 %3").arg(QLatin1String(kind), file, show ? "show" : "quiet");
+        if (answer.isEmpty() && series) {
+            QFile out(file);
+            if (!out.open(QIODevice::WriteOnly))
+                return QStringLiteral("cannot write ") + file;
+            for (int i = 0; i < series->SeriesCount(); ++i)
+                out.write(series->getExtSeries(i)->SeriesName().toUtf8() + '\n');
+        }
         return answer;
     }
 };
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<missing>");
+}
+
+QStringList curveNames(const TestDataFiles::LoadResult& file)
+{
+    QStringList names;
+    for (const auto& curve : file.Curves)
+        names << curve->InfoCenter()->TestingSettings()->PartNo();
+    return names;
+}
 
 class AutoSaveTest : public ::testing::Test {
 protected:
@@ -53,6 +82,23 @@ protected:
     }
 
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    // A test manager wired to these curves and files as the main window wires it (fake
+    // windows, the clock fixed at the minute of kSession), and the automatic save named by its
+    // sessions; the questions name the curves the automatic save could not write.
+    std::unique_ptr<TTestManager> wireTestManager()
+    {
+        auto manager = std::make_unique<TTestManager>(prompts, dir.path());
+        manager->setTestTypes(&testTypes);
+        manager->setFactory([this](TTestType) { return new FakeTestWindow(windowLog); });
+        manager->setFileManager(&shell);
+        manager->setSeriesManager(&series);
+        manager->setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 12)); });
+        TTestManager* m = manager.get();
+        autoSave.setSessionIdSource([m] { return m->SessionId(); });
+        autoSave.setSessionNumberSource([m] { return m->SessionNumber(); });
+        return manager;
+    }
 
     TLineSeriesEXT* addTestCurve(const QString& name, const QString& orderNo)
     {
@@ -80,7 +126,172 @@ protected:
     TFileManager files{&series, &prompts};
     RecordingStatsWriter stats;
     TAutoSaveFunction autoSave{&options, &files, &prompts};
+    FileManagerShell shell{files};
+    TestTypeTable testTypes = BuildTestTypeTable();
+    FakeTestWindow::Log windowLog = std::make_shared<QStringList>();
 };
+
+// Choosing the test type again within one minute starts a session under the identifier of the
+// one before: it gets files of its own, and its later tests rewrite only those.
+TEST_F(AutoSaveTest, EverySessionKeepsItsOwnFilesUnderARepeatedIdentifier)
+{
+    options.setSavingMode(0);
+    options.setShortXLSreport(1);
+    options.setStatsFileFmt(2);
+    stats.series = &series;
+    const std::unique_ptr<TTestManager> manager = wireTestManager();
+
+    ASSERT_TRUE(manager->setTestType(kTensileTest));
+    ASSERT_EQ(manager->SessionId(), kSession);
+    addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+    autoSave.Save();
+    autoSave.SaveStats();
+
+    prompts.script(PromptButton::Ok);  // the unsaved curve goes with the switch
+    ASSERT_TRUE(manager->setTestType(kTensileTest));
+    ASSERT_EQ(manager->SessionId(), kSession);
+    for (const char* name : {"P-2", "P-3"}) {
+        addTestCurve(QString::fromLatin1(name), QStringLiteral("A7"));
+        autoSave.Save();
+        autoSave.SaveStats();
+    }
+
+    const QString first = QDir(folder).filePath(kSession);
+    const QString second = QDir(folder).filePath(kSession + QStringLiteral("_2"));
+    EXPECT_EQ(filesIn(folder), (QStringList{kSession + QStringLiteral(".set"),
+                                            kSession + QStringLiteral("_2.set"),
+                                            kSession + QStringLiteral("_2_Stats.csv"),
+                                            kSession + QStringLiteral("_Stats.csv")}));
+    EXPECT_EQ(curveNames(TestDataFiles::LoadSetFile(first + QStringLiteral(".set"))),
+              QStringList{QStringLiteral("P-1")});
+    EXPECT_EQ(readText(first + QStringLiteral("_Stats.csv")), QStringLiteral("P-1\n"));
+    EXPECT_EQ(curveNames(TestDataFiles::LoadSetFile(second + QStringLiteral(".set"))),
+              (QStringList{QStringLiteral("P-2"), QStringLiteral("P-3")}));
+    EXPECT_EQ(readText(second + QStringLiteral("_Stats.csv")), QStringLiteral("P-2\nP-3\n"));
+    EXPECT_EQ(autoSave.FileName(), second + QStringLiteral("_Stats.csv"));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// In .bin mode a curve whose save failed is written by the next save that works, under the
+// name its own save chose; until then both questions before curves would be lost name it.
+TEST_F(AutoSaveTest, BinModeWritesACurveWhoseSaveFailedWithTheNextSaveThatWorks)
+{
+    options.setSavingMode(1);
+    const std::unique_ptr<TTestManager> manager = wireTestManager();
+    ASSERT_TRUE(manager->setTestType(kTensileTest));
+    files.NotAutoSaved = [this] { return autoSave.NotAutoSaved(); };
+    int failures = 1;
+    const auto write = autoSave.WriteBin;
+    autoSave.WriteBin = [&](const QString& file, const TLineSeriesEXT& curve) {
+        if (failures-- > 0)
+            return TestDataFiles::SaveFailedMessage(file, QStringLiteral("no room"));
+        return write(file, curve);
+    };
+
+    addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+    autoSave.Save();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("no room")));
+    EXPECT_TRUE(filesIn(folder).isEmpty());
+    EXPECT_EQ(autoSave.NotAutoSaved(), QStringList{QStringLiteral("P-1")});
+
+    // Closing and switching the test type: the question says which curve is on no disk.
+    prompts.script(PromptButton::Cancel);
+    EXPECT_FALSE(files.UnsavedFoundDia());
+    prompts.script(PromptButton::Cancel);
+    EXPECT_FALSE(manager->setTestType(kCompressionTest));
+    ASSERT_EQ(prompts.questions.size(), 2u);
+    for (const auto& q : prompts.questions) {
+        EXPECT_TRUE(q.text.startsWith(QStringLiteral("Warining! 1 unsaved"))) << q.text.toStdString();
+        EXPECT_TRUE(q.text.contains(QStringLiteral("automatic save failed"))) << q.text.toStdString();
+        EXPECT_TRUE(q.text.endsWith(QStringLiteral(": P-1"))) << q.text.toStdString();
+    }
+
+    now = now.addSecs(60);
+    addTestCurve(QStringLiteral("P-2"), QStringLiteral("A7"));
+    autoSave.Save();
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    const QString failedName = kSession + QStringLiteral("_A7_2403051409.bin");
+    const QString newName = kSession + QStringLiteral("_A7_2403051410.bin");
+    EXPECT_EQ(filesIn(folder), (QStringList{failedName, newName}));
+    EXPECT_EQ(curveNames(TestDataFiles::LoadBinFile(QDir(folder).filePath(failedName))),
+              QStringList{QStringLiteral("P-1")});
+    EXPECT_EQ(curveNames(TestDataFiles::LoadBinFile(QDir(folder).filePath(newName))),
+              QStringList{QStringLiteral("P-2")});
+    EXPECT_EQ(autoSave.LastCurvesFile(), QDir(folder).filePath(newName));
+
+    // Both on disk: the question reads as it always did.
+    EXPECT_TRUE(autoSave.NotAutoSaved().isEmpty());
+    prompts.script(PromptButton::Cancel);
+    EXPECT_FALSE(files.UnsavedFoundDia());
+    EXPECT_EQ(prompts.questions.back().text,
+              QStringLiteral("Warining! 2 unsaved testing curve(s) found. Do you want to continue?"));
+}
+
+// A curve deleted before its save is tried again is no longer waited for, and a failed save of
+// all curves (.set) is made good by the next one, which holds them all.
+TEST_F(AutoSaveTest, ACurveWhoseSaveFailedIsForgottenWhenDeletedOrWrittenWithTheSet)
+{
+    series.OnListChange = [this](TLineSeriesEXT* curve, TCurveListChange change) {
+        if (change == TCurveListChange::Removed)
+            autoSave.CurveRemoved(curve);
+    };
+    int failures = 1;
+    const auto writeBin = autoSave.WriteBin;
+    autoSave.WriteBin = [&](const QString& file, const TLineSeriesEXT& curve) {
+        return failures-- > 0 ? QStringLiteral("failed") : writeBin(file, curve);
+    };
+    options.setSavingMode(1);
+    addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+    autoSave.Save();
+    series.DeleteSereis(0);
+    EXPECT_TRUE(autoSave.NotAutoSaved().isEmpty());
+    addTestCurve(QStringLiteral("P-2"), QStringLiteral("A7"));
+    autoSave.Save();
+    EXPECT_EQ(filesIn(folder), QStringList{kSession + QStringLiteral("_A7_2403051409.bin")});
+
+    options.setSavingMode(0);
+    failures = 1;
+    const auto writeSet = autoSave.WriteSet;
+    autoSave.WriteSet = [&](const QString& file) {
+        return failures-- > 0 ? QStringLiteral("failed") : writeSet(file);
+    };
+    addTestCurve(QStringLiteral("P-3"), QStringLiteral("A7"));
+    autoSave.Save();
+    EXPECT_EQ(autoSave.NotAutoSaved(), QStringList{QStringLiteral("P-3")});
+    addTestCurve(QStringLiteral("P-4"), QStringLiteral("A7"));
+    autoSave.Save();
+    EXPECT_TRUE(autoSave.NotAutoSaved().isEmpty());
+    EXPECT_EQ(curveNames(TestDataFiles::LoadSetFile(autoSave.LastCurvesFile())),
+              (QStringList{QStringLiteral("P-2"), QStringLiteral("P-3"), QStringLiteral("P-4")}));
+}
+
+// Without anybody to answer a message box (the program ends on a signal) failures go to the
+// error output: none is shown, and nothing asks to open the statistics file.
+TEST_F(AutoSaveTest, FailuresGoToTheErrorOutputWhenNoBoxMayBeShown)
+{
+    options.setSavingMode(0);
+    options.setShortXLSreport(1);
+    options.setshowShortXLSReport(true);
+    options.setStatsFileFmt(1);
+    autoSave.WriteSet = [](const QString& file) { return QStringLiteral("cannot write ") + file; };
+    stats.answer = QStringLiteral("cannot write the statistics");
+    autoSave.setFailureReport(TAutoSaveFunction::Failures::ErrorOutput);
+    addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+    {
+        ErrorOutput capture;
+        autoSave.Save();
+        autoSave.SaveStats();
+    }
+
+    const QStringList& errors = ErrorOutput::lines();
+    EXPECT_TRUE(prompts.messages.empty());
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("cannot write ") + folder)) << errors[0].toStdString();
+    EXPECT_EQ(errors[1], stats.answer);
+    ASSERT_EQ(stats.calls.size(), 1);
+    EXPECT_TRUE(stats.calls[0].endsWith(QStringLiteral(" quiet")));
+}
 
 // "SAVE_MODE" 0: every test rewrites the session's .set with all curves; the folder is created.
 TEST_F(AutoSaveTest, SetModeRewritesTheSessionFileWithAllCurves)

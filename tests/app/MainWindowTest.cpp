@@ -1,6 +1,8 @@
 // The main window's start-up and shutdown order, its two timers and what they show.
 #include "MainWindowFixture.h"
+#include "support/ErrorOutput.h"
 
+#include "app/TAutoSaveFunction.h"
 #include "app/TFileManager.h"
 #include "app/TMainCommands.h"
 #include "app/TTestManager.h"
@@ -463,6 +465,40 @@ TEST_F(MainWindow, ShutdownWithoutAnOpenPortKeepsTheConfiguredPort)
         EXPECT_EQ(storedOption(QStringLiteral("COM")), QStringLiteral("/dev/ttyUSB4")) << blocked;
         EXPECT_EQ(storedOption(QStringLiteral("BAUD")), QStringLiteral("38400")) << blocked;
     }
+}
+
+// A quit signal while the automatic save cannot write: the machine is stopped, the failure
+// goes to the error output, no box waits for an answer, and the window closes.
+TEST_F(MainWindow, AQuitSignalWhileTheAutomaticSaveFailsShowsNoBoxAndCloses)
+{
+    QJsonObject o = keys({{"COM", "/dev/ttyS0"}, {"AUTOSAVE", "True"}, {"SAVE_MODE", "0"},
+                          {"SHRTXLS", "1"}, {"StatsFileFmt", "1"}});
+    o.insert(QStringLiteral("AUTOSAVE_FOLDER"), folder.path() + QStringLiteral("/auto"));
+    writeOptions(o);
+    build();
+    window->show();
+    ASSERT_TRUE(link().start());
+    window->SeriesManager()->CreateSeries(QStringLiteral("P-1"), 0);
+    for (int i = 0; i < 6; ++i)
+        window->SeriesManager()->LastExtSeries()->Add_FPT(10.0 * i, 0.5 * i, 0.02 * i, 0, 0);
+    auto* save = dynamic_cast<TAutoSaveFunction*>(window->SeriesManager()->AutoSave());
+    ASSERT_NE(save, nullptr);
+    save->WriteSet = [](const QString& path) { return QStringLiteral("cannot write ") + path; };
+    written->clear();
+
+    {
+        ErrorOutput capture;
+        window->QuitWithoutQuestions();
+    }
+    const QStringList& errors = ErrorOutput::lines();
+
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_TRUE(written->contains("H$"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("cannot write ") + folder.path() + QStringLiteral("/auto/")))
+        << errors[0].toStdString();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "app/Localizer.h"
 #include "app/QuitSignals.h"
+#include "support/ErrorOutput.h"
+#include "app/TestDataFiles.h"
 #include "app/Tmain.h"
 #include "machine/IPortChooser.h"
 #include "model/ResourceStrings.h"
@@ -17,6 +19,7 @@
 #include "ui_Tmain.h"
 
 #include <QTest>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -78,6 +81,8 @@ protected:
         };
         for (const auto& [key, value] : values)
             keys.insert(QString::fromLatin1(key), value);
+        for (auto it = extraKeys.begin(); it != extraKeys.end(); ++it)
+            keys.insert(it.key(), it.value());
         QDir().mkpath(folder.path() + QStringLiteral("/options"));
         QFile file(folder.path() + QStringLiteral("/options/options.json"));
         if (!file.open(QIODevice::WriteOnly))
@@ -121,7 +126,33 @@ protected:
         window->ui()->actionStart->trigger();
         return QTest::qWaitFor([&] { return newest() && newest()->PointsCount() >= points; }, TestWindowHarness::LongWait);
     }
+    // Runs a test to the machine's end and its handling.
+    bool runWholeTest()
+    {
+        return startAndWaitForPoints(1) &&
+               QTest::qWaitFor([&] { return !tensile->DataGateOpen() && link().MachineStatus() == 0; },
+                               TestWindowHarness::LongWait);
+    }
+    // Starts a test under the quit signals of the program's entry, the return of the
+    // cross-head not automatic (it would be asked after the test's end).
+    std::unique_ptr<QuitSignals> startUnderQuitSignals()
+    {
+        link().setAutoreturn(false);
+        auto quitSignals = std::make_unique<QuitSignals>([this](int) { window->QuitWithoutQuestions(); });
+        EXPECT_TRUE(quitSignals->isActive());
+        EXPECT_TRUE(startAndWaitForPoints(10));
+        return quitSignals;
+    }
 
+    // After each test also the statistics file, in the format of "StatsFileFmt".
+    void writeStatisticsFile(int format)
+    {
+        extraKeys.insert(QStringLiteral("SHRTXLS"), QStringLiteral("1"));
+        extraKeys.insert(QStringLiteral("StatsFileFmt"), QString::number(format));
+    }
+
+    // Options beyond (or in place of) those begin() writes.
+    QJsonObject extraKeys;
     QTemporaryDir folder;
     QTemporaryDir saves;
     ScriptedPrompts prompts;
@@ -233,16 +264,22 @@ TEST_F(InterruptedTest, ATerminationSignalStopsTheTestAndSavesTheCurveWithoutQue
 {
     SimulatorOptions options;
     options.rate = 100;
+    writeStatisticsFile(2);
     ASSERT_TRUE(begin(options));
-    link().setAutoreturn(false);  // the return would be asked after a test's end
-    QuitSignals quitSignals([this](int) { window->QuitWithoutQuestions(); });
-    ASSERT_TRUE(quitSignals.isActive());
-    ASSERT_TRUE(startAndWaitForPoints(10));
+    const auto quitSignals = startUnderQuitSignals();
+    ASSERT_FALSE(HasFailure());
+    const QString session = window->TestManager()->SessionId();
 
     ASSERT_EQ(std::raise(SIGTERM), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, TestWindowHarness::LongWait));
     EXPECT_FALSE(tensile->DataGateOpen());
-    EXPECT_EQ(saved().size(), 1) << saved().join(QLatin1Char(' ')).toStdString();
+    // The curves and the statistics file, as the automatic save writes them after any test.
+    EXPECT_EQ(saved(), (QStringList{session + QStringLiteral(".set"), session + QStringLiteral("_Stats.csv")}));
+    const auto statsFile = [&] {
+        QFile f(QDir(saves.path()).filePath(session + QStringLiteral("_Stats.csv")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    EXPECT_TRUE(statsFile().contains(QStringLiteral("Zx1"))) << statsFile().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return machineGot(QStringLiteral("H")); }, TestWindowHarness::LongWait));
     // The machine's answer to the stop, arriving while the program ends, asks nothing either.
     EXPECT_TRUE(QTest::qWaitFor([&] { return sim->testsEnded() == 1; }, TestWindowHarness::LongWait));
@@ -266,6 +303,76 @@ TEST_F(InterruptedTest, WithMachineStampsEveryTestStartsFromItsOwnTime)
         EXPECT_GT(curve.getPoint(curve.PointsCount() - 1).Time, 100.0);  // the curve's own 0.1 s steps
         for (int i = 1; i < curve.PointsCount(); ++i)
             ASSERT_GE(curve.getPoint(i).Time, curve.getPoint(i - 1).Time) << "point " << i;
+    }
+}
+
+// The automatic save cannot write (its folder cannot be made) when the signal comes: the
+// machine is stopped, the failure goes to the error output, and no box holds up the end.
+TEST_F(InterruptedTest, ATerminationSignalWhileTheAutomaticSaveCannotWriteEndsWithoutABox)
+{
+    SimulatorOptions options;
+    options.rate = 100;
+    const QString blocker = QDir(folder.path()).filePath(QStringLiteral("blocker"));
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    extraKeys.insert(QStringLiteral("AUTOSAVE_FOLDER"), blocker + QStringLiteral("/saves"));
+    writeStatisticsFile(1);
+    ASSERT_TRUE(begin(options));
+    const auto quitSignals = startUnderQuitSignals();
+    ASSERT_FALSE(HasFailure());
+
+    ErrorOutput errors;
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, TestWindowHarness::LongWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return machineGot(QStringLiteral("H")); }, TestWindowHarness::LongWait));
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.questions.empty());
+    // Said for the curves and for the statistics file.
+    const QStringList said = ErrorOutput::lines().filter(blocker);
+    EXPECT_EQ(said.size(), 2) << ErrorOutput::lines().join(QLatin1Char('\n')).toStdString();
+}
+
+// Choosing the same test type again within one minute starts a session under the same
+// identifier; each session keeps its own curves and statistics files.
+TEST_F(InterruptedTest, TheSameTypeTwiceInOneMinuteGivesEachSessionItsOwnFiles)
+{
+    SimulatorOptions options;
+    options.rate = 5000;
+    writeStatisticsFile(2);
+    ASSERT_TRUE(begin(options));
+    window->TestManager()->setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 12)); });
+    const QString session = QStringLiteral("Tensile_240305_1407");
+
+    std::vector<int> points;
+    for (const char* partNo : {"first", "second"}) {
+        SCOPED_TRACE(partNo);
+        if (window->SeriesManager()->SeriesCount() > 0)
+            prompts.script(PromptButton::Ok);  // the unsaved curve of the session before
+        QTest::mouseClick(window->TestTypeButton(QStringLiteral("Tensile test")), Qt::LeftButton);
+        ASSERT_EQ(window->TestManager()->SessionId(), session);
+        tensile = dynamic_cast<TTensileTestForm*>(window->TestManager()->Test());
+        ASSERT_NE(tensile, nullptr);
+        setUpS355TensileTest(*tensile, 120.5, QString::fromLatin1(partNo));
+        ASSERT_TRUE(runWholeTest());
+        ASSERT_EQ(window->SeriesManager()->SeriesCount(), 1);
+        points.push_back(newest()->PointsCount());
+    }
+
+    EXPECT_EQ(saved(), (QStringList{session + QStringLiteral(".set"), session + QStringLiteral("_2.set"),
+                                    session + QStringLiteral("_2_Stats.csv"), session + QStringLiteral("_Stats.csv")}));
+    const QDir dir(saves.path());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QString name = i == 0 ? session : session + QStringLiteral("_2");
+        const TestDataFiles::LoadResult file = TestDataFiles::LoadSetFile(dir.filePath(name + QStringLiteral(".set")));
+        ASSERT_EQ(file.Curves.size(), 1u);
+        EXPECT_EQ(file.Curves[0]->PointsCount(), points[std::size_t(i)]);
+        QFile stats(dir.filePath(name + QStringLiteral("_Stats.csv")));
+        ASSERT_TRUE(stats.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(stats.readAll());
+        EXPECT_TRUE(text.contains(QLatin1String(i == 0 ? "first" : "second"))) << text.toStdString();
     }
 }
 
