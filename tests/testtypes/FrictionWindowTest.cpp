@@ -13,7 +13,6 @@
 #include "model/calculators/TFrictionClc.h"
 #include "platform/IniFile.h"
 #include "platform/widgets/NumberEdit.h"
-#include "platform/widgets/PlotChartView.h"
 #include "support/FrictionCurves.h"
 #include "support/ScopedLocale.h"
 #include "testtypes/WindowFixture.h"
@@ -24,7 +23,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -434,20 +432,11 @@ TEST_F(FrictionWindow, AUnitsSwitchKeepsTheNominalLoadTheSampleAndTheScanWindow)
 // axis in its unit (inches under imperial units), on a time or strain axis at the values.
 TEST(FrictionCursors, TheScanCursorsStandAtTheScanWindowInTheXAxisUnit)
 {
-    PlotChartView chart;
-    TSeriesManagerExt series(&chart);
-    TZPM_Machine link;
-    link.setTransport(makeOpenFakeTransport());
-    QTemporaryDir dir;
-    TestWindowContext context;
-    context.Series = &series;
-    context.Row = *BuildTestTypeTable().Find(kFrictionTest);
+    ChartBench b(kFrictionTest);
+    TSeriesManagerExt& series = b.series;
     {
-        TFrTestForm w(context);
-        w.SetSettingStoreFolder(dir.path() + QLatin1Char('/'));
-        w.LoadSettings(QString());
-        w.SetChart(&chart);
-        w.setZPMmachine(&link);
+        TFrTestForm w(b.context);
+        b.attach(w);
         w.FIX1->setText("5");
         w.FIX2->setText("20");
         series.AddSeries(frictionStepCurve(4), false);
@@ -459,7 +448,7 @@ TEST(FrictionCursors, TheScanCursorsStandAtTheScanWindowInTheXAxisUnit)
         };
         for (const Case& c : {Case{"U1", 0, 5, 25}, Case{"U1", 3, 5, 25}, Case{"U0", 0, 5 * inch, 25 * inch},
                               Case{"U0", 2, 5, 25}, Case{"U0", 3, 5, 25}}) {
-            link.decode(c.units);
+            b.link.decode(c.units);
             w.CBBottom->setCurrentIndex(c.bottom);
             SCOPED_TRACE(w.CBBottom->currentText().toStdString());
             w.RedrawChart();
@@ -471,8 +460,6 @@ TEST(FrictionCursors, TheScanCursorsStandAtTheScanWindowInTheXAxisUnit)
         }
         w.CloseTest();
     }
-    series.DeleteAll();
-    ResetUnitCaptions();
 }
 
 TEST_F(FrictionWindow, SummaryAndTimeTexts)

@@ -15,6 +15,7 @@
 #include "support/PeelCurve.h"
 #include "support/ScopedLocale.h"
 #include "testtypes/WindowFixture.h"
+#include "testtypes/iso4674/TfrmISO4674.h"
 #include "testtypes/peel/TPeelTestForm.h"
 
 #include <QAction>
@@ -473,6 +474,60 @@ TEST(PeelAndTearWindows, ANegativeWayOrForceLimitIsRefusedWithTheFieldNamed)
             EXPECT_TRUE(f.prompts.messages.back().text.contains(edit->Label()->text()));
             for (const QByteArray& sent : f.port->written)
                 EXPECT_FALSE(sent.contains("-50")) << sent.constData();
+        }
+    }
+}
+
+// The scan cursors stand where the X axis draws the scan limits: on the way axis in its unit
+// (inches under imperial units), a "%" limit as that share of the curve's way; a time axis
+// takes the limits as they are. The curves keep their limits in millimetres.
+TEST(PeelAndTearWindows, TheScanCursorsStandAtTheLimitsInTheXAxisUnit)
+{
+    constexpr double inch = 0.0393701;
+    struct Case {
+        const char* units;  // the machine's units reply
+        bool wayAxis;       // else the time axis
+        const char* scanUnit;
+        double factor;  // from the limits 10 and 90 to the cursors
+    };
+    const Case cases[] = {
+        {"U1", true, "mm", 1},       {"U1", true, "%", 2},           {"U1", false, "%", 1},
+        {"U0", true, "mm", inch},    {"U0", true, "%", 2 * inch},    {"U0", false, "mm", 1},
+    };
+    for (TTestType type : {kPeelingTest, kISO4674}) {
+        ChartBench b(type);
+        TSeriesManagerExt& series = b.series;
+        {
+            std::unique_ptr<TPeelTestForm> w;
+            if (type == kISO4674)
+                w = std::make_unique<TfrmISO4674>(b.context);
+            else
+                w = std::make_unique<TPeelTestForm>(b.context);
+            b.attach(*w);
+            auto curve = syntheticPeelCurve(QStringLiteral("C1"));
+            curve->InfoCenter()->Sample()->setLength(200);
+            series.AddSeries(std::move(curve), false);
+            const std::vector<double> limits =
+                type == kISO4674 ? std::vector<double>{10, 30, 50, 70, 90} : std::vector<double>{10, 90};
+            for (const Case& c : cases) {
+                b.link.decode(c.units);
+                w->uX1UnitChanged(QString::fromLatin1(c.scanUnit));
+                w->CBBottom->setEditable(true);
+                if (c.wayAxis)
+                    w->CBBottom->setCurrentIndex(0);
+                else
+                    w->CBBottom->setEditText(QStringLiteral("Time[sec]"));
+                SCOPED_TRACE(testing::Message() << int(type) << " " << c.units << " " << c.scanUnit << " "
+                                                << w->CBBottom->currentText().toStdString());
+                w->RedrawChart();
+                ASSERT_EQ(series.ScanCursorCount(), int(limits.size()));
+                for (std::size_t i = 0; i < limits.size(); ++i)
+                    EXPECT_NEAR(series.cursorX(int(i)), limits[i] * c.factor, 1e-9) << i;
+                // The evaluation starts at X1 (the tear window's at the first quarter's end).
+                const double mm = QLatin1String(c.scanUnit) == QLatin1String("%") ? 2 : 1;
+                EXPECT_DOUBLE_EQ(series.getExtSeries(0)->x1(), limits[type == kISO4674 ? 1 : 0] * mm);
+            }
+            w->CloseTest();
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "model/IAutoSave.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/UnitCaptions.h"
+#include "platform/widgets/PlotChartView.h"
 #include "support/FakeTransport.h"
 #include "support/ScriptedPrompts.h"
 #include "testtypes/TestTypes.h"
@@ -144,4 +145,36 @@ private:
         if (attach)
             window->setZPMmachine(&link);
     }
+};
+
+// A curve manager on a real chart (for the scan cursors) and a machine link on a fake port, for
+// a window the test builds itself; attach() loads its defaults and hands it chart and link. The
+// window must be gone before the bench.
+struct ChartBench {
+    explicit ChartBench(TTestType type)
+    {
+        link.setTransport(makeOpenFakeTransport());
+        context.Series = &series;
+        context.Row = *BuildTestTypeTable().Find(type);
+    }
+    ~ChartBench()
+    {
+        series.DeleteAll();
+        ResetUnitCaptions();
+    }
+    ChartBench(const ChartBench&) = delete;
+    ChartBench& operator=(const ChartBench&) = delete;
+    void attach(TTestWindowBase& w)
+    {
+        w.SetSettingStoreFolder(dir.path() + QStringLiteral("/"));
+        w.LoadSettings(QString());
+        w.SetChart(&chart);
+        w.setZPMmachine(&link);
+    }
+
+    PlotChartView chart;
+    TSeriesManagerExt series{&chart};
+    TZPM_Machine link;
+    QTemporaryDir dir;
+    TestWindowContext context;
 };

@@ -11,6 +11,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
+#include "model/TUnitsConvertor.h"
 #include "model/TZMachine.h"
 #include "model/TZTestingSettings.h"
 #include "model/TextUtils.h"
@@ -507,6 +508,30 @@ QString TTestWindowBase::SetPointTextForFile(const NumberEdit* edit) const
     if (!FSetPointsEnglish || factor == 0.0 || UnitsSwitchOf(edit) != UnitsSwitch::Convert)
         return edit->text();
     return setPointText(TextToFloat(edit->text()) / factor);
+}
+
+void TTestWindowBase::SetMetricSetPoint(NumberEdit* edit, double metric)
+{
+    const double factor = setPointFactor(edit);
+    if (!FSetPointsEnglish || factor == 0.0 || UnitsSwitchOf(edit) != UnitsSwitch::Convert) {
+        edit->setValue(metric);
+        return;
+    }
+    // Full precision, as a units switch converts: the file keeps the metric value given.
+    edit->setText(setPointText(metric * factor));
+}
+
+std::optional<double> TTestWindowBase::WayOnXAxis(double mm) const
+{
+    static const TUnitsConvertor units;
+    const QString key = TLineSeriesEXT::GetDataType(CBBottom->currentText());
+    if (units.KindOf(key) != TUnitsConvertor::kPosition)
+        return std::nullopt;
+    TTestPoint at{};
+    at.Position = mm;
+    double x = mm;
+    units.getValue(x, at, key);
+    return x;
 }
 
 // --- test ------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IniFile;
@@ -323,6 +324,12 @@ protected:
     bool UnitsEnglish() const;
     // The text of a set-point edit as the settings file stores it: metric.
     QString SetPointTextForFile(const NumberEdit* edit) const;
+    // Puts a metric value into a set-point edit in the unit the edit shows (lbs for newtons
+    // under imperial units).
+    void SetMetricSetPoint(NumberEdit* edit, double metric);
+    // Where a way in mm stands on the chart's X axis when that axis shows the way (in its unit,
+    // inches under imperial units); none for a time, strain or other axis.
+    std::optional<double> WayOnXAxis(double mm) const;
     // Says which field refused what, through the window's messages.
     void ReportRefusal(const QString& field, const QString& why);
     // Has FileOpened called after every opened file, until CloseTest or destruction.

@@ -12,7 +12,6 @@
 #include "model/TSeriesManagerExt.h"
 #include "model/TZTestingSettings.h"
 #include "model/TextUtils.h"
-#include "model/TUnitsConvertor.h"
 #include "model/UnitCaptions.h"
 #include "model/calculators/TFrictionClc.h"
 #include "platform/DisplayNumbers.h"
@@ -228,21 +227,6 @@ double TFrTestForm::scanEnd() const
     return usableValue(FIX1) + usableValue(FIX2);
 }
 
-double TFrTestForm::onXAxis(double mm) const
-{
-    // The scan window is millimetres of way: on an axis that shows the way, in the axis'
-    // unit (a 5 mm limit stands at 0.197 in.); a time or strain axis takes it as it is.
-    static const TUnitsConvertor units;
-    const QString key = TLineSeriesEXT::GetDataType(CBBottom->currentText());
-    if (units.KindOf(key) != TUnitsConvertor::kPosition)
-        return mm;
-    TTestPoint at{};
-    at.Position = mm;
-    double x = mm;
-    units.getValue(x, at, key);
-    return x;
-}
-
 void TFrTestForm::ApplyScanLimits()
 {
     if (!Series())
@@ -413,8 +397,10 @@ void TFrTestForm::RedrawChart()
     const QString left = CBLeft->currentText();
     const QString bottom = CBBottom->currentText();
     Series()->SetChartTitles(left, bottom);
-    Series()->setScanX1(onXAxis(scanStart()));
-    Series()->setScanX2(onXAxis(scanEnd()));
+    // The scan window is millimetres of way: on a way axis it stands in the axis' unit (a 5 mm
+    // limit at 0.197 in.); a time or strain axis takes it as it is.
+    Series()->setScanX1(WayOnXAxis(scanStart()).value_or(scanStart()));
+    Series()->setScanX2(WayOnXAxis(scanEnd()).value_or(scanEnd()));
     for (int i = 0; i < Series()->SeriesCount(); ++i) {
         TLineSeriesEXT* curve = Series()->getExtSeries(i);
         curve->setDrawOptions(FDrawOptions);

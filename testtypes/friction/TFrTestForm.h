@@ -102,8 +102,6 @@ private:
     void fillMemo(TLineSeriesEXT& curve);
     double scanStart() const;
     double scanEnd() const;
-    // Where a position in mm stands on the chart's X axis.
-    double onXAxis(double mm) const;
     // A number key of one of the window's edits: a stored text that is no number inside the
     // edit's range reads as the default; a number is shown as the system writes it.
     SettingsKey WindowNumberKey(NumberEdit* edit, const QString& key, const QString& def) const;

@@ -82,7 +82,7 @@ void TfrmISO4674::RedrawChart()
     if (FScanPts.Error == 0 && Series()->ScanCursorCount() >= kCursors) {
         const double x[kCursors] = {FScanPts.x1, FScanPts.x2, FScanPts.x3, FScanPts.x4, FScanPts.x5};
         for (int i = 0; i < kCursors; ++i)
-            Series()->setCursorX(i, x[i]);
+            Series()->setCursorX(i, ScanLimitOnXAxis(x[i]));
     }
     RedrawCurves(false);
 }

@@ -351,9 +351,23 @@ void TPeelTestForm::RedrawChart()
 {
     if (!RefreshTitles() || Series()->SeriesCount() == 0)
         return;
-    Series()->setX1p(uX1->Value());
-    Series()->setX2p(uX2->Value());
+    Series()->setX1p(ScanLimitOnXAxis(uX1->Value()));
+    Series()->setX2p(ScanLimitOnXAxis(uX2->Value()));
     RedrawCurves(true);
+}
+
+double TPeelTestForm::ScanLimitMm(double limit) const
+{
+    if (FScanUnit != QLatin1String("%"))
+        return limit;
+    const TLineSeriesEXT* first = Series() ? Series()->getExtSeries(0) : nullptr;
+    const double way = first ? first->SampleSizesMetric().Length : FTestSample->MetricLength();
+    return way * limit / 100.0;
+}
+
+double TPeelTestForm::ScanLimitOnXAxis(double limit) const
+{
+    return WayOnXAxis(ScanLimitMm(limit)).value_or(limit);
 }
 
 // --- evaluation ------------------------------------------------------------------------------

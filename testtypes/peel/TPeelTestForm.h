@@ -137,6 +137,12 @@ protected:
     int ReportRowCount() const;
     // The metric value of a set-point edit (the report's units are metric).
     double MetricValue(const NumberEdit* edit) const;
+    // A scan limit of the edits in mm: a "%" limit is that share of the way, the first curve's
+    // sample length (the window's sample before there is a curve).
+    double ScanLimitMm(double limit) const;
+    // Where a scan limit stands on the chart's X axis: on a way axis in the axis' unit; a time
+    // or strain axis takes the limit as it is.
+    double ScanLimitOnXAxis(double limit) const;
 
     TDrawOptions FDrawOptions{};
     int FReportType = ReportNewtons;
