@@ -2,7 +2,9 @@
 // ticked curve with its name in the curve's colour, the title the user typed, the header texts,
 // the machine held while the dialog and the preview are open, and the title dialog itself.
 #include "machine/TZPM_Machine.h"
+#include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
+#include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/widgets/NumberEdit.h"
@@ -143,6 +145,37 @@ TEST_F(PeelReport, RowsAreTheTickedCurvesWithNamesInTheirColoursAndTheTypedTitle
     for (const char* s : {"Report 7", "Results", "Avg. Force, N", "Max. Force, N", "Min. Force, N", "Note",
                           "Width |mm|", "PET tape", "Start scan X1 |mm|", "End scan X2 |mm|", "C3", "7.0000"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(s))) << s << " missing from\n" << text.toStdString();
+}
+
+// Every value stands under the unit its label names: the scan limits print as millimetres
+// under "|mm|", a "%" limit as that share of the first curve's way (200 mm here), and the speed
+// in mm/min also when the machine works in inches.
+TEST_F(PeelReport, TheScanLimitsAndTheSpeedPrintInTheirLabelsUnits)
+{
+    ScopedLocale c(QLocale::c());
+    window->FISpeed->setText(QStringLiteral("254"));
+    addCurve(QStringLiteral("C1"));
+    series.getExtSeries(0)->InfoCenter()->Sample()->setLength(200);
+    struct Case {
+        const char* units;  // the machine's units reply
+        const char* scanUnit;
+        const char* x1;
+        const char* x2;
+    };
+    for (const Case& k : {Case{"U1", "mm", "10", "90"}, Case{"U1", "%", "20", "180"}, Case{"U0", "%", "20", "180"},
+                          Case{"U0", "mm", "10", "90"}}) {
+        SCOPED_TRACE(testing::Message() << k.units << " " << k.scanUnit);
+        link.decode(k.units);
+        window->uX1UnitChanged(QString::fromLatin1(k.scanUnit));
+        shown.clear();
+        window->PrintReport();
+        ASSERT_EQ(shown.size(), 1u);
+        const ReportDocument& doc = shown[0];
+        EXPECT_EQ(doc.textsOf(QStringLiteral("lblZSampleSX1")), QStringList{QStringLiteral("Start scan X1 |mm|")});
+        EXPECT_EQ(doc.textsOf(QStringLiteral("ZSampleSX1")), QStringList{QString::fromLatin1(k.x1)});
+        EXPECT_EQ(doc.textsOf(QStringLiteral("ZSampleSX2")), QStringList{QString::fromLatin1(k.x2)});
+        EXPECT_EQ(doc.textsOf(QStringLiteral("ZSettingsSpeed")), QStringList{QStringLiteral("254")});
+    }
 }
 
 TEST_F(PeelReport, TheMachineIsHeldOnlyFromIdleAndFreedWhenThePreviewCloses)

@@ -162,10 +162,11 @@ void TPeelTestForm::buildReport()
                        [this](const QString& field, int) -> QVariant {
                            if (field == QLatin1String("SWidth"))
                                return ReportSampleWidth();
+                           // Printed under "|mm|": a "%" limit as the millimetres it stands for.
                            if (field == QLatin1String("SX1"))
-                               return uX1->Value();
+                               return ScanLimitMm(uX1->Value());
                            if (field == QLatin1String("SX2"))
-                               return uX2->Value();
+                               return ScanLimitMm(uX2->Value());
                            const std::pair<const char*, const QLineEdit*> texts[] = {
                                {"OrderNo", EOrderNo}, {"Method", EMethod},     {"Tester", ETester},
                                {"Customer", ECustomer}, {"Material", EMaterial}};
