@@ -312,6 +312,33 @@ TEST(EN826Window, AutomaticSettingsFromThicknessAndLoadCell)
     EXPECT_EQ(detached.prompts.messages.size(), 1u);
 }
 
+// Under imperial units the force limit edit shows lbs: 0.9 of the load cell's newtons goes in
+// as lbs, and the settings file keeps the newtons. Speed and way follow the thickness the sample
+// shows (inches).
+TEST(EN826Window, AutomaticSettingsPutTheForceLimitInTheEditsUnit)
+{
+    struct Case {
+        const char* units;  // the machine's units reply
+        const char* forceCaption;
+        double force;  // in the edit's unit
+    };
+    for (const Case& c : {Case{"U1", "Maximal Load [N]", 9000}, Case{"U0", "Maximal Load [lbs]", 9000 / 4.44822}}) {
+        SCOPED_TRACE(c.units);
+        WindowFixture<TfrmEN826> f(kEN826);
+        f.link.decode(c.units);
+        f.drain();
+        ASSERT_EQ(f.window->FIFl->Label()->text(), QString::fromLatin1(c.forceCaption));
+        f.window->TestSample()->setThickness(2);
+        f.link.setLoadcellNominalLoad(10000);
+        f.window->bAuto->click();
+        EXPECT_NEAR(TextToFloat(f.window->FISpeed->text()), 0.2, 1e-9);
+        EXPECT_NEAR(TextToFloat(f.window->FIWay->text()), 0.3, 1e-9);
+        EXPECT_NEAR(TextToFloat(f.window->FIFl->text()), c.force, 1e-6);
+        f.window->SaveSettings(QString());
+        EXPECT_NEAR(TextToFloat(IniFile(f.window->DefaultSettingsFile()).ReadString("TEST", "FORCE", "")), 9000, 1e-3);
+    }
+}
+
 // The sample stays on the norm's width-by-length profile whatever a settings file holds: a
 // stored SHAPE 0 (width by thickness) once gave 150 mm² in place of 5000 mm² after every load,
 // and the curves' EN 826 stresses used it.

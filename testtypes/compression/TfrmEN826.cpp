@@ -64,7 +64,8 @@ void TfrmEN826::bAutoClick()
     FIWay->setValue(0.15 * d);
     const double nominalLoad = FMachine ? FMachine->LoadcellNominalLoad() : 0.0;
     if (nominalLoad > 0) {
-        FIFl->setValue(0.9 * nominalLoad);
+        // The load cell reports newtons; the edit may show lbs.
+        SetMetricSetPoint(FIFl, 0.9 * nominalLoad);
         return;
     }
     // A limit of 0 would go out as "F0$" with the next start: the force limit stays.
