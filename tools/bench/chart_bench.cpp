@@ -1,13 +1,13 @@
 // Chart drawing speed for live curves: growing by 1 000 points per step up to 10^6 points
 // (append + replot, target at most 10 ms per step at 10^6 points) and a full redraw of a
 // 10^6-point curve into other units (all points replaced + replot, target at most 50 ms).
+#include "BenchSupport.h"
 #include "platform/widgets/PlotChartView.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <clocale>
 #include <cmath>
 #include <random>
 #include <time.h>
@@ -157,15 +157,5 @@ BENCHMARK(BM_FullRedrawMillion)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    data();  // build the test data before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithWidgets(argc, argv, [] { data(); });
 }

@@ -1,6 +1,7 @@
 // Curve drawing speed: a live curve growing by 1 000 points per step up to 10^6 points, drawn
 // (RedrawXY + replot) after every step (target at most 10 ms per step at 10^6 points), and a
 // full RedrawXY of a 10^6-point curve into other units (target at most 50 ms).
+#include "BenchSupport.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
 #include "platform/widgets/PlotChartView.h"
@@ -9,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <clocale>
 #include <cmath>
 #include <random>
 
@@ -197,15 +197,5 @@ BENCHMARK(BM_FullRedrawDerivedXYOnlyMillion)->Iterations(20)->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    readings(); // build the test data before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithWidgets(argc, argv, [] { readings(); });
 }

@@ -8,7 +8,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSTats.h"
 #include "model/TSeriesManagerExt.h"
-#include "platform/Prompts.h"
+#include "BenchSupport.h"
 #include "reports/TXLSXReport.h"
 #include "reports/TextCurvesExport.h"
 
@@ -71,16 +71,6 @@ BENCHMARK(BM_TextExport)->Iterations(1)->Unit(benchmark::kSecond);
 
 constexpr int kTemplateCurves = 200;
 
-class SilentPrompts : public Prompts {
-public:
-    PromptButton ask(const QString&, const QString&, PromptButtons, PromptIcon) override
-    {
-        return PromptButton::No;
-    }
-    void inform(const QString&, const QString&, PromptIcon) override {}
-    bool inputText(const QString&, const QString&, QString&) override { return false; }
-};
-
 void BM_TemplateFill(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -97,7 +87,7 @@ void BM_TemplateFill(benchmark::State& state)
     series.UpdateActiveList();
     series.Stats()->update();
     TSoftwareOptions options(dir.filePath(QStringLiteral("options")), dir.path());
-    SilentPrompts prompts;
+    benchsupport::SilentPrompts prompts;
     TXLSXReport report(series, options, prompts);
     report.ShowProgressWindow = false;
     report.ChartPicture = [] {
