@@ -136,10 +136,10 @@ void TLineSeriesEXT::appendPoint(const TTestPoint& p)
         FMinAbsIdx = i;
     }
     FForceSum += f;
+    if ((i & (kBlockSize - 1)) == 0)
+        FBlocks.emplace_back().workBefore = FWorkNmm;
     FWorkNmm += segmentWork;
 
-    if ((i & (kBlockSize - 1)) == 0)
-        FBlocks.emplace_back();
     BlockSummary& b = FBlocks.back();
     b.maxAbsForce = std::max(b.maxAbsForce, af);
     b.minForce = std::min(b.minForce, f);

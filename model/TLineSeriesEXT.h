@@ -328,6 +328,21 @@ private:
     void attachToChart();
     // Index range of the display queries on the drawn points.
     Range drawnRange() const;
+    // Display values over the drawn points [first, end) of one look of the drawing, each the
+    // first point holding it as a scan in point order finds it. Extended as the curve grows,
+    // so that the refresh that shows them reads only the points drawn since.
+    struct DrawnSummary {
+        quint64 look = 0;
+        std::vector<double> inputs;
+        int first = 0;
+        int end = -1; // -1: holds nothing
+        double maxX = 0.0, maxY = 0.0;       // largest signed Y
+        double maxAbsX = 0.0, maxAbsY = 0.0; // largest |Y|
+        double minAbsX = 0.0, minAbsY = 0.0; // least |Y|
+        double sumY = 0.0;
+    };
+    // s brought to the drawn range r (not empty), from where it stopped when r only grew.
+    const DrawnSummary& drawnSummary(DrawnSummary& s, const Range& r) const;
     const RangeSummary& scanSummary(const Range& r) const;
     RangeSummary summarise(const Range& r) const;
     // First index >= from whose |value - origin| reaches target (strict: exceeds); -1 if none.
@@ -386,6 +401,9 @@ private:
     QString FLeftAxs;
     int FDrawnCount = 0;
     quint64 FDrawnRevision = 0;
+    quint64 FLook = 0; // counts changes of the captions or inversion drawn
+    mutable DrawnSummary FDrawnWhole; // all drawn points
+    mutable DrawnSummary FDrawnRange; // the scan range's drawn points
     std::vector<double> FDrawnInputs;
     bool FDrawnKeysKnown = false;
 
@@ -422,6 +440,7 @@ private:
         double minExtens = std::numeric_limits<double>::infinity();
         double maxExtens = -std::numeric_limits<double>::infinity();
         double work = 0.0; // of the segments ending at the block's points, N·mm
+        double workBefore = 0.0; // of every segment before the block's first point, N·mm
     };
     std::vector<BlockSummary> FBlocks;
 

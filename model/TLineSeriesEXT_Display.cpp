@@ -192,7 +192,8 @@ struct RateAxis {
     }
 };
 
-// Work done up to each point in joules, trapezoids as GetWork; called in point order.
+// Work done up to each point in joules, trapezoids as GetWork; called in point order, from
+// the start or from a point whose work before it is known.
 struct WorkAxis {
     double workNmm;
     double operator()(const PointStore& pts, int i)
@@ -204,19 +205,21 @@ struct WorkAxis {
     }
 };
 
-// Values computed elsewhere for every point.
-struct TableAxis {
-    std::vector<double> values;
-    double operator()(const PointStore&, int i) const
+// Bending stiffness of each point, as the bending calculator gives it for the whole curve.
+struct BendingAxis {
+    int type;
+    double length, width, diameter;
+    double operator()(const PointStore& pts, int i) const
     {
-        return values[static_cast<std::size_t>(i)];
+        const PointStore::Readings& p = pts.readings(i);
+        return TISO5628::BendingStiffness(p.Force, p.Position, type, length, width, diameter);
     }
 };
 
 } // namespace
 
 struct TLineSeriesEXT::AxisEvaluator {
-    std::variant<AffineAxis, ConverterAxis, ScaledAxis, RateAxis, WorkAxis, TableAxis> kind;
+    std::variant<AffineAxis, ConverterAxis, ScaledAxis, RateAxis, WorkAxis, BendingAxis> kind;
 };
 
 std::optional<TLineSeriesEXT::AxisEvaluator> TLineSeriesEXT::axisFor(const QString& key) const
@@ -235,12 +238,9 @@ std::optional<TLineSeriesEXT::AxisEvaluator> TLineSeriesEXT::axisFor(const QStri
         return AxisEvaluator{RateAxis{&PointStore::Readings::Position, false, 1.0}};
     if (key == QLatin1String("[N/min]"))
         return AxisEvaluator{RateAxis{&PointStore::Readings::Force, true, 60.0}};
-    if (key == QLatin1String("[N*mm]")) {
-        // The bending calculator answers every point at once; a grown curve takes its tail.
-        std::vector<double> moments(static_cast<std::size_t>(PointsCount()));
-        FISO5628->getNmValue(moments);
-        return AxisEvaluator{TableAxis{std::move(moments)}};
-    }
+    if (key == QLatin1String("[N*mm]"))
+        return AxisEvaluator{
+            BendingAxis{FISO5628->CalcType(), s.Length, s.Width, s.Diameter}};
     if (key == QLatin1String("[Joule]"))
         return AxisEvaluator{WorkAxis{0.0}};
     if (key == QLatin1String("[COF]") || key == QLatin1String("[COFF]")) {
@@ -284,15 +284,21 @@ bool TLineSeriesEXT::computeAxes(const QString& xKey, double xSign, const QStrin
     last = std::min(last, PointsCount() - 1);
     if (last < first)
         return true;
-    // Work adds up along the curve: it is computed from the first point on, whatever is asked.
-    const bool fromStart = std::holds_alternative<WorkAxis>(x->kind)
-                           || std::holds_alternative<WorkAxis>(y->kind);
+    // Work adds up along the curve: it starts from the work before the block that holds the
+    // first point asked for (the same sum, in the same order, as from the first point on).
+    int from = first;
+    for (AxisEvaluator* axis : {&*x, &*y})
+        if (auto* work = std::get_if<WorkAxis>(&axis->kind)) {
+            const int b = first >> kBlockShift;
+            work->workNmm = FBlocks[static_cast<std::size_t>(b)].workBefore;
+            from = b << kBlockShift;
+        }
     const int block = std::max(1, blockSize);
     std::vector<double> xs(static_cast<std::size_t>(std::min(last - first + 1, block)));
     std::vector<double> ys(xs.size());
     std::visit(
         [&](auto& fx, auto& fy) {
-            for (int i = fromStart ? 0 : first; i < first; ++i) {
+            for (int i = from; i < first; ++i) {
                 fx(FTestPoints, i);
                 fy(FTestPoints, i);
             }
@@ -406,6 +412,8 @@ QString TLineSeriesEXT::RedrawXY(const QString& Xc, const QString& Yc, bool Xinv
     axisKeyAndSign(Yc, Yinv, false, yKey, ySign);
 
     const int oldCount = FValCountOld;
+    if (Xinv != FIsXinv || Yinv != FIsYinv || Xc != FXUnits || Yc != FYUnits)
+        ++FLook;
     FIsXinv = Xinv;
     FIsYinv = Yinv;
     FXUnits = Xc;
@@ -514,6 +522,43 @@ TLineSeriesEXT::Range TLineSeriesEXT::drawnRange() const
     return Range{r.first, std::min(r.last, drawn - 1)};
 }
 
+const TLineSeriesEXT::DrawnSummary& TLineSeriesEXT::drawnSummary(DrawnSummary& s,
+                                                                   const Range& r) const
+{
+    std::vector<double> inputs = drawingInputs();
+    if (s.end < 0 || s.look != FLook || s.first != r.first || s.end > r.last + 1
+        || s.inputs != inputs) {
+        s = DrawnSummary{};
+        s.look = FLook;
+        s.inputs = std::move(inputs);
+        s.first = r.first;
+        s.end = r.first;
+    }
+    if (s.end > r.last)
+        return s;
+    // The first of equal values wins, as a scan in point order finds it.
+    forDrawn(Range{s.end, r.last}, [&](int from, std::span<const double> x, std::span<const double> y) {
+        for (std::size_t k = 0; k < y.size(); ++k) {
+            const bool first = from + int(k) == s.first;
+            if (first || y[k] > s.maxY) {
+                s.maxX = x[k];
+                s.maxY = y[k];
+            }
+            if (first || std::fabs(y[k]) > std::fabs(s.maxAbsY)) {
+                s.maxAbsX = x[k];
+                s.maxAbsY = y[k];
+            }
+            if (first || std::fabs(y[k]) < std::fabs(s.minAbsY)) {
+                s.minAbsX = x[k];
+                s.minAbsY = y[k];
+            }
+            s.sumY += y[k];
+        }
+    });
+    s.end = r.last + 1;
+    return s;
+}
+
 void TLineSeriesEXT::GetYmax(double& _Yval, double& _Xval) const
 {
     _Yval = 0.0;
@@ -521,22 +566,12 @@ void TLineSeriesEXT::GetYmax(double& _Yval, double& _Xval) const
     const Range r = drawnRange();
     if (r.empty())
         return;
-    // The first of equal values wins, as a scan in point order finds it.
+    // Without scan limits the whole drawing's summary holds both the largest signed and the
+    // largest absolute Y.
+    const DrawnSummary& s = drawnSummary(scanRangeOn() ? FDrawnRange : FDrawnWhole, r);
     const bool byMagnitude = FMaxByMagnitude || scanRangeOn();
-    bool found = false;
-    double bestX = 0.0, bestY = 0.0;
-    forDrawn(r, [&](int, std::span<const double> x, std::span<const double> y) {
-        for (std::size_t k = 0; k < y.size(); ++k) {
-            const bool better = byMagnitude ? std::fabs(y[k]) > std::fabs(bestY) : y[k] > bestY;
-            if (!found || better) {
-                found = true;
-                bestX = x[k];
-                bestY = y[k];
-            }
-        }
-    });
-    _Yval = roundHalfEven(bestY, 2);
-    _Xval = roundHalfEven(bestX, 2);
+    _Yval = roundHalfEven(byMagnitude ? s.maxAbsY : s.maxY, 2);
+    _Xval = roundHalfEven(byMagnitude ? s.maxAbsX : s.maxX, 2);
 }
 
 void TLineSeriesEXT::GetYmin(double& _Yval, double& _Xval) const
@@ -546,18 +581,9 @@ void TLineSeriesEXT::GetYmin(double& _Yval, double& _Xval) const
     const Range r = drawnRange();
     if (r.empty())
         return;
-    bool found = false;
-    double bestX = 0.0, bestY = 0.0;
-    forDrawn(r, [&](int, std::span<const double> x, std::span<const double> y) {
-        for (std::size_t k = 0; k < y.size(); ++k)
-            if (!found || std::fabs(y[k]) < std::fabs(bestY)) {
-                found = true;
-                bestX = x[k];
-                bestY = y[k];
-            }
-    });
-    _Yval = roundHalfEven(bestY, 1);
-    _Xval = roundHalfEven(bestX, 2);
+    const DrawnSummary& s = drawnSummary(scanRangeOn() ? FDrawnRange : FDrawnWhole, r);
+    _Yval = roundHalfEven(s.minAbsY, 1);
+    _Xval = roundHalfEven(s.minAbsX, 2);
 }
 
 void TLineSeriesEXT::GetYStart(double& _Yval, double& _Xval) const
@@ -592,25 +618,10 @@ double TLineSeriesEXT::GetYmean() const
         return 0.0;
     const Range r = drawnRange();
     const int count = r.empty() ? 0 : r.last - r.first + 1;
-    if (count > 2 || (!scanRangeOn() && count > 0)) {
-        double sum = 0.0;
-        forDrawn(r, [&](int, std::span<const double>, std::span<const double> y) {
-            for (double v : y)
-                sum += v;
-        });
-        return roundHalfEven(sum / count, 2);
-    }
+    if (count > 2 || (!scanRangeOn() && count > 0))
+        return roundHalfEven(drawnSummary(scanRangeOn() ? FDrawnRange : FDrawnWhole, r).sumY / count, 2);
     if (!scanRangeOn())
         return 0.0;
     // With scan limits and too few values: the largest drawn Y of the whole series.
-    bool found = false;
-    double largest = 0.0;
-    forDrawn(Range{0, FDrawnCount - 1}, [&](int, std::span<const double>, std::span<const double> y) {
-        for (double v : y)
-            if (!found || v > largest) {
-                found = true;
-                largest = v;
-            }
-    });
-    return roundHalfEven(largest, 2);
+    return roundHalfEven(drawnSummary(FDrawnWhole, Range{0, FDrawnCount - 1}).maxY, 2);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -525,4 +526,153 @@ TEST(LineSeriesDisplay, ComputedDrawnValuesEqualTheDrawingInBlocksAndLeaveItAlon
     EXPECT_FALSE(curve.ComputeDrawnValues(QStringLiteral("x [nonsense]"), QString(), false, false,
                                           [&](int, std::span<const double>, std::span<const double>) { ++calls; }));
     EXPECT_EQ(calls, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Display values and drawn values of a growing curve
+
+namespace {
+
+// The display values as a plain scan of the drawn values finds them: the range of the scan
+// limits (or all drawn points), the first point of equal values; a range of two points or
+// fewer shows the largest Y of all as its mean. (The scan limits of these tests never start at
+// point 0, so a start at point 0 is one not reached yet.)
+struct ShownValues {
+    double maxY = 0, maxX = 0, minY = 0, minX = 0, startY = 0, startX = 0, breakY = 0,
+           breakX = 0, mean = 0;
+    bool operator==(const ShownValues&) const = default;
+};
+
+void PrintTo(const ShownValues& v, std::ostream* os)
+{
+    *os << "max " << v.maxY << " @" << v.maxX << ", min " << v.minY << " @" << v.minX
+        << ", start " << v.startY << " @" << v.startX << ", break " << v.breakY << " @"
+        << v.breakX << ", mean " << v.mean;
+}
+
+ShownValues shown(const TLineSeriesEXT& curve)
+{
+    ShownValues v;
+    curve.GetYmax(v.maxY, v.maxX);
+    curve.GetYmin(v.minY, v.minX);
+    curve.GetYStart(v.startY, v.startX);
+    curve.GetYbreak(v.breakY, v.breakX);
+    v.mean = curve.GetYmean();
+    return v;
+}
+
+ShownValues scanned(const TLineSeriesEXT& curve)
+{
+    const std::vector<double> xs = curve.DrawnX();
+    const std::vector<double> ys = curve.DrawnY();
+    auto r2 = [](double v) { return std::nearbyint(v * 100) / 100; };
+    auto r1 = [](double v) { return std::nearbyint(v * 10) / 10; };
+    int first = 0, last = int(ys.size()) - 1;
+    ShownValues v;
+    if (curve.ALimits()) {
+        first = curve.GetStartPoint().id;
+        last = curve.GetBreakPoint().id;
+        if (last - first < 2)
+            v.mean = r2(*std::max_element(ys.begin(), ys.end()));
+        if (first == 0)
+            return v;
+    }
+    int max = first, min = first;
+    double sum = 0;
+    for (int i = first; i <= last; ++i) {
+        const bool larger = curve.ALimits() || curve.MaxByMagnitude() ? std::fabs(ys[i]) > std::fabs(ys[max])
+                                                                      : ys[i] > ys[max];
+        if (larger)
+            max = i;
+        if (std::fabs(ys[i]) < std::fabs(ys[min]))
+            min = i;
+        sum += ys[i];
+    }
+    v = {r2(ys[max]), r2(xs[max]), r1(ys[min]), r2(xs[min]), r1(ys[first]), r2(xs[first]),
+         r2(ys[last]), r2(xs[last]), last - first < 2 ? v.mean : r2(sum / (last - first + 1))};
+    return v;
+}
+
+} // namespace
+
+// Shown at every refresh of a live test: each refresh reads only the points drawn since the
+// last one, and answers as a scan over all drawn points would, whatever happened between
+// (growth across blocks of points, a range that starts or ends meanwhile, new sample sizes,
+// other captions or inversion).
+TEST(LineSeriesDisplay, DisplayValuesOfAGrowingCurveFollowEveryChange)
+{
+    struct Case {
+        const char* x;
+        const char* y;
+        bool inverted;
+        double scanFrom, scanTo; // mm; 0, 0: no scan limits
+        bool maxByMagnitude = false;
+    };
+    const Case cases[] = {
+        {"Position [mm]", "Force [N]", false, 0, 0},
+        {"Strain [%]", "Stress [MPa]", true, 0, 0},
+        {"Time [sec]", "Work [Joule]", false, 0, 0},
+        {"Position [mm]", "Rate [N/sec]", true, 0, 0},
+        {"Position [mm]", "Force [N]", false, 3, 16},  // start, then end, reached while growing
+        {"Work [Joule]", "Stress [MPa]", true, 9, 0},  // the end never reached
+        {"Position [mm]", "Force [N]", true, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " / " + c.y);
+        TLineSeriesEXT curve;
+        setSample(curve, 0, 10, 2, 50);
+        curve.setMaxByMagnitude(c.maxByMagnitude);
+        if (c.scanFrom != 0)
+            curve.setScanLimits(c.scanFrom, c.scanTo, 0, "mm");
+        const QString x = QString::fromLatin1(c.x);
+        const QString y = QString::fromLatin1(c.y);
+        for (int step = 0; step < 8; ++step) {
+            // 700 points a step: the steps end inside blocks of points, and cross them.
+            for (int i = step * 700; i < (step + 1) * 700; ++i)
+                curve.Add_FPT(400 * std::sin(i / 900.0) + 3 * std::sin(i * 0.7), 0.004 * i,
+                              0.01 * i, 0, 0.002 * i);
+            curve.RedrawXY(x, y, c.inverted, c.inverted);
+            EXPECT_EQ(shown(curve), scanned(curve)) << "step " << step;
+            if (step == 3) {
+                // New sizes before the next drawing: shown at once, for every point.
+                curve.InfoCenter()->Sample()->setWidth(12.5);
+                EXPECT_EQ(shown(curve), scanned(curve)) << "new sizes";
+            }
+            if (step == 5) {
+                // Other captions and inversion, then back at the next step.
+                curve.RedrawXY(QStringLiteral("Time [sec]"), QStringLiteral("Force [kN]"), !c.inverted, false);
+                EXPECT_EQ(shown(curve), scanned(curve)) << "other captions";
+            }
+        }
+        // A shorter range from the same start.
+        if (c.scanFrom != 0) {
+            curve.setScanLimits(c.scanFrom, c.scanFrom + 2, 0, "mm");
+            EXPECT_EQ(shown(curve), scanned(curve)) << "shorter range";
+        }
+    }
+}
+
+// A live curve's new points drawn on their own carry on the work and the rates exactly where
+// the points before them left off, however far into the curve they are.
+TEST(LineSeriesDisplay, DrawnValuesLateInALongCurveEqualThoseOfTheWholeDrawing)
+{
+    FakeChart chart;
+    TLineSeriesEXT live(&chart);
+    setSample(live, 0, 10, 2, 50);
+    for (int step = 0; step < 6; ++step) {
+        for (int i = step * 613; i < (step + 1) * 613; ++i)
+            live.Add_FPT(250 * std::sin(i / 300.0) + 0.37 * i, 0.0031 * i, 0.002 * i, 0, 0);
+        live.RedrawXY(QStringLiteral("Work [Joule]"), QStringLiteral("Rate [N/sec]"), false, true);
+    }
+    EXPECT_EQ(chart.Last->setCalls, 1);
+    EXPECT_EQ(chart.Last->X, live.DrawnX());
+    EXPECT_EQ(chart.Last->Y, live.DrawnY());
+    for (int i : {0, 255, 256, 257, 1000, 3677}) {
+        double x = 0, y = 0;
+        ASSERT_TRUE(live.DrawnPoint(i, x, y));
+        EXPECT_EQ(x, live.DrawnX()[std::size_t(i)]) << i;
+        EXPECT_EQ(y, live.DrawnY()[std::size_t(i)]) << i;
+    }
+    // The work of the whole curve, as the curve sums it.
+    EXPECT_DOUBLE_EQ(live.DrawnX().back(), live.GetWork(0));
 }
