@@ -315,8 +315,9 @@ void TLineSeriesEXT::locateScan() const
 {
     FScanLocated = true;
     FScanLocatedRevision = FRevision;
-    const int startIndex = indexAtPos(FScanStartTarget, FScanTargetUnits);
-    const int endIndex = indexAtPos(FScanEndTarget, FScanTargetUnits);
+    // Located again at every change of a live curve: only the points since are read.
+    const int startIndex = indexAtPos(FScanStartTarget, FScanTargetUnits, &FScanStartSearch);
+    const int endIndex = indexAtPos(FScanEndTarget, FScanTargetUnits, &FScanEndSearch);
     FStartFound = startIndex >= 0;
     FEndFound = endIndex >= 0;
     // A scan point not found is the all-zero point.
@@ -694,7 +695,7 @@ TTestPoint TLineSeriesEXT::getPointAtPos(double X, const QString& Units) const
     return pointOrZero(indexAtPos(X, Units));
 }
 
-int TLineSeriesEXT::indexAtPos(double X, const QString& Units) const
+int TLineSeriesEXT::indexAtPos(double X, const QString& Units, GrowingSearch* search) const
 {
     UC->updateValues();
     QString units = Units.isEmpty() ? QStringLiteral("[mm]") : Units;
@@ -713,16 +714,22 @@ int TLineSeriesEXT::indexAtPos(double X, const QString& Units) const
         target = X;
     target = std::fabs(target);
 
-    int index = -1;
-    if (units == QLatin1String("[mm]")) {
-        index = firstReaching(Channel::Position, target, false, 0);
-    } else if (units == QLatin1String("[mm*]")) {
-        // Extensometer targets are elongations since the first point, as the "[mm*]" axis
-        // shows them: a reading that starts off zero (an offset, or an absolute gauge reading)
-        // must not count as reached at once.
-        index = firstReaching(Channel::Extens, target, true, 0, UC->Le());
+    // Extensometer targets are elongations since the first point, as the "[mm*]" axis shows
+    // them: a reading that starts off zero (an offset, or an absolute gauge reading) must not
+    // count as reached at once.
+    Channel channel = Channel::Position;
+    double origin = 0.0;
+    if (units == QLatin1String("[mm*]")) {
+        channel = Channel::Extens;
+        origin = UC->Le();
+    } else if (units != QLatin1String("[mm]")) {
+        return -1;
     }
-    return index;
+    const bool strict = channel == Channel::Extens;
+    auto find = [&](int from) { return firstReaching(channel, target, strict, from, origin); };
+    if (!search)
+        return find(0);
+    return search->first({double(channel), target, origin}, 0, PointsCount(), find);
 }
 
 TTestPoint TLineSeriesEXT::getPointAtF(double Fr) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GrowingSearch.h"
 #include "model/PointStore.h"
 #include "model/TDrawOptions.h"
 #include "model/TInfoCenter.h"
@@ -116,6 +117,17 @@ public:
     // A point at force Fr, interpolated by force between the first point reaching it and the
     // one before; the answer carries that first point's id and interpolatedPoint set.
     TTestPoint getPointAtF(double Fr) const;
+    // Index of the first point from `from` on whose |position| is at least target (mm), or
+    // whose elongation |Extens - origin| exceeds target (mm); -1 when none is. Blocks of
+    // points that cannot hold it are passed over by their summaries.
+    int FirstAtPosition(double target, int from = 0) const
+    {
+        return firstReaching(Channel::Position, target, false, from);
+    }
+    int FirstBeyondElongation(double target, double origin, int from = 0) const
+    {
+        return firstReaching(Channel::Extens, target, true, from, origin);
+    }
 
     // --- scan range used by the characteristic points -----------------------------------
     // Limits given by position (setScanLimits, setx1/setx2) follow a growing curve: they are
@@ -303,8 +315,9 @@ private:
     // Locates limits given by position again when the points changed since the last time.
     void ensureScanLocated() const;
     void locateScan() const;
-    // Index of getPointAtPos's answer, -1 when none.
-    int indexAtPos(double X, const QString& Units) const;
+    // Index of getPointAtPos's answer, -1 when none; with a search, the points it searched
+    // before for the same target are not read again.
+    int indexAtPos(double X, const QString& Units, GrowingSearch* search = nullptr) const;
     // How an axis computes its values for a unit key: the converter's table or a derived key;
     // none for an unknown key.
     struct AxisEvaluator;
@@ -414,6 +427,8 @@ private:
     double FScanStartTarget = 0.0;
     double FScanEndTarget = 0.0;
     QString FScanTargetUnits;
+    mutable GrowingSearch FScanStartSearch;
+    mutable GrowingSearch FScanEndSearch;
     mutable bool FStartFound = true;
     mutable bool FEndFound = true;
     mutable quint64 FScanLocatedRevision = 0;

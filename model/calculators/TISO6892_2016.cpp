@@ -69,43 +69,41 @@ void TISO6892_2016::clearResults()
     FP1 = FP2 = FP3 = TTestPoint{};
 }
 
-int TISO6892_2016::indexAtStrain(double x, double lo) const
+int TISO6892_2016::indexAtStrain(GrowingSearch& search, double x, double lo)
 {
     const PointStore& pts = FOwner->TestPoints();
     const int n = pts.size();
     const double target = std::fabs(x) * lo / 100.0;
-    if (FOwner->ExtEnabled()) {
-        // Elongation since the first point, strictly beyond the target.
-        const double ext0 = pts[0].Extens;
-        for (int i = 0; i < n; ++i)
-            if (std::fabs(pts[i].Extens - ext0) > target)
-                return i;
-    } else {
-        for (int i = 0; i < n; ++i)
-            if (std::fabs(pts[i].Position) >= target)
-                return i;
-    }
-    return -1;
+    const bool ext = FOwner->ExtEnabled();
+    // Elongation since the first point, strictly beyond the target; or the position reaching it.
+    const double ext0 = n > 0 ? pts.readings(0).Extens : 0.0;
+    return search.first({target, double(ext), ext0}, 0, n, [&](int from) {
+        return ext ? FOwner->FirstBeyondElongation(target, ext0, from)
+                   : FOwner->FirstAtPosition(target, from);
+    });
 }
 
-int TISO6892_2016::FindOffsetPoint(double slope, int from, double limit, double so,
-                                   double lo) const
+int TISO6892_2016::FindOffsetPoint(double slope, int from, double limit, double so, double lo)
 {
     const PointStore& pts = FOwner->TestPoints();
     const int n = pts.size();
     if (so == 0.0 || slope == 0.0 || lo == 0.0 || from < 0 || from >= n)
         return -1;
     const bool ext = FOwner->ExtEnabled();
-    const double ext0 = pts[0].Extens;
+    const double ext0 = pts.readings(0).Extens;
     const double toPercent = 100.0 / lo;
-    for (int i = from; i < n; ++i) {
-        const TTestPoint& p = pts[i];
-        const double elastic = std::fabs(p.Force / so) / slope;
-        const double total = (ext ? std::fabs(p.Extens - ext0) : std::fabs(p.Position)) * toPercent;
-        if (total - elastic > limit)
-            return i;
-    }
-    return -1;
+    return FOffsetSearch.first({slope, limit, so, lo, double(ext), ext0}, from, n,
+                               [&](int start) {
+        for (int i = start; i < n; ++i) {
+            const PointStore::Readings& p = pts.readings(i);
+            const double elastic = std::fabs(p.Force / so) / slope;
+            const double total =
+                (ext ? std::fabs(p.Extens - ext0) : std::fabs(p.Position)) * toPercent;
+            if (total - elastic > limit)
+                return i;
+        }
+        return -1;
+    });
 }
 
 void TISO6892_2016::evaluate(double x1, double x2)
@@ -135,8 +133,8 @@ void TISO6892_2016::evaluate(double x1, double x2)
 
     if (!(lo > 0.0) || so == 0.0 || x1 == x2)
         return;
-    const int i1 = indexAtStrain(x1, lo);
-    const int i2 = indexAtStrain(x2, lo);
+    const int i1 = indexAtStrain(FLimit1Search, x1, lo);
+    const int i2 = indexAtStrain(FLimit2Search, x2, lo);
     // A limit the curve never reaches gives no modulus (not one from a zero force).
     if (i1 < 0 || i2 < 0)
         return;

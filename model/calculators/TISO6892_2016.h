@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GrowingSearch.h"
 #include "model/TTestPoint.h"
 
 #include <QtGlobal>
@@ -72,9 +73,9 @@ private:
     void evaluate(double x1, double x2);
     void clearResults();
     // Index of the first point at strain x (%), -1 when the curve never reaches it.
-    int indexAtStrain(double x, double lo) const;
+    int indexAtStrain(GrowingSearch& search, double x, double lo);
     // First point from `from` whose plastic strain (total minus |σ|/m) exceeds limit (%).
-    int FindOffsetPoint(double slope, int from, double limit, double so, double lo) const;
+    int FindOffsetPoint(double slope, int from, double limit, double so, double lo);
 
     TLineSeriesEXT* FOwner;
     double FE = 0.0;
@@ -91,6 +92,9 @@ private:
     double FFR02 = 0.0;
     double FAt = 0.0;
 
+    GrowingSearch FLimit1Search;
+    GrowingSearch FLimit2Search;
+    GrowingSearch FOffsetSearch;
     InputKey FKey;
     bool FHaveResults = false;
     quint64 FEvaluations = 0;

@@ -51,7 +51,18 @@ struct BilinearCurve {
     ExtensReading extens = [](double) { return 0.0; };
 };
 
-std::unique_ptr<TLineSeriesEXT> makeBilinear(const BilinearCurve& c)
+// Steps from .. to - 1 of the curve.
+void addBilinear(TLineSeriesEXT& curve, const BilinearCurve& c, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        const double position = i * 1e-5 * kLo;
+        const double force = c.forceSign * bilinearStress(i) * kWidth * kThickness;
+        curve.Add_FPT(force, position, i * 0.01, 0.0, c.extens(position));
+    }
+}
+
+// An empty curve with the sample and the extensometer choice of the bilinear curve.
+std::unique_ptr<TLineSeriesEXT> makeBilinearSample(const BilinearCurve& c)
 {
     auto curve = std::make_unique<TLineSeriesEXT>();
     TSample* sample = curve->InfoCenter()->Sample();
@@ -60,12 +71,14 @@ std::unique_ptr<TLineSeriesEXT> makeBilinear(const BilinearCurve& c)
     sample->setThickness(kThickness);
     sample->setLength(kLo);
     curve->setExtEnabled(c.extEnabled);
+    return curve;
+}
+
+std::unique_ptr<TLineSeriesEXT> makeBilinear(const BilinearCurve& c)
+{
+    auto curve = makeBilinearSample(c);
     curve->reservePoints(kLastStep + 1);
-    for (int i = 0; i <= kLastStep; ++i) {
-        const double position = i * 1e-5 * kLo;
-        const double force = c.forceSign * bilinearStress(i) * kWidth * kThickness;
-        curve->Add_FPT(force, position, i * 0.01, 0.0, c.extens(position));
-    }
+    addBilinear(*curve, c, 0, kLastStep + 1);
     return curve;
 }
 
@@ -346,4 +359,53 @@ TEST(TensileIso6892, RecomputesWhenPointsSizesExtensometerOrScanRangeChange)
     curve->setALimits(false);
     iso.CalcBetween(0.0105, 0.1105);
     EXPECT_NEAR(iso.p_1().Position, 0.0055, 1e-12);
+}
+
+// Every result of an evaluation, to compare two evaluations exactly.
+std::vector<double> results(const TISO6892_2016& iso)
+{
+    return {iso.E(),   iso.m(),         iso.Xo(),        iso.Xoff(),     iso.Rm(),
+            iso.R02(), iso.F_02(),      iso.X02(),       iso.Agt(),      iso.At(),
+            double(iso.p_1().id), double(iso.p_2().id), double(iso.p_02().id)};
+}
+
+// The tensile window evaluates its live curve at every refresh. Each evaluation answers as one
+// of the whole curve so far would, also when a strain limit or the offset point is reached
+// only while the curve grows and when the limits change afterwards.
+TEST(TensileIso6892, AGrowingCurveEvaluatesAsTheCurveSoFar)
+{
+    struct Case {
+        const char* name;
+        BilinearCurve curve;
+        double x1, x2;
+    };
+    const Case cases[] = {
+        {"cross-head", {}, kX1, kX2},
+        {"extensometer with an offset", {1.0, true, [](double d) { return 0.3 + d; }}, kX1, kX2},
+        {"limits reached late", {}, 0.5, 2.5},
+        {"limit never reached", {}, kX1, 50.0},
+        {"negative forces", {-1.0}, kX1, kX2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto live = makeBilinearSample(c.curve);
+        int points = 0;
+        while (points <= kLastStep) {
+            // Short steps through the elastic part (one begins at the point of 0.5 %), then longer
+            // ones; both cross blocks of points.
+            const int next = std::min(kLastStep + 1, points + (points < 3000 ? 125 : 2011));
+            addBilinear(*live, c.curve, points, next);
+            points = next;
+            live->ISO6892()->CalcBetween(c.x1, c.x2);
+            auto whole = makeBilinearSample(c.curve);
+            addBilinear(*whole, c.curve, 0, points);
+            whole->ISO6892()->CalcBetween(c.x1, c.x2);
+            ASSERT_EQ(results(*live->ISO6892()), results(*whole->ISO6892())) << points << " points";
+        }
+        // Other limits on the finished curve.
+        live->ISO6892()->CalcBetween(0.0105, 0.1105);
+        const auto whole = makeBilinear(c.curve);
+        whole->ISO6892()->CalcBetween(0.0105, 0.1105);
+        EXPECT_EQ(results(*live->ISO6892()), results(*whole->ISO6892()));
+    }
 }
