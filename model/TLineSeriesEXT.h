@@ -42,7 +42,9 @@ class TTappiT494Clc;
 // Queries never change the points. Their answers stay cheap on curves of millions of points:
 // running extremes and sums of the whole curve, and a summary of every block of 256 points,
 // are kept up to date on each append; the answers over a scan range are built from the block
-// summaries and cached until the points or the range change.
+// summaries and cached until the points or the range change. What a live refresh shows (the
+// drawn copy, the display values, the scan points) is brought up to date from the points
+// appended since the last time.
 class TLineSeriesEXT {
 public:
     // Sample sizes as the sample answers them in metric mode (mm, mm²).

@@ -29,6 +29,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 class MainWindowTensile : public MainWindowFixture {
@@ -267,6 +269,37 @@ TEST_F(MainWindowTensile, AUnitsSwitchConvertsTheSetPointsOnceWithTheirCaptions)
     EXPECT_EQ(w.FIWay->text(), QStringLiteral("40"));
     EXPECT_EQ(w.FISpeed->text(), QStringLiteral("10"));
     EXPECT_EQ(w.FIFl->Label()->text(), QStringLiteral("Maximal Load [N]"));
+}
+
+// The statistics box of a live test, refreshed while the points arrive, reads as the box of the
+// same curve worked out afresh (other captions and limits for one refresh, then back).
+TEST_F(MainWindowTensile, LiveStatisticsBoxReadsAsTheCurveWorkedOutAfresh)
+{
+    buildTensile();
+    start();
+    ASSERT_EQ(series().SeriesCount(), 1);
+    for (int i = 0; i < 1500; ++i) {
+        // A rise past a maximum and back: more than one block of points between refreshes.
+        const double force = 2000.0 * std::sin(i / 500.0) + 3.0 * std::sin(i * 0.7);
+        receive("R" + QByteArray::number(force, 'f', 3) + ';' + QByteArray::number(0.01 * (i + 1), 'f', 4)
+                + '\n');
+        if (i % 317 == 316)
+            window->EnvTimerTimer();
+    }
+    window->EnvTimerTimer();
+    const QString live = window->ui()->VLE1->toPlainText();
+    ASSERT_TRUE(live.contains(QStringLiteral("Rp0.2 = "))) << live.toStdString();
+
+    TTensileTestForm& w = tensile();
+    const QString x2 = w.fiScanX2->text();
+    w.CBLeft->setCurrentIndex(1);
+    w.fiScanX2->setText(QStringLiteral("0.5"));
+    window->EnvTimerTimer();
+    EXPECT_NE(window->ui()->VLE1->toPlainText(), live);
+    w.CBLeft->setCurrentIndex(0);
+    w.fiScanX2->setText(x2);
+    window->EnvTimerTimer();
+    EXPECT_EQ(window->ui()->VLE1->toPlainText(), live);
 }
 
 }  // namespace
