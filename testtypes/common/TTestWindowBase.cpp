@@ -645,15 +645,19 @@ void TTestWindowBase::numberRefused(const QString& why)
 
 void TTestWindowBase::ReportRefusal(const QString& field, const QString& why)
 {
-    const QString text = tr("%1: %2. Nothing was sent or started with it.").arg(field, why);
-    // During a test the message must not wait for its OK: a modal box would keep Stop from the
-    // user (a refusal on leaving the edit comes up as Stop is clicked).
-    if (FContext.Messages && TestActive())
-        FContext.Messages->notify(tr("Error"), text, PromptIcon::Error);
-    else if (FContext.Messages)
-        FContext.Messages->inform(tr("Error"), text, PromptIcon::Error);
-    else
+    // A refusal on leaving the edit comes up as Stop is clicked: it must not hold Stop.
+    ShowMessage(tr("Error"), tr("%1: %2. Nothing was sent or started with it.").arg(field, why),
+                PromptIcon::Error);
+}
+
+void TTestWindowBase::ShowMessage(const QString& title, const QString& text, PromptIcon icon) const
+{
+    if (!FContext.Messages)
         qWarning().noquote() << text;
+    else if (TestActive())
+        FContext.Messages->notify(title, text, icon);
+    else
+        FContext.Messages->inform(title, text, icon);
 }
 
 void TTestWindowBase::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ITest.h"
+#include "platform/Prompts.h"
 #include "testtypes/common/TestRun.h"
 #include "testtypes/common/TestWindowContext.h"
 
@@ -332,6 +333,10 @@ protected:
     std::optional<double> WayOnXAxis(double mm) const;
     // Says which field refused what, through the window's messages.
     void ReportRefusal(const QString& field, const QString& why);
+    // A message of the window: during a test in a box that does not wait for its OK (a modal
+    // box would keep Stop from the user), otherwise a modal one; the warning output when the
+    // window has no messages.
+    void ShowMessage(const QString& title, const QString& text, PromptIcon icon) const;
     // Has FileOpened called after every opened file, until CloseTest or destruction.
     void WatchFileOpen();
     // Shows a dialog of the window's own modally (through the services' RunDialog when

@@ -268,12 +268,9 @@ void TTestWindowBase::SaveSettings(const QString& fileName)
     ini.WriteInteger(c, QStringLiteral("BOTTOM"), CBBottom->currentIndex());
 
     if (!ini.UpdateFile()) {
-        const QString text = tr("The settings file %1 could not be written: %2")
-                                 .arg(ini.FileName(), ini.LastError());
-        if (FContext.Messages)
-            FContext.Messages->inform(tr("Error"), text, PromptIcon::Error);
-        else
-            qWarning().noquote() << text;
+        ShowMessage(tr("Error"),
+                    tr("The settings file %1 could not be written: %2").arg(ini.FileName(), ini.LastError()),
+                    PromptIcon::Error);
     }
     sample.setEnglishUnits(FMachine && !FFrame.MetricSample ? FMachine->EnglishUnits() : english);
 }

@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtDebug>
 
 namespace {
 
@@ -70,12 +69,10 @@ void TfrmEN826::bAutoClick()
     }
     // A limit of 0 would go out as "F0$" with the next start: the force limit stays.
     const QString field = FIFl->Label() ? FIFl->Label()->text() : FIFl->objectName();
-    const QString text =
-        tr("The load cell is not known yet (the machine has not reported it): \"%1\" keeps its value.").arg(field);
-    if (Context().Messages)
-        Context().Messages->inform(tr("Automatic Settings"), text, PromptIcon::Information);
-    else
-        qWarning().noquote() << text;
+    ShowMessage(tr("Automatic Settings"),
+                tr("The load cell is not known yet (the machine has not reported it): \"%1\" keeps its value.")
+                    .arg(field),
+                PromptIcon::Information);
 }
 
 void TfrmEN826::SetUpExample(const ExampleTest& example)

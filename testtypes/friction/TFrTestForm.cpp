@@ -313,11 +313,7 @@ bool TFrTestForm::CheckSample() const
 {
     if (usableValue(FIL) > 0)
         return true;
-    const QString text = tr("Error! L0 must be >0");
-    if (Context().Messages)
-        Context().Messages->inform(tr("Error"), text, PromptIcon::Error);
-    else
-        qWarning().noquote() << text;
+    ShowMessage(tr("Error"), tr("Error! L0 must be >0"), PromptIcon::Error);
     return false;
 }
 

@@ -443,11 +443,7 @@ bool TPeelTestForm::CheckSample() const
     // A text that is no number is refused by the number check that follows, with its own message.
     if (!FIW->IsAcceptable() || FIW->Value() != 0)
         return true;
-    const QString text = tr("Error! Width must be >0");
-    if (Context().Messages)
-        Context().Messages->inform(tr("Error"), text, PromptIcon::Error);
-    else
-        qWarning().noquote() << text;
+    ShowMessage(tr("Error"), tr("Error! Width must be >0"), PromptIcon::Error);
     return false;
 }
 
