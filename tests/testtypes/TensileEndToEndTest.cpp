@@ -102,13 +102,14 @@ protected:
         return r;
     }
 
-    // The main window with the tensile window docked beside the chart, for review.
+    // The main window with the tensile window docked beside the chart, for review; in the test
+    // process's throw-away home, never the folder the tests were started from.
     void shoot(const QString& name)
     {
-        QDir().mkpath(QDir::currentPath() + "/screenshots");
+        QDir().mkpath(QDir::homePath() + "/screenshots");
         h.window().show();
         QCoreApplication::processEvents();
-        const QString path = QDir::currentPath() + "/screenshots/" + name;
+        const QString path = QDir::homePath() + "/screenshots/" + name;
         EXPECT_TRUE(h.window().grab().save(path)) << qPrintable(path);
     }
 
