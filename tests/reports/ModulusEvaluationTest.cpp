@@ -722,3 +722,78 @@ TEST(ModulusEvaluation, LimitsDialogShowsTwoDecimalsItsMenuChangesOnlyCaptionsAn
     EXPECT_DOUBLE_EQ(b.form->Clone()->x2(), 0.1);
     EXPECT_NEAR(b.number("E, [GPa]  "), 200.0, 1.0);
 }
+
+TEST(ModulusEvaluation, EachModeShowsItsOwnCaptionsControlsLimitsAndReportFigures)
+{
+    ScopedLocale c(QLocale::c());
+    using CurveMaker = std::unique_ptr<TLineSeriesEXT> (*)();
+    const struct {
+        TTestType mode;
+        CurveMaker curve;
+        bool extensometer;
+        const char* low;
+        const char* high;
+        const char* title;
+        const char* left;
+        const char* bottom;
+        const char* limitUnits;
+        const char* limitLabels;
+        const char* reportUnits;
+        bool switchShown;
+        bool r02Shown;
+        bool inverted;
+        int listRows;
+        int leftLines;
+        int rightLines;
+        const char* rowE;
+        const char* rowL0;
+    } cases[] = {
+        {kTensileTest, modulusTensileCurve, false, "0.05", "0.1", "Stress-strain diagram", "Tensile Stress [MPa]",
+         "Tensile Strain [%]", "%", "ε1/ε2", "[MPa]", true, true, false, 9, 9, 1, "200000", "50"},
+        {kTensileTest, modulusTensileCurve, true, "0.05", "0.1", "Stress-strain diagram", "Tensile Stress [MPa]",
+         "Tensile Strain [%*]", "%*", "ε1/ε2", "[MPa]", true, true, false, 9, 9, 1, "0", "50"},
+        {kEN826, modulusEn826Curve, false, "3", "5", "Compressive force-displacement diagram", "Force [N]",
+         "displacement [mm]", "mm", "X1/X2", "[kPa]", false, true, true, 15, 8, 7, "500", "50"},
+        {kEN826, modulusEn826Curve, true, "3", "5", "Compressive force-displacement diagram", "Force [N]",
+         "displacement [mm*]", "mm", "X1/X2", "[kPa]", false, true, true, 15, 8, 7, "500", "50"},
+        {kISO14125, [] { return modulusFlexureCurve(); }, false, "0.5", "1.5", "Flexural Modulus ", "F [N]", "s [mm]", "mm",
+         "s1/s2", "[MPa]", false, false, true, 14, 6, 7, "5120", "64"},
+        {kISO14125, [] { return modulusFlexureCurve(); }, true, "0.5", "1.5", "Flexural Modulus ", "F [N]", "s [mm]", "mm",
+         "s1/s2", "[MPa]", false, false, true, 14, 6, 7, "0", "64"},
+        {kISO178, [] { return modulusFlexureCurve(); }, false, "0.5", "1.5", "Flexural Modulus ", "F [N]", "s [mm]", "mm",
+         "s1/s2", "[MPa]", false, false, true, 14, 6, 7, "5120", "64"},
+        {kISO178, [] { return modulusFlexureCurve(); }, true, "0.5", "1.5", "Flexural Modulus ", "F [N]", "s [mm]", "mm",
+         "s1/s2", "[MPa]", false, false, true, 14, 6, 7, "0", "64"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(k.mode) << " extensometer " << k.extensometer);
+        auto curve = k.curve();
+        curve->setExtEnabled(k.extensometer);
+        ScanBench b(std::move(curve), k.mode);
+        ASSERT_TRUE(b.form);
+        PlotChartView& chart = *b.form->chart();
+        EXPECT_EQ(chart.title(), utf8(k.title));
+        EXPECT_EQ(chart.leftAxisTitle(), utf8(k.left));
+        EXPECT_EQ(chart.bottomAxisTitle(), utf8(k.bottom));
+        EXPECT_EQ(b.form->Units(), utf8(k.reportUnits));
+        EXPECT_EQ(b.form->ui()->CBUseExt->isVisibleTo(b.form.get()), k.switchShown);
+        EXPECT_EQ(b.form->ui()->CBUseExt->isEnabled(), k.switchShown);
+        EXPECT_EQ(b.form->ui()->CBUseExt->isChecked(), k.extensometer);
+        EXPECT_EQ(chart.pointCursorVisible(TScanForm::R02), k.r02Shown);
+        EXPECT_EQ(b.form->XInverted(), k.inverted);
+        EXPECT_EQ(b.form->YInverted(), k.inverted);
+        EXPECT_EQ(b.form->listRows().size(), k.listRows);
+
+        b.limits(QString::fromLatin1(k.low), QString::fromLatin1(k.high));
+        EXPECT_EQ(b.units, QStringList{utf8(k.limitUnits)});
+        EXPECT_EQ(b.labels, QStringList{utf8(k.limitLabels)});
+
+        ReportDocument doc;
+        ASSERT_TRUE(b.form->prepareEvaluationReport(doc, QDateTime(QDate(2025, 3, 4), QTime(10, 0))));
+        EXPECT_EQ(b.form->resultsText().split(QLatin1Char('\n')).size(), k.leftLines);
+        EXPECT_EQ(b.form->results2Text().split(QLatin1Char('\n')).size(), k.rightLines);
+        EXPECT_EQ(doc.textsOf(QStringLiteral("UnitE")), QStringList{utf8(k.reportUnits)});
+        EXPECT_EQ(doc.textsOf(QStringLiteral("RowE")), QStringList{utf8(k.rowE)});
+        EXPECT_EQ(doc.textsOf(QStringLiteral("RowL0")), QStringList{utf8(k.rowL0)});
+    }
+}
