@@ -15,6 +15,7 @@
 #include "reports/TfrmLimitsInput.h"
 #include "ui_TScanForm.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableWidget>
@@ -62,30 +63,333 @@ double extentOf(const TLineSeriesEXT& curve, bool extensometer)
     return extent;
 }
 
+using Rows = QList<std::pair<QString, QString>>;
+// The report's two result columns.
+using ReportColumns = std::pair<QStringList, QStringList>;
+
+// A cursor on the clone's drawn point of that index; left where it was when it was not drawn.
+void cursorOnDrawnPoint(const TLineSeriesEXT& curve, ChartView& chart, int cursor, int index)
+{
+    double x = 0.0;
+    double y = 0.0;
+    if (curve.DrawnPoint(index, x, y))
+        chart.setPointCursor(cursor, {x, y});
+}
+
+// --- tensile: ISO 6892-1 between two strains -----------------------------------------------
+
+Rows tensileRows(const TLineSeriesEXT& curve)
+{
+    const TISO6892_2016& iso = *curve.ISO6892();
+    return {{text("ε1, [%]  "), plain(curve.x1())},
+            {text("ε2, [%]  "), plain(curve.x2())},
+            {text("Lo, [mm] "), plain(iso.Lo())},
+            {text("So, [mm²] "), rounded(iso.So(), 4)},
+            {text("E, [GPa]  "), rounded(iso.E() / 1000.0, 4)},
+            {text("Rp0.2, [MPa]  "), rounded(iso.R02(), 4)},
+            {text("Rm, [MPa]  "), rounded(iso.Rm(), 4)},
+            {text("Agt, [%]  "), rounded(iso.Agt(), 4)},
+            {text("At, [%]  "), rounded(iso.At(), 4)}};
+}
+
+ReportColumns tensileReport(const TLineSeriesEXT& curve)
+{
+    const TISO6892_2016& iso = *curve.ISO6892();
+    QStringList left;
+    left << text("ε1 = ") + plain(curve.x1()) + text(" %") << text("ε2 = ") + plain(curve.x2()) + text(" %")
+         << text("Lo = ") + plain(iso.Lo()) + text(" mm") << text("So = ") + plain(iso.So()) + text(" mm²")
+         << text("E = ") + rounded(iso.E() / 1000.0, 4) + text(" GPa")
+         << text("Rp0.2 = ") + rounded(iso.R02(), 4) + text(" MPa")
+         << text("Rm = ") + rounded(iso.Rm(), 4) + text(" MPa") << text("Agt = ") + rounded(iso.Agt(), 4) + text(" %")
+         << text("At = ") + rounded(iso.At(), 4) + text(" %");
+    return {left, {}};
+}
+
+void tensileMarkers(const TLineSeriesEXT& curve, ChartView& chart, double sx, double)
+{
+    const TISO6892_2016& iso = *curve.ISO6892();
+    cursorOnDrawnPoint(curve, chart, TScanForm::SCANX1, iso.p_1().id);
+    cursorOnDrawnPoint(curve, chart, TScanForm::SCANX2, iso.p_2().id);
+    cursorOnDrawnPoint(curve, chart, TScanForm::R02, iso.p_02().id);
+    chart.setLine(TScanForm::ELine, chart.pointCursor(TScanForm::SCANX1), chart.pointCursor(TScanForm::SCANX2));
+    chart.setLine(TScanForm::R02Line, {sx * iso.Xoff(), 0.0}, chart.pointCursor(TScanForm::R02));
+}
+
+// --- EN 826: compression between two positions ---------------------------------------------
+
+Rows en826Rows(const TLineSeriesEXT& curve)
+{
+    const TEN826& c = *curve.EN826();
+    return {{text("Fp, [N] "), rounded(c.Fp(), 4)},
+            {text("Fm, [N] "), rounded(c.Fm(), 4)},
+            {text("Xm, [mm]"), rounded(c.Xm(), 4)},
+            {text("σm, [kPa] "), rounded(c.sm(), 4)},
+            {text("εm, [%] "), rounded(c.em(), 4)},
+            {text("Fe, [N]"), rounded(c.Fe(), 4)},
+            {text("Xe, [mm]"), rounded(c.Xe(), 4)},
+            {text("Xo, [mm]"), rounded(c.Xo(), 4)},
+            {text("σ10, [kPa] "), rounded(c.s10(), 4)},
+            {text("F10, [N] "), rounded(c.F10(), 4, true)},
+            {text("X10,  [mm]"), rounded(c.X10(), 4, true)},
+            {text("σe [kPa]"), rounded(c.se(), 4)},
+            {text("d0, [mm] "), rounded(c.d0(), 4)},
+            {text("Ao, [mm²] "), rounded(c.Ao(), 4)},
+            {text("E, [kPa]  "), rounded(c.E(), 4)}};
+}
+
+ReportColumns en826Report(const TLineSeriesEXT& curve)
+{
+    const TEN826& c = *curve.EN826();
+    QStringList left;
+    QStringList right;
+    left << text("Fp = ") + rounded(c.Fp(), 4) + text(" N") << text("Fm = ") + rounded(c.Fm(), 4) + text(" N")
+         << text("Xm = ") + rounded(c.Xm(), 4) + text(" mm") << text("σm = ") + rounded(c.sm(), 4) + text(" kPa")
+         << text("εm = ") + rounded(c.em(), 4) + text(" %") << text("Fe = ") + rounded(c.Fe(), 4) + text(" N")
+         << text("Xe = ") + rounded(c.Xe(), 4) + text(" mm") << text("Xo = ") + rounded(c.Xo(), 4) + text(" mm");
+    right << text("σ10 = ") + rounded(c.s10(), 4) + text(" kPa")
+          << text("F10 = ") + rounded(c.F10(), 4, true) + text(" N")
+          << text("X10 = ") + rounded(c.X10(), 4, true) + text(" mm")
+          << text("σe = ") + rounded(c.se(), 4) + text(" kPa") << text("d0 = ") + rounded(c.d0(), 4) + text(" mm")
+          << text("Ao = ") + rounded(c.Ao(), 4) + text(" mm²") << text("E =  ") + rounded(c.E(), 4) + text(" kPa");
+    return {left, right};
+}
+
+void en826Markers(const TLineSeriesEXT& curve, ChartView& chart, double sx, double sy)
+{
+    const TEN826& c = *curve.EN826();
+    // X is always the position and Y the force here.
+    const auto magnitudes = [sx, sy](const TTestPoint& p) {
+        return ChartPoint{sx * std::fabs(p.Position), sy * std::fabs(p.Force)};
+    };
+    chart.setPointCursor(TScanForm::SCANX1, magnitudes(c.p1()));
+    chart.setPointCursor(TScanForm::SCANX2, magnitudes(c.p2()));
+    chart.setPointCursor(TScanForm::R02, magnitudes(c.p_02()));
+    chart.setLine(TScanForm::ELine, {sx * (c.Xe() + c.Xo()), sy * c.Fe()}, {sx * c.Xo(), 0.0});
+    chart.setLine(TScanForm::R02Line, {sx * std::fabs(c.X10()), sy * std::fabs(c.F10())}, {sx * c.Xoff(), 0.0});
+}
+
+// --- three-point flexure (ISO 14125, ISO 178) between two deflections ------------------------
+
+const ThreePointFlexure& iso14125(const TLineSeriesEXT& curve)
+{
+    return *curve.ISO14125_1998();
+}
+
+const ThreePointFlexure& iso178(const TLineSeriesEXT& curve)
+{
+    return *curve.ISO178_2010();
+}
+
+// abs: the point values as magnitudes.
+Rows flexureRows(const TLineSeriesEXT& curve, const ThreePointFlexure& c, bool abs)
+{
+    const double fmax = curve.GetFmaxPoint().Force;
+    Rows rows{{text("Max. Force,[N] "), rounded(fmax, 3, true)},
+              {text("Ultimate Strength,[Mpa] "), rounded(c.getFlexStress(fmax), 3, true)},
+              {text("Ef, ") + QStringLiteral("[MPa]"), plain(c.Ef1())}};
+    const double first[] = {c.s1(), c.Sig1(), c.F1(), c.e1()};
+    const double second[] = {c.s2(), c.Sig2(), c.F2(), c.e2()};
+    for (int i = 0; i < 4; ++i)
+        rows.append({text(kFlexLabels[i]), rounded(first[i], i == 3 ? 4 : 3, abs)});
+    for (int i = 0; i < 4; ++i)
+        rows.append({secondPoint(kFlexLabels[i]), rounded(second[i], i == 3 ? 4 : 3, abs)});
+    const TSample& sample = *curve.InfoCenter()->Sample();
+    rows.append({text("L - Span Length, [mm] "), plain(sample.Length())});
+    rows.append({text("b - Wdth., [mm] "), plain(sample.Width())});
+    rows.append({text("h - Thk., [mm] "), plain(sample.Thickness())});
+    return rows;
+}
+
+ReportColumns flexureReport(const TLineSeriesEXT& curve, const ThreePointFlexure& c)
+{
+    const char* const units[] = {" mm", " MPa", " N", ""};
+    const double first[] = {c.s1(), c.Sig1(), c.F1(), c.e1()};
+    const double second[] = {c.s2(), c.Sig2(), c.F2(), c.e2()};
+    QStringList left;
+    QStringList right;
+    left << QStringLiteral("   ") << text("Ef = ") + plain(c.Ef1()) + text(" MPa");
+    for (int i = 0; i < 4; ++i) {
+        left << text(kFlexReportLabels[i]) + rounded(first[i], i == 3 ? 4 : 3) + text(units[i]);
+        right << secondPoint(kFlexReportLabels[i]) + rounded(second[i], i == 3 ? 4 : 3) + text(units[i]);
+    }
+    const TSample& sample = *curve.InfoCenter()->Sample();
+    right << text("L = ") + plain(sample.Length()) + text(" mm") << text("b = ") + plain(sample.Width()) + text(" mm")
+          << text("h = ") + plain(sample.Thickness()) + text(" mm");
+    return {left, right};
+}
+
+void flexureMarkers(const TLineSeriesEXT& curve, const ThreePointFlexure& c, ChartView& chart)
+{
+    cursorOnDrawnPoint(curve, chart, TScanForm::SCANX1, c.p1().id);
+    cursorOnDrawnPoint(curve, chart, TScanForm::SCANX2, c.p2().id);
+    chart.setLine(TScanForm::ELine, chart.pointCursor(TScanForm::SCANX1), chart.pointCursor(TScanForm::SCANX2));
+}
+
+QString flexureTitle()
+{
+    return QCoreApplication::translate("TScanForm", "Flexural Modulus ");
+}
+
+}  // namespace
+
+// What differs between the modulus evaluation window's four modes, looked up once when the
+// window is made.
+struct ModulusEvaluationMode {
+    TTestType Type;
+    // The chart's title, and the left and bottom axis captions before their units.
+    QString (*Title)();
+    QString (*ForceAxis)();
+    QString (*WayAxis)();
+    // The bottom axis's unit without and with the extensometer; the left axis's unit.
+    const char* WayUnits[2];
+    const char* ForceUnit;
+    // The modulus's unit in the report.
+    const char* ModulusUnit;
+    // Whether the extensometer switch is offered.
+    bool ExtensometerSwitch;
+    // Whether the third cursor (Rp0.2, σ10) shows.
+    bool ThirdCursor;
+    // Whether both axes are drawn inverted, whatever the source curve does.
+    bool Inverted;
+    // Strain limits in %: never negative, taken from the smaller, checked against the gauge
+    // length; otherwise positions in mm, kept in the order entered.
+    bool StrainLimits;
+    // The limits dialog's edit labels, and its unit without and with the extensometer.
+    const char* LimitLabels[2];
+    const char* LimitUnits[2];
+    // The mode's calculator.
+    void (*Calculate)(TLineSeriesEXT& curve);
+    // The report's modulus and length, as the list shows them.
+    double (*Modulus)(const TLineSeriesEXT& curve);
+    double (*GaugeLength)(const TLineSeriesEXT& curve);
+    // The list's rows, the report's result texts and the chart's cursors and construction
+    // lines (sx, sy: the signs of the side the curve is drawn on).
+    Rows (*ListRows)(const TLineSeriesEXT& curve);
+    ReportColumns (*ReportTexts)(const TLineSeriesEXT& curve);
+    void (*Markers)(const TLineSeriesEXT& curve, ChartView& chart, double sx, double sy);
+};
+
+namespace {
+
+using Mode = ModulusEvaluationMode;
+
+const Mode kModes[] = {
+    {.Type = kTensileTest,
+     .Title = rsStressStrainDiagram,
+     .ForceAxis = rsTensileStressAxis,
+     .WayAxis = rsTensileStrainAxis,
+     .WayUnits = {"[%]", "[%*]"},
+     .ForceUnit = "[MPa]",
+     .ModulusUnit = "[MPa]",
+     .ExtensometerSwitch = true,
+     .ThirdCursor = true,
+     .Inverted = false,
+     .StrainLimits = true,
+     .LimitLabels = {"ε1", "ε2"},
+     .LimitUnits = {"%", "%*"},
+     .Calculate = [](TLineSeriesEXT& c) { c.ISO6892()->Calc(); },
+     .Modulus = [](const TLineSeriesEXT& c) { return c.ISO6892()->E(); },
+     .GaugeLength = [](const TLineSeriesEXT& c) { return c.ISO6892()->Lo(); },
+     .ListRows = tensileRows,
+     .ReportTexts = tensileReport,
+     .Markers = tensileMarkers},
+    // The modulus of an EN 826 curve is in kPa, as its list shows it.
+    {.Type = kEN826,
+     .Title = rsCompressiveForceDisplacementDiagram,
+     .ForceAxis = rsForceAxis,
+     .WayAxis = rsDisplacementAxis,
+     .WayUnits = {"[mm]", "[mm*]"},
+     .ForceUnit = "[N]",
+     .ModulusUnit = "[kPa]",
+     .ExtensometerSwitch = false,
+     .ThirdCursor = true,
+     .Inverted = true,
+     .StrainLimits = false,
+     .LimitLabels = {"X1", "X2"},
+     .LimitUnits = {"mm", "mm"},
+     .Calculate = [](TLineSeriesEXT& c) { c.EN826()->Calc(); },
+     .Modulus = [](const TLineSeriesEXT& c) { return c.EN826()->E(); },
+     .GaugeLength = [](const TLineSeriesEXT& c) { return c.EN826()->d0(); },
+     .ListRows = en826Rows,
+     .ReportTexts = en826Report,
+     .Markers = en826Markers},
+    // ISO 14125 lists the signs of the curve.
+    {.Type = kISO14125,
+     .Title = flexureTitle,
+     .ForceAxis = [] { return QStringLiteral("F "); },
+     .WayAxis = [] { return QStringLiteral("s "); },
+     .WayUnits = {"[mm]", "[mm]"},
+     .ForceUnit = "[N]",
+     .ModulusUnit = "[MPa]",
+     .ExtensometerSwitch = false,
+     .ThirdCursor = false,
+     .Inverted = true,
+     .StrainLimits = false,
+     .LimitLabels = {"s1", "s2"},
+     .LimitUnits = {"mm", "mm"},
+     .Calculate = [](TLineSeriesEXT& c) { c.ISO14125_1998()->calcE(); },
+     .Modulus = [](const TLineSeriesEXT& c) { return iso14125(c).Ef1(); },
+     .GaugeLength = [](const TLineSeriesEXT& c) { return c.SampleSizesMetric().Length; },
+     .ListRows = [](const TLineSeriesEXT& c) { return flexureRows(c, iso14125(c), false); },
+     .ReportTexts = [](const TLineSeriesEXT& c) { return flexureReport(c, iso14125(c)); },
+     .Markers = [](const TLineSeriesEXT& c, ChartView& chart, double, double) {
+         flexureMarkers(c, iso14125(c), chart);
+     }},
+    // ISO 178 lists magnitudes.
+    {.Type = kISO178,
+     .Title = flexureTitle,
+     .ForceAxis = [] { return QStringLiteral("F "); },
+     .WayAxis = [] { return QStringLiteral("s "); },
+     .WayUnits = {"[mm]", "[mm]"},
+     .ForceUnit = "[N]",
+     .ModulusUnit = "[MPa]",
+     .ExtensometerSwitch = false,
+     .ThirdCursor = false,
+     .Inverted = true,
+     .StrainLimits = false,
+     .LimitLabels = {"s1", "s2"},
+     .LimitUnits = {"mm", "mm"},
+     .Calculate = [](TLineSeriesEXT& c) { c.ISO178_2010()->calcE(); },
+     .Modulus = [](const TLineSeriesEXT& c) { return iso178(c).Ef1(); },
+     .GaugeLength = [](const TLineSeriesEXT& c) { return c.SampleSizesMetric().Length; },
+     .ListRows = [](const TLineSeriesEXT& c) { return flexureRows(c, iso178(c), true); },
+     .ReportTexts = [](const TLineSeriesEXT& c) { return flexureReport(c, iso178(c)); },
+     .Markers = [](const TLineSeriesEXT& c, ChartView& chart, double, double) {
+         flexureMarkers(c, iso178(c), chart);
+     }},
+};
+
+const Mode* modeOf(TTestType type)
+{
+    for (const Mode& mode : kModes)
+        if (mode.Type == type)
+            return &mode;
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<TScanForm> TScanForm::create(const Context& context, TLineSeriesEXT* curve, TTestType mode,
                                              QWidget* owner)
 {
-    if (!context.Series || !curve)
+    const ModulusEvaluationMode* row = modeOf(mode);
+    if (!context.Series || !curve || !row)
         return nullptr;
     std::unique_ptr<TLineSeriesEXT> clone = context.Series->CloneSeries(curve);
     if (!clone)
         return nullptr;
-    return std::unique_ptr<TScanForm>(new TScanForm(context, std::move(clone), curve, mode, owner));
+    return std::unique_ptr<TScanForm>(new TScanForm(context, std::move(clone), curve, *row, owner));
 }
 
 TScanForm::TScanForm(const Context& context, std::unique_ptr<TLineSeriesEXT> clone, TLineSeriesEXT* master,
-                     TTestType mode, QWidget* owner)
+                     const ModulusEvaluationMode& mode, QWidget* owner)
     : QDialog(owner), FUi(std::make_unique<Ui::TScanForm>()), FSeries(std::move(clone)),
       FMasterSeries1(master), FMode(mode), FMessages(context.Messages),
+      FUnits(text(mode.ModulusUnit)),
       FReport([this]() -> ChartView* { return FUi->Chart1; }, context.LogoFile, this)
 {
     FUi->setupUi(this);
     setWindowTitle(windowTitle() + QLatin1Char(':') + master->SeriesName());
-    // The modulus of an EN 826 curve is in kPa, as its list shows it.
-    if (FMode == kEN826)
-        FUnits = QStringLiteral("[kPa]");
 
     PlotChartView* chart = FUi->Chart1;
     chart->setLegendVisible(false);
@@ -112,8 +416,8 @@ TScanForm::TScanForm(const Context& context, std::unique_ptr<TLineSeriesEXT> clo
 
     // Creation in this order: clone on the chart, axes, construction lines, curve, list.
     FSeries->setChart(chart, true);
-    isXinv = master->IsXinv();
-    isYinv = master->IsYinv();
+    isXinv = FMode.Inverted || master->IsXinv();
+    isYinv = FMode.Inverted || master->IsYinv();
     FUi->CBUseExt->setChecked(FSeries->ExtEnabled());
     SetupAxes();
     // The draw-line tool: its first two lines are the construction lines; a drag with the
@@ -153,24 +457,13 @@ TScanForm::TScanForm(const Context& context, std::unique_ptr<TLineSeriesEXT> clo
              PlotChartView* c = FUi->Chart1;
              if (field == QLatin1String("N"))
                  return FSeries->SeriesName();
-             if (field == QLatin1String("E")) {
-                 // The modulus as the list shows it for the mode.
-                 if (FMode == kTensileTest)
-                     return FSeries->ISO6892()->E();
-                 if (FMode == kEN826)
-                     return FSeries->EN826()->E();
-                 return FMode == kISO14125 ? FSeries->ISO14125_1998()->Ef1() : FSeries->ISO178_2010()->Ef1();
-             }
+             if (field == QLatin1String("E"))
+                 return FMode.Modulus(*FSeries);
              // A magnitude: the cursor stands on the side the curve is drawn on.
              if (field == QLatin1String("R02"))
                  return roundedResultOrZero(std::fabs(c->pointCursor(R02).y), 2);
-             if (field == QLatin1String("L0")) {
-                 if (FMode == kTensileTest)
-                     return FSeries->ISO6892()->Lo();
-                 if (FMode == kEN826)
-                     return FSeries->EN826()->d0();
-                 return FSeries->SampleSizesMetric().Length;
-             }
+             if (field == QLatin1String("L0"))
+                 return FMode.GaugeLength(*FSeries);
              if (field == QLatin1String("EF"))
                  return FSeries->EModulus()->Ef();
              double strain = 0.0;
@@ -201,44 +494,26 @@ QTableWidget* TScanForm::list() const
     return FUi->VLE1;
 }
 
+TTestType TScanForm::Mode() const
+{
+    return FMode.Type;
+}
+
 void TScanForm::SetupAxes()
 {
-    const bool tensile = FMode == kTensileTest;
-    FUi->CBUseExt->setEnabled(tensile);
-    FUi->CBUseExt->setVisible(tensile);
+    FUi->CBUseExt->setEnabled(FMode.ExtensometerSwitch);
+    FUi->CBUseExt->setVisible(FMode.ExtensometerSwitch);
     PlotChartView* chart = FUi->Chart1;
-    const bool ext = FSeries->ExtEnabled();
-    if (tensile) {
-        FXchrd = ext ? QStringLiteral("[%*]") : QStringLiteral("[%]");
-        FYchrd = QStringLiteral("[MPa]");
-        chart->setLeftAxisTitle(rsTensileStressAxis() + FYchrd);
-        chart->setBottomAxisTitle(rsTensileStrainAxis() + FXchrd);
-        chart->setTitle(rsStressStrainDiagram());
-    } else if (FMode == kEN826) {
-        chart->setPointCursorVisible(R02, true);
-        FXchrd = ext ? QStringLiteral("[mm*]") : QStringLiteral("[mm]");
-        FYchrd = QStringLiteral("[N]");
-        chart->setLeftAxisTitle(rsForceAxis() + FYchrd);
-        chart->setBottomAxisTitle(rsDisplacementAxis() + FXchrd);
-        chart->setTitle(rsCompressiveForceDisplacementDiagram());
-        isXinv = true;
-        isYinv = true;
-    } else {
-        chart->setPointCursorVisible(R02, false);
-        FXchrd = QStringLiteral("[mm]");
-        FYchrd = QStringLiteral("[N]");
-        chart->setLeftAxisTitle(QStringLiteral("F ") + FYchrd);
-        chart->setBottomAxisTitle(QStringLiteral("s ") + FXchrd);
-        chart->setTitle(tr("Flexural Modulus "));
-    }
+    chart->setPointCursorVisible(R02, FMode.ThirdCursor);
+    FXchrd = text(FMode.WayUnits[FSeries->ExtEnabled() ? 1 : 0]);
+    FYchrd = text(FMode.ForceUnit);
+    chart->setLeftAxisTitle(FMode.ForceAxis() + FYchrd);
+    chart->setBottomAxisTitle(FMode.WayAxis() + FXchrd);
+    chart->setTitle(FMode.Title());
 }
 
 void TScanForm::RedrawCurve()
 {
-    if (flexure()) {
-        isXinv = true;
-        isYinv = true;
-    }
     FSeries->RedrawXY(FXchrd, FYchrd, isXinv, isYinv);
 }
 
@@ -253,74 +528,16 @@ void TScanForm::addRow(const QString& label, const QString& value)
 
 void TScanForm::calculate()
 {
-    if (FMode == kTensileTest)
-        FSeries->ISO6892()->Calc();
-    else if (FMode == kEN826)
-        FSeries->EN826()->Calc();
-    else if (FMode == kISO14125)
-        FSeries->ISO14125_1998()->calcE();
-    else if (FMode == kISO178)
-        FSeries->ISO178_2010()->calcE();
+    FMode.Calculate(*FSeries);
 }
 
 void TScanForm::fillList()
 {
     FUi->VLE1->setRowCount(0);
     calculate();
-    if (FMode == kTensileTest) {
-        const TISO6892_2016& iso = *FSeries->ISO6892();
-        addRow(text("ε1, [%]  "), plain(FSeries->x1()));
-        addRow(text("ε2, [%]  "), plain(FSeries->x2()));
-        addRow(text("Lo, [mm] "), plain(iso.Lo()));
-        addRow(text("So, [mm²] "), rounded(iso.So(), 4));
-        addRow(text("E, [GPa]  "), rounded(iso.E() / 1000.0, 4));
-        addRow(text("Rp0.2, [MPa]  "), rounded(iso.R02(), 4));
-        addRow(text("Rm, [MPa]  "), rounded(iso.Rm(), 4));
-        addRow(text("Agt, [%]  "), rounded(iso.Agt(), 4));
-        addRow(text("At, [%]  "), rounded(iso.At(), 4));
-    } else if (FMode == kEN826) {
-        const TEN826& c = *FSeries->EN826();
-        addRow(text("Fp, [N] "), rounded(c.Fp(), 4));
-        addRow(text("Fm, [N] "), rounded(c.Fm(), 4));
-        addRow(text("Xm, [mm]"), rounded(c.Xm(), 4));
-        addRow(text("σm, [kPa] "), rounded(c.sm(), 4));
-        addRow(text("εm, [%] "), rounded(c.em(), 4));
-        addRow(text("Fe, [N]"), rounded(c.Fe(), 4));
-        addRow(text("Xe, [mm]"), rounded(c.Xe(), 4));
-        addRow(text("Xo, [mm]"), rounded(c.Xo(), 4));
-        addRow(text("σ10, [kPa] "), rounded(c.s10(), 4));
-        addRow(text("F10, [N] "), rounded(c.F10(), 4, true));
-        addRow(text("X10,  [mm]"), rounded(c.X10(), 4, true));
-        addRow(text("σe [kPa]"), rounded(c.se(), 4));
-        addRow(text("d0, [mm] "), rounded(c.d0(), 4));
-        addRow(text("Ao, [mm²] "), rounded(c.Ao(), 4));
-        addRow(text("E, [kPa]  "), rounded(c.E(), 4));
-    } else if (flexure()) {
-        const ThreePointFlexure& c = FMode == kISO14125 ? static_cast<const ThreePointFlexure&>(*FSeries->ISO14125_1998())
-                                                        : static_cast<const ThreePointFlexure&>(*FSeries->ISO178_2010());
-        // ISO 178 lists magnitudes; ISO 14125 keeps the signs of the curve.
-        const bool abs = FMode == kISO178;
-        const double fmax = FSeries->GetFmaxPoint().Force;
-        addRow(text("Max. Force,[N] "), rounded(fmax, 3, true));
-        addRow(text("Ultimate Strength,[Mpa] "), rounded(c.getFlexStress(fmax), 3, true));
-        addRow(text("Ef, ") + QStringLiteral("[MPa]"), plain(c.Ef1()));
-        const double first[] = {c.s1(), c.Sig1(), c.F1(), c.e1()};
-        const double second[] = {c.s2(), c.Sig2(), c.F2(), c.e2()};
-        for (int i = 0; i < 4; ++i)
-            addRow(text(kFlexLabels[i]), rounded(first[i], i == 3 ? 4 : 3, abs));
-        for (int i = 0; i < 4; ++i)
-            addRow(secondPoint(kFlexLabels[i]), rounded(second[i], i == 3 ? 4 : 3, abs));
-        const TSample& sample = *FSeries->InfoCenter()->Sample();
-        addRow(text("L - Span Length, [mm] "), plain(sample.Length()));
-        addRow(text("b - Wdth., [mm] "), plain(sample.Width()));
-        addRow(text("h - Thk., [mm] "), plain(sample.Thickness()));
-    }
+    for (const auto& [label, value] : FMode.ListRows(*FSeries))
+        addRow(label, value);
     DrawMarkers();
-}
-
-bool TScanForm::drawnPoint(int index, double& x, double& y) const
-{
-    return FSeries->DrawnPoint(index, x, y);
 }
 
 void TScanForm::DrawMarkers()
@@ -332,50 +549,20 @@ void TScanForm::DrawMarkers()
     // Values the calculators give as magnitudes are drawn on the side the curve is drawn on.
     const double sx = lastX < 0 ? -1.0 : 1.0;
     const double sy = lastY < 0 ? -1.0 : 1.0;
-    const auto toPoint = [this, chart](int cursor, int index) {
-        double x = 0.0;
-        double y = 0.0;
-        if (drawnPoint(index, x, y))
-            chart->setPointCursor(cursor, {x, y});
-    };
-    if (FMode == kTensileTest) {
-        const TISO6892_2016& iso = *FSeries->ISO6892();
-        toPoint(SCANX1, iso.p_1().id);
-        toPoint(SCANX2, iso.p_2().id);
-        toPoint(R02, iso.p_02().id);
-        chart->setLine(ELine, chart->pointCursor(SCANX1), chart->pointCursor(SCANX2));
-        chart->setLine(R02Line, {sx * iso.Xoff(), 0.0}, chart->pointCursor(R02));
-    } else if (FMode == kEN826) {
-        const TEN826& c = *FSeries->EN826();
-        // X is always the position and Y the force here.
-        const auto magnitudes = [sx, sy](const TTestPoint& p) {
-            return ChartPoint{sx * std::fabs(p.Position), sy * std::fabs(p.Force)};
-        };
-        chart->setPointCursor(SCANX1, magnitudes(c.p1()));
-        chart->setPointCursor(SCANX2, magnitudes(c.p2()));
-        chart->setPointCursor(R02, magnitudes(c.p_02()));
-        chart->setLine(ELine, {sx * (c.Xe() + c.Xo()), sy * c.Fe()}, {sx * c.Xo(), 0.0});
-        chart->setLine(R02Line, {sx * std::fabs(c.X10()), sy * std::fabs(c.F10())}, {sx * c.Xoff(), 0.0});
-    } else if (flexure()) {
-        const ThreePointFlexure& c = FMode == kISO14125 ? static_cast<const ThreePointFlexure&>(*FSeries->ISO14125_1998())
-                                                        : static_cast<const ThreePointFlexure&>(*FSeries->ISO178_2010());
-        toPoint(SCANX1, c.p1().id);
-        toPoint(SCANX2, c.p2().id);
-        chart->setLine(ELine, chart->pointCursor(SCANX1), chart->pointCursor(SCANX2));
-    }
+    FMode.Markers(*FSeries, *chart, sx, sy);
 }
 
 QString TScanForm::limitsRefusal(double a, double b) const
 {
-    const bool tensile = FMode == kTensileTest;
-    if (tensile && (a < 0.0 || b < 0.0))
+    const bool strains = FMode.StrainLimits;
+    if (strains && (a < 0.0 || b < 0.0))
         return tr("A strain limit cannot be negative.");
     if (a == b)
         return tr("The two limits are equal: the evaluation needs a range between them.");
     double extent = 0.0;
     QString unit = QStringLiteral("mm");
-    if (tensile) {
-        const double lo = FSeries->ISO6892()->Lo();
+    if (strains) {
+        const double lo = FMode.GaugeLength(*FSeries);
         // Without a gauge length there are no strains to check; the results are 0 anyway.
         if (lo <= 0.0)
             return QString();
@@ -394,27 +581,20 @@ QString TScanForm::limitsRefusal(double a, double b) const
 
 void TScanForm::EditScanLimits()
 {
-    const bool tensile = FMode == kTensileTest;
-    const QString units = tensile ? (FSeries->ExtEnabled() ? QStringLiteral("%*") : QStringLiteral("%"))
-                                  : QStringLiteral("mm");
+    const bool strains = FMode.StrainLimits;
+    const QString units = text(FMode.LimitUnits[FSeries->ExtEnabled() ? 1 : 0]);
     TfrmLimitsInput dialog(this, FSeries->x1(), FSeries->x2(), units);
     dialog.setMessages(FMessages);
-    // A tensile range is always taken from the smaller strain; the other modes keep the order
-    // entered.
-    const auto ordered = [tensile](double& a, double& b) {
-        if (tensile && a > b)
+    // A range of strains is always taken from the smaller one; positions keep the order entered.
+    const auto ordered = [strains](double& a, double& b) {
+        if (strains && a > b)
             std::swap(a, b);
     };
     dialog.CheckLimits = [this, ordered](double a, double b) {
         ordered(a, b);
         return limitsRefusal(a, b);
     };
-    if (tensile)
-        dialog.setEditLabels(text("ε1"), text("ε2"));
-    else if (FMode == kEN826)
-        dialog.setEditLabels(QStringLiteral("X1"), QStringLiteral("X2"));
-    else
-        dialog.setEditLabels(QStringLiteral("s1"), QStringLiteral("s2"));
+    dialog.setEditLabels(text(FMode.LimitLabels[0]), text(FMode.LimitLabels[1]));
     const QList<QAction*> items = dialog.unitMenu()->actions();
     for (int i = 0; i < items.size(); ++i)
         items[i]->setVisible(i == 0);
@@ -449,10 +629,7 @@ void TScanForm::VLE1DblClick()
 void TScanForm::CBUseExtClick()
 {
     FSeries->setExtEnabled(FUi->CBUseExt->isChecked());
-    if (FMode == kTensileTest)
-        FSeries->ISO6892()->Calc();
-    else if (FMode == kEN826)
-        FSeries->EN826()->Calc();
+    calculate();
     SetupAxes();
     RedrawCurve();
     fillList();
@@ -466,42 +643,7 @@ void TScanForm::Chart1DblClick()
 
 void TScanForm::fillReportTexts()
 {
-    QStringList left;
-    QStringList right;
-    if (FMode == kTensileTest) {
-        const TISO6892_2016& iso = *FSeries->ISO6892();
-        left << text("ε1 = ") + plain(FSeries->x1()) + text(" %") << text("ε2 = ") + plain(FSeries->x2()) + text(" %")
-             << text("Lo = ") + plain(iso.Lo()) + text(" mm") << text("So = ") + plain(iso.So()) + text(" mm²")
-             << text("E = ") + rounded(iso.E() / 1000.0, 4) + text(" GPa")
-             << text("Rp0.2 = ") + rounded(iso.R02(), 4) + text(" MPa")
-             << text("Rm = ") + rounded(iso.Rm(), 4) + text(" MPa") << text("Agt = ") + rounded(iso.Agt(), 4) + text(" %")
-             << text("At = ") + rounded(iso.At(), 4) + text(" %");
-    } else if (FMode == kEN826) {
-        const TEN826& c = *FSeries->EN826();
-        left << text("Fp = ") + rounded(c.Fp(), 4) + text(" N") << text("Fm = ") + rounded(c.Fm(), 4) + text(" N")
-             << text("Xm = ") + rounded(c.Xm(), 4) + text(" mm") << text("σm = ") + rounded(c.sm(), 4) + text(" kPa")
-             << text("εm = ") + rounded(c.em(), 4) + text(" %") << text("Fe = ") + rounded(c.Fe(), 4) + text(" N")
-             << text("Xe = ") + rounded(c.Xe(), 4) + text(" mm") << text("Xo = ") + rounded(c.Xo(), 4) + text(" mm");
-        right << text("σ10 = ") + rounded(c.s10(), 4) + text(" kPa")
-              << text("F10 = ") + rounded(c.F10(), 4, true) + text(" N")
-              << text("X10 = ") + rounded(c.X10(), 4, true) + text(" mm")
-              << text("σe = ") + rounded(c.se(), 4) + text(" kPa") << text("d0 = ") + rounded(c.d0(), 4) + text(" mm")
-              << text("Ao = ") + rounded(c.Ao(), 4) + text(" mm²") << text("E =  ") + rounded(c.E(), 4) + text(" kPa");
-    } else if (flexure()) {
-        const ThreePointFlexure& c = FMode == kISO14125 ? static_cast<const ThreePointFlexure&>(*FSeries->ISO14125_1998())
-                                                        : static_cast<const ThreePointFlexure&>(*FSeries->ISO178_2010());
-        const char* const units[] = {" mm", " MPa", " N", ""};
-        const double first[] = {c.s1(), c.Sig1(), c.F1(), c.e1()};
-        const double second[] = {c.s2(), c.Sig2(), c.F2(), c.e2()};
-        left << QStringLiteral("   ") << text("Ef = ") + plain(c.Ef1()) + text(" MPa");
-        for (int i = 0; i < 4; ++i) {
-            left << text(kFlexReportLabels[i]) + rounded(first[i], i == 3 ? 4 : 3) + text(units[i]);
-            right << secondPoint(kFlexReportLabels[i]) + rounded(second[i], i == 3 ? 4 : 3) + text(units[i]);
-        }
-        const TSample& sample = *FSeries->InfoCenter()->Sample();
-        right << text("L = ") + plain(sample.Length()) + text(" mm") << text("b = ") + plain(sample.Width()) + text(" mm")
-              << text("h = ") + plain(sample.Thickness()) + text(" mm");
-    }
+    const auto [left, right] = FMode.ReportTexts(*FSeries);
     FResults = left.join(QLatin1Char('\n'));
     FResults2 = right.join(QLatin1Char('\n'));
 }

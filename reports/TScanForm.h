@@ -15,6 +15,7 @@ class QTableWidget;
 class TLineSeriesEXT;
 class TSeriesManagerExt;
 class TfrmLimitsInput;
+struct ModulusEvaluationMode;
 
 namespace Ui {
 class TScanForm;
@@ -38,12 +39,13 @@ public:
     };
 
     // The window on a clone of curve; none when the curve cannot be cloned (fewer than 5
-    // points, or none).
+    // points, or none) or the mode has no modulus evaluation (tensile, EN 826, ISO 14125 and
+    // ISO 178 have one).
     static std::unique_ptr<TScanForm> create(const Context& context, TLineSeriesEXT* curve, TTestType mode,
                                              QWidget* owner = nullptr);
     ~TScanForm() override;
 
-    TTestType Mode() const { return FMode; }
+    TTestType Mode() const;
     TLineSeriesEXT* Clone() const { return FSeries.get(); }
     TLineSeriesEXT* MasterSeries() const { return FMasterSeries1; }
     QString Xchrd() const { return FXchrd; }
@@ -91,7 +93,7 @@ public:
 
 private:
     TScanForm(const Context& context, std::unique_ptr<TLineSeriesEXT> clone, TLineSeriesEXT* master,
-              TTestType mode, QWidget* owner);
+              const ModulusEvaluationMode& mode, QWidget* owner);
 
     void SetupAxes();
     void RedrawCurve();
@@ -102,24 +104,22 @@ private:
     void calculate();
     void fillReportTexts();
     void addRow(const QString& label, const QString& value);
-    bool flexure() const { return FMode == kISO14125 || FMode == kISO178; }
     // Why limits entered in the dialog's units are refused (equal, negative strains, beyond
     // the curve); empty when they are taken.
     QString limitsRefusal(double a, double b) const;
-    // The clone's drawn point of that index; false when it was not drawn.
-    bool drawnPoint(int index, double& x, double& y) const;
     void FormClose();
 
     std::unique_ptr<Ui::TScanForm> FUi;
     std::unique_ptr<TLineSeriesEXT> FSeries;
     TLineSeriesEXT* FMasterSeries1;
-    TTestType FMode;
+    // What the mode shows and evaluates.
+    const ModulusEvaluationMode& FMode;
     Prompts* FMessages;
     QString FXchrd;
     QString FYchrd;
     bool isXinv = false;
     bool isYinv = false;
-    QString FUnits = QStringLiteral("[MPa]");
+    QString FUnits;
     bool FClosed = false;
     WindowReport FReport;
     QString FResults;
