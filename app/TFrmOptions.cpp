@@ -105,7 +105,7 @@ void TFrmOptions::FormShow()
     for (int i = 0; i < 6; ++i)
         UserOption(i)->setChecked(user[i]);
 
-    // 5.
+    // 5. Automatic saving and the most curves a series file takes.
     FUi->cbAutosave->setChecked(o.AutoSave());
     FUi->eMaxCurves->setValue(o.MaxCurvesCount());
 
@@ -117,7 +117,7 @@ void TFrmOptions::FormShow()
         o.setExportFolder(DocumentsFolder());
     FUi->eExportFolder->setText(o.ExportFolder());
 
-    // 7.
+    // 7. The statistics file after each test (written, then opened) and the jog speed.
     FUi->cbExportStats->setChecked(o.ShortXLSreport() == 1);
     FUi->cbOpenStats->setChecked(o.showShortXLSReport());
     FUi->eVo->setValue(o.V0());
@@ -135,7 +135,7 @@ void TFrmOptions::FormShow()
     FUi->eDataSeparator->setText(o.StatsDataSeparator());
     updateSeparatorVisibility();
 
-    // 10.
+    // 10. The machine's own time stamps on the records.
     FUi->cbZIVTimer->setChecked(o.HWTimer());
 }
 
@@ -160,7 +160,7 @@ void TFrmOptions::Button1Click()
         if (!FUi->eDataSeparator->text().isEmpty())
             o.setStatsDataSeparator(FUi->eDataSeparator->text());
 
-        // 4.
+        // 4. Automatic saving; the return behaviour also goes to the machine link, which holds it.
         o.setAutoSave(FUi->cbAutosave->isChecked());
         o.setAutoreturn(FUi->cbReturn0->isChecked());
         o.setSoftwareReturn(FUi->cbReturn1->isChecked());
@@ -169,7 +169,7 @@ void TFrmOptions::Button1Click()
             FLink->setSoftwareReturn(FUi->cbReturn1->isChecked());
         }
 
-        // 5.
+        // 5. User options.
         o.setShowPropmtAtStart(UserOption(0)->isChecked());
         o.setShowStopDia(UserOption(1)->isChecked());
         o.setshowFPS(UserOption(2)->isChecked());
@@ -177,7 +177,7 @@ void TFrmOptions::Button1Click()
         o.setShowXLSReport(UserOption(4)->isChecked());
         o.setShowLegend(UserOption(5)->isChecked());
 
-        // 6.
+        // 6. The statistics file after each test: whether it is written and opened.
         o.setshowShortXLSReport(FUi->cbOpenStats->isChecked());
         o.setShortXLSreport(FUi->cbExportStats->isChecked() ? 1 : 0);
 
@@ -185,7 +185,7 @@ void TFrmOptions::Button1Click()
         if (FUi->rbFileFormat0->isChecked())
             o.SetSavingFormat(0);
 
-        // 8.
+        // 8. Statistics format; with none chosen the stored one stays.
         if (FUi->cbStatsFormat->currentIndex() >= 0)
             o.setStatsFileFmt(FUi->cbStatsFormat->currentIndex());
         updateSeparatorVisibility();

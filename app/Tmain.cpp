@@ -281,7 +281,7 @@ void Tmain::FormCreate(Dependencies& deps)
     FMachineLink->setUSBDeviceName(FPortOverridden ? deps.port : FSoftwareOptions->USBport());
     FMachineLink->setUSBBoud(FPortOverridden && deps.baud > 0 ? deps.baud : FSoftwareOptions->USBbaud());
 
-    // 12.
+    // 12. A line that fails or hangs up is said by the main window, which stops its tick.
     FMachineLink->OnCommError = [this](TZPM_Machine*) { CommError(); };
 
     // 13. Offline by request, else open the port (the chooser comes up when that fails).
@@ -299,7 +299,8 @@ void Tmain::FormCreate(Dependencies& deps)
 
     // 15. The report configuration window joins here with the reports.
 
-    // 16., 17.
+    // 16., 17. The test-type buttons and menu entries as the options show them; the commands on
+    //     their actions, enabled where their window exists, the modulus command for the type.
     ApplyTestTypeOptions();
     connectCommands();
     UpdateCommandAvailability();
@@ -625,7 +626,7 @@ void Tmain::FormDestroy()
     FSoftwareOptions->setLang(FTestManager->Lang());
     FSoftwareOptions->setLineThk(FSeriesManager->GetLineWeight());
 
-    // 4.
+    // 4. The options file, with what was just taken in.
     FSoftwareOptions->SaveOptions(FPrompts);
 
     // 5. The live window saves its settings and closes with the test manager; the commands
@@ -645,7 +646,8 @@ void Tmain::FormDestroy()
     FFileManagerShell.reset();
     FStatsWriter.reset();
 
-    // 6.
+    // 6. The options go last, once nothing reads them; the parameter box is emptied and the
+    //    language switch no longer calls this window.
     FUi->Memo1->clear();
     FSoftwareOptions.reset();
     if (FLocalizer)
@@ -667,15 +669,16 @@ void Tmain::EnvTimerTimer()
     if (FLockTimer)
         return;
     try {
-        // 1.
+        // The caption: program, build and the live window's settings profile.
         setWindowTitle(ProductName() + QGuiApplication::applicationDisplayName() + QStringLiteral(" build: ")
                        + BuildNumber() + QStringLiteral(" (") + BuildDate() + QStringLiteral(") ")
                        + FTestManager->GetProfileName());
-        // 2., 3., 4.
+        // Force and position indicators, the machine's status asked for, the chart's frame rate
+        // shown as the options say.
         UpdateIndicators();
         FMachineLink->getCurrentStatus();
         FUi->mainChart1->setFrameRateVisible(FSoftwareOptions->showFPS());
-        // 5., 6.
+        // The status panels: points of the live curve, cycles, time, speed, messages received.
         // The live curve's count; 0 without one, never the count of a curve already gone.
         FPanels[3]->setText(QString::number(
             FSeriesManager->SeriesCount() > 0 ? FSeriesManager->LastExtSeries()->PointsCount() : 0));
@@ -683,19 +686,20 @@ void Tmain::EnvTimerTimer()
         FPanels[8]->setText(FTestManager->getLatestTimeValue());
         FPanels[10]->setText(FTestManager->getCurrentSpeed());
         FPanels[11]->setText(FMachineLink->getMsgCount());
-        // 7. One parameter per line; only ";" separates.
+        // The parameter box: one parameter per line; only ";" separates.
         FUi->Memo1->setPlainText(
             FTestManager->getParametersString().split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char('\n')));
-        // 8. - 11.
+        // The chart, the progress bar, the statistics box and the file state line.
         FTestManager->RedrawChart1();
         ProgressBarUpdate();
         UpdateStatisticBox();
         FFileManager->sync();
-        // 12., 13.
+        // The machine's unit system asked for (a change switches every caption); the legend as
+        // the options say.
         FMachineLink->SendCommand("U$", 0);
         if (FUi->mainChart1->legendVisible() != FSoftwareOptions->ShowLegend())
             FUi->mainChart1->setLegendVisible(FSoftwareOptions->ShowLegend());
-        // 14.
+        // Start only near the start position, where the options ask for that.
         applyStartGate();
     } catch (...) {
         // The next tick starts afresh.
