@@ -1,7 +1,7 @@
 #include "app/CurveEditorPresenter.h"
 
 #include "app/TTestManager.h"
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 #include "machine/TZPM_Machine.h"
 #include "model/ResourceStrings.h"
 #include "model/Rounding.h"

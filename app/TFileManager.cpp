@@ -3,9 +3,9 @@
 #include "platform/DisplayNumbers.h"
 
 #include "app/FileDialogs.h"
-#include "app/SetxFile.h"
 #include "app/TSoftwareOptions.h"
 #include "app/UnsavedCurvesQuestion.h"
+#include "files/SetxFile.h"
 #include "machine/TZPM_Machine.h"
 #include "model/ResourceStrings.h"
 #include "model/TLineSeriesEXT.h"

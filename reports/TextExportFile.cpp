@@ -1,6 +1,6 @@
 #include "reports/TextExportFile.h"
 
-#include "app/TestDataFileIO.h"
+#include "files/TestDataFileIO.h"
 #include "platform/Win1252Codec.h"
 #include "reports/FileExport.h"
 

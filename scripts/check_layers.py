@@ -10,7 +10,7 @@ import re
 import sys
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-LAYERS = ["platform", "model", "machine", "app", "testtypes", "reports", "program"]
+LAYERS = ["platform", "model", "machine", "files", "app", "testtypes", "reports", "program"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 

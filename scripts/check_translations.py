@@ -27,7 +27,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYERS = ["platform", "model", "machine", "app", "testtypes", "reports", "program"]
+LAYERS = ["platform", "model", "machine", "files", "app", "testtypes", "reports", "program"]
 LUPDATE = os.environ.get("LUPDATE", "/usr/lib/qt6/bin/lupdate")
 # Warnings of lupdate that mean a text is filed under another context than the one the code
 # asks for at run time, or under none.

@@ -10,7 +10,7 @@
 #include "app/TFileManager.h"
 #include "app/TSoftwareOptions.h"
 #include "app/TTestManager.h"
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"

@@ -8,7 +8,7 @@
 #include "app/TExtendedSeriesEditor.h"
 #include "app/TFileManager.h"
 #include "app/TMainCommands.h"
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 #include "platform/CurveListView.h"
 #include "platform/widgets/NumberEdit.h"
 #include "support/S355CurveFile.h"

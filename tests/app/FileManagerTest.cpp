@@ -1,11 +1,11 @@
 // The file manager between the user and the test data files: loading into a series that
 // already holds curves, saving through the dialog, the unsaved-curves question and the status
 // line.
-#include "TestSeriesFixture.h"
+#include "files/TestSeriesFixture.h"
 #include "model/FakeChart.h"
 #include "support/ScriptedPrompts.h"
 
-#include "app/SetxFile.h"
+#include "files/SetxFile.h"
 #include "app/TFileManager.h"
 #include "app/TSoftwareOptions.h"
 #include "model/TSeriesManagerExt.h"

@@ -2,7 +2,7 @@
 // German files beside files that are no language (damaged, cut short, empty, no code); and
 // Qt's own texts, which follow the language through Qt's installed catalogues.
 #include "app/Localizer.h"
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
 #include "platform/widgets/WidgetPrompts.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/MainWindowFixture.h"
 #include "app/TFileManager.h"
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 #include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TZTestingSettings.h"

@@ -2,7 +2,7 @@
 // the sled weight, progress, the settings file, the start and its refusals, the results text
 // of the selected curve in the scan window, the normal force of loaded curves, and a units
 // switch.
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 #include "machine/TZPM_Machine.h"
 #include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"

@@ -7,7 +7,7 @@
 #include "app/Localizer.h"
 #include "app/QuitSignals.h"
 #include "support/ErrorOutput.h"
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 #include "app/Tmain.h"
 #include "machine/IPortChooser.h"
 #include "model/ResourceStrings.h"

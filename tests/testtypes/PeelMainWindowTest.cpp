@@ -5,7 +5,7 @@
 
 #include "app/TFileManager.h"
 #include "app/TTestManager.h"
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/calculators/TPeelCalcs.h"

@@ -7,7 +7,7 @@
 
 #include "app/Localizer.h"
 #include "app/TTestManager.h"
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 #include "app/Tmain.h"
 #include "machine/IPortChooser.h"
 #include "machine/TZPM_Machine.h"

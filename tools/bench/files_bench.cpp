@@ -3,8 +3,8 @@
 // took in the same run (the counter load_to_save of BM_LoadSet, given when BM_SaveSet ran
 // before it). Items are points.
 #include "BenchSeries.h"
-#include "app/SetxFile.h"
-#include "app/TestDataFiles.h"
+#include "files/SetxFile.h"
+#include "files/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
 
 #include <QCoreApplication>

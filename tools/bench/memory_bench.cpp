@@ -6,7 +6,7 @@
 // process of this executable ("--measure ..."), so that what one leaves allocated cannot bias
 // the next; the child prints its figures on one line.
 #include "BenchSeries.h"
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
 #include "platform/widgets/PlotChartView.h"

@@ -1,9 +1,9 @@
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 
 #include <QCoreApplication>
 
-#include "app/SetxFile.h"
-#include "app/TestDataFileIO.h"
+#include "files/SetxFile.h"
+#include "files/TestDataFileIO.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TextUtils.h"
 #include "platform/BinaryBlock.h"

@@ -2,7 +2,7 @@
 // file must read exactly as if the document had written them.
 #include "TestSeriesFixture.h"
 
-#include "app/SetxFile.h"
+#include "files/SetxFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

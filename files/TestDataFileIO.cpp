@@ -1,8 +1,8 @@
-#include "app/TestDataFileIO.h"
+#include "files/TestDataFileIO.h"
 
 #include <QCoreApplication>
 
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 // may hold values read from shifted bytes ("kept scrambled").
 #include "TestSeriesFixture.h"
 
-#include "app/SetxFile.h"
-#include "app/TestDataFiles.h"
+#include "files/SetxFile.h"
+#include "files/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
 
 #include <QDir>

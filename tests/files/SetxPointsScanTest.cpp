@@ -1,8 +1,8 @@
 // Loading reads the simple form of the point elements without building document nodes; every
 // other form goes through the document. Both must read the same values, and a file the two
 // readings see differently must read as the document sees it.
-#include "app/SetxFile.h"
-#include "app/TestDataFiles.h"
+#include "files/SetxFile.h"
+#include "files/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
 
 #include <QFile>

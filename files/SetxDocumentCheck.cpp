@@ -1,4 +1,4 @@
-#include "app/SetxDocumentCheck.h"
+#include "files/SetxDocumentCheck.h"
 
 #include <QCoreApplication>
 

@@ -4,13 +4,9 @@
 // are not curves. None may yield a curve read from shifted bytes, a text with NUL characters
 // or a curve that the file does not hold.
 #include "TestSeriesFixture.h"
-#include "model/FakeChart.h"
-#include "support/ScriptedPrompts.h"
 
-#include "app/SetxFile.h"
-#include "app/TFileManager.h"
-#include "app/TestDataFiles.h"
-#include "model/TSeriesManagerExt.h"
+#include "files/SetxFile.h"
+#include "files/TestDataFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -160,26 +156,6 @@ TEST(DamagedFixtures, MalformedSetxDeclarationsEncodingsAndNonSeriesElementsKeep
             EXPECT_FALSE(r.Curves[std::size_t(i)]->Saved());
         }
     }
-}
-
-// Through the file manager: only the whole curve reaches the series, and the user is told.
-TEST(DamagedFixtures, TheFileManagerAddsOnlyTheWholeCurvesOfADamagedFile)
-{
-    FakeChart chart;
-    TSeriesManagerExt series{&chart};
-    ScriptedPrompts prompts;
-    TFileManager files{&series, &prompts};
-    files.setFileFormatOption(1);
-    EXPECT_EQ(files.LoadSetFile(fixture("byte-lost-in-first-curve.set")), Outcome::Damaged);
-    EXPECT_EQ(series.SeriesCount(), 0);
-    EXPECT_EQ(files.LoadSetFile(fixture("byte-lost-in-second-curve.set")), Outcome::Damaged);
-    ASSERT_EQ(series.SeriesCount(), 1);
-    EXPECT_EQ(series.getExtSeries(0)->SeriesName(), QStringLiteral("Zx1"));
-    EXPECT_EQ(files.LoadBinFile(fixture("count-one-short.bin")), Outcome::Damaged);
-    EXPECT_EQ(series.SeriesCount(), 1);
-    ASSERT_EQ(prompts.messages.size(), 3u);
-    EXPECT_TRUE(prompts.messages[1].text.contains(QStringLiteral("curve 2 of 2")));
-    EXPECT_TRUE(prompts.messages[2].text.contains(fixture("count-one-short.bin")));
 }
 
 }  // namespace

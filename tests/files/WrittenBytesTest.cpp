@@ -6,8 +6,8 @@
 // UTM_UPDATE_GOLDEN=1 rewrites the digests instead of comparing (for an intended format change).
 #include "TestSeriesFixture.h"
 
-#include "app/SetxFile.h"
-#include "app/TestDataFiles.h"
+#include "files/SetxFile.h"
+#include "files/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
 
 #include <QCryptographicHash>

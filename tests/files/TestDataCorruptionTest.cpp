@@ -4,9 +4,9 @@
 
 #include "TestSeriesFixture.h"
 
-#include "app/SetxFile.h"
-#include "app/TestDataFileIO.h"
-#include "app/TestDataFiles.h"
+#include "files/SetxFile.h"
+#include "files/TestDataFileIO.h"
+#include "files/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
 
 #include <QFile>

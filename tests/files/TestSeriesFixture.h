@@ -4,7 +4,7 @@
 // imperial units, every settings field, odd numbers, repeated readings, empty and one-point
 // curves; and the field-by-field comparisons the round trips use.
 
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
 #include "platform/BinaryBlock.h"
 

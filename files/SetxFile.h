@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TestDataFiles.h"
+#include "files/TestDataFiles.h"
 
 #include <QString>
 #include <span>

@@ -1,13 +1,10 @@
+#include "HandBuiltCurves.h"
 #include "TestSeriesFixture.h"
-#include "model/FakeChart.h"
 #include "support/FileLimit.h"
-#include "support/ScriptedPrompts.h"
 
-#include "app/TestDataFileIO.h"
-#include "app/TFileManager.h"
-#include "app/TestDataFiles.h"
+#include "files/TestDataFileIO.h"
+#include "files/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
-#include "model/TSeriesManagerExt.h"
 #include "platform/OleDate.h"
 
 #include <QDir>
@@ -28,13 +25,6 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 class TestDataFilesTest : public ::testing::Test {
@@ -153,85 +143,6 @@ TEST_F(TestDataFilesTest, SetOfThreeAndZeroPointsHasTheDocumentedSize)
 
 // ---- hand-built files of each layout ----
 
-// A curve block of the current layout: 3 points, a sample with the colour blue (or the given
-// colour text), and settings with every field; the settings block may be the older, longer one
-// (with filler in its unread tail).
-QByteArray handCurveBlock(bool olderSettings, const QByteArray& sampleSizes,
-                          const QByteArray& colour = "16711680")
-{
-    QByteArray b = le32(3);
-    for (double v : {1.5, 2.5, -3.5})  // forces
-        b += le64(v);
-    for (double v : {0.0, 0.25, 0.5})  // positions
-        b += le64(v);
-    for (double v : {0.0, 0.02, 0.04})  // times
-        b += le64(v);
-    for (double v : {7.0, 8.0, 9.0})  // cycles
-        b += le64(v);
-    for (double v : {0.001, 0.002, 0.003})  // extensometer
-        b += le64(v);
-    // TSampleInfos: sizes, material, colour, padding
-    b += sampleSizes;
-    b += shortString("Steel", 128, 'x');
-    b += shortString(colour, 128);  // blue: 0x00BBGGRR
-    b += QByteArray(6, '\0');
-    // TMachineInfos
-    b += shortString("Z-2.3", 20);
-    // TTestingSettingsInfo
-    QByteArray s;
-    s += le64(1.0) + le64(5000.0) + le64(2.0) + le64(100.0) + le64(10.0);
-    s += shortString("ISO", 128) + QByteArray(7, '\0');
-    s += le64(3.0);
-    s += shortString("first notes", 128) + QByteArray(7, '\0');
-    s += le64(45356.5);  // 2024-03-05 12:00
-    s += shortString("Tester", 128);
-    s += shortString("P-17", 128);
-    s += shortString("ACME", 255);
-    s += shortString("A7", 128);
-    s += QByteArray(5, '\0');
-    EXPECT_EQ(s.size(), 976);
-    if (olderSettings)
-        s += QByteArray(88, '\x7f');
-    return b + s;
-}
-
-QByteArray rectangularSizes()  // Length 50, Diameter 0, Thickness 4, Width 10, area 40
-{
-    return le64(50.0) + le64(0.0) + le64(4.0) + le64(10.0) + le64(40.0);
-}
-
-QByteArray roundSizes()  // Length 50, Diameter 10, no area stored
-{
-    return le64(50.0) + le64(10.0) + le64(0.0) + le64(0.0) + le64(0.0);
-}
-
-void expectHandCurve(const TLineSeriesEXT& c)
-{
-    ASSERT_EQ(c.PointsCount(), 3);
-    EXPECT_EQ(c.GetForceValue(2), -3.5);
-    EXPECT_EQ(c.GetPosValue(1), 0.25);
-    EXPECT_EQ(c.GetTimeValue(2), 0.04);
-    EXPECT_EQ(c.GetCycleValue(0), 7.0);
-    EXPECT_EQ(c.GetExtValue(2), 0.003);
-    EXPECT_EQ(c.getPoint(2).TimeInterpolated, 0.04);
-    const TZTestingSettings& s = *c.InfoCenter()->TestingSettings();
-    EXPECT_EQ(s.Delta(), 1.0);
-    EXPECT_EQ(s.Flimit(), 5000.0);
-    EXPECT_EQ(s.PreLoad(), 2.0);
-    EXPECT_EQ(s.PosLimit(), 100.0);
-    EXPECT_EQ(s.Speed(), 10.0);
-    EXPECT_EQ(s.Method(), QStringLiteral("ISO"));
-    EXPECT_EQ(s.Cycles(), 3.0);
-    EXPECT_EQ(s.Notes(), QStringLiteral("first notes"));
-    EXPECT_EQ(s.StartTime(), QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
-    EXPECT_EQ(s.Tester(), QStringLiteral("Tester"));
-    EXPECT_EQ(s.PartNo(), QStringLiteral("P-17"));
-    EXPECT_EQ(s.Customer(), QStringLiteral("ACME"));
-    EXPECT_EQ(s.OrderNo(), QStringLiteral("A7"));
-    EXPECT_EQ(c.InfoCenter()->Machine()->Firmware(), QStringLiteral("Z-2.3"));
-    EXPECT_EQ(c.InfoCenter()->Sample()->Material(), QStringLiteral("Steel"));
-}
-
 TEST_F(TestDataFilesTest, HandBuiltCurrentSetLoadsToItsValues)
 {
     const QByteArray bytes = QByteArray("\x03Z-4", 4) + le32(2) +
@@ -252,54 +163,6 @@ TEST_F(TestDataFilesTest, HandBuiltCurrentSetLoadsToItsValues)
         EXPECT_EQ(c.InfoCenter()->Sample()->SampleType(), TSample::kRectangular);
         EXPECT_EQ(c.InfoCenter()->Sample()->MetricArea(), 40.0);
         EXPECT_EQ(r.Curves[1]->InfoCenter()->Sample()->SampleType(), TSample::kRound);
-    }
-}
-
-// The sample's colour text colours the curve only when it is a whole number (blanks around
-// it allowed); any other text, as other writers leave it, is no damage: the file loads as
-// sound, the curve keeps its chart colour and the user sees no message.
-TEST_F(TestDataFilesTest, ColourTextsThatAreNoWholeNumberLeaveTheCurveUncolouredAndTheFileSound)
-{
-    struct Case {
-        QByteArray text;
-        bool colours;
-    };
-    const Case cases[] = {
-        {"", false}, {"clRed", false}, {"12abc", false}, {" 255", true}, {"255", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        const QString path = file(QStringLiteral("colour %1.set").arg(QString::fromLatin1(c.text)));
-        writeAll(path, QByteArray("\x03Z-4", 4) + le32(2) +
-                           handCurveBlock(false, rectangularSizes(), c.text) +
-                           handCurveBlock(false, roundSizes()));
-        const LoadResult r = TestDataFiles::LoadSetFile(path);
-        ASSERT_TRUE(r.ok()) << r.ErrorMessage.toStdString();
-        EXPECT_TRUE(r.ErrorMessage.isEmpty());
-        ASSERT_EQ(r.Curves.size(), 2u);
-        const TLineSeriesEXT& curve = *r.Curves[0];
-        expectHandCurve(curve);
-        EXPECT_TRUE(curve.Saved());
-        EXPECT_EQ(curve.InfoCenter()->Sample()->Color(), QString::fromLatin1(c.text));
-        EXPECT_EQ(r.StoredColor[0], c.colours);
-        if (c.colours) {
-            EXPECT_EQ(curve.Color(), QColor(255, 0, 0));
-        }
-        EXPECT_TRUE(r.StoredColor[1]);  // the next curve's colour still reads
-        EXPECT_EQ(r.Curves[1]->Color(), QColor(0, 0, 255));
-
-        // Through the file manager: both curves join the series, no message; an uncoloured
-        // curve takes the chart's colour.
-        FakeChart chart;
-        TSeriesManagerExt series{&chart};
-        ScriptedPrompts prompts;
-        TFileManager files{&series, &prompts};
-        files.setFileFormatOption(1);
-        EXPECT_EQ(files.LoadFromFile(path), LoadResult::Outcome::Loaded);
-        EXPECT_EQ(series.SeriesCount(), 2);
-        EXPECT_TRUE(prompts.messages.empty());
-        ASSERT_GE(series.SeriesCount(), 1);
-        EXPECT_EQ(series.getExtSeries(0)->Color() == QColor(255, 0, 0), c.colours);
     }
 }
 

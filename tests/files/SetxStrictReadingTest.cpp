@@ -3,8 +3,8 @@
 // damage, unsaved, with a message naming the file and the curve.
 #include "TestSeriesFixture.h"
 
-#include "app/SetxFile.h"
-#include "app/TestDataFiles.h"
+#include "files/SetxFile.h"
+#include "files/TestDataFiles.h"
 #include "model/TLineSeriesEXT.h"
 
 #include <QFile>
