@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the damaged test data files of this folder from the tensile files in ../golden.
 
-Each file carries one kind of damage found in the field; tests/app/DamagedFixturesTest.cpp
+Each file carries one kind of damage found in the field; tests/files/DamagedFixturesTest.cpp
 loads them. Run from this folder; the files are committed, so this is only needed to change
 them.
 """
