@@ -90,12 +90,9 @@ rlim_t currentAddressSpace()
 }
 
 // The child's part: load a sound file, then the big one under the limit, then another file.
-TEST(LoadMemoryLimit, ChildLoadsUnderTheLimit)
+// The test below runs itself again in a child process that takes this path.
+void loadUnderTheLimit(const char* big, const char* out)
 {
-    const char* big = std::getenv(kChildFile);
-    const char* out = std::getenv(kChildOut);
-    if (!big || !out)
-        GTEST_SKIP() << "run by AFileTooLargeForMemoryFailsWithAMessageAndKeepsTheCurvesBefore";
     FakeChart chart;
     TSeriesManagerExt series{&chart};
     ScriptedPrompts prompts;
@@ -125,6 +122,10 @@ TEST(LoadMemoryLimit, ChildLoadsUnderTheLimit)
 
 TEST(LoadMemoryLimit, AFileTooLargeForMemoryFailsWithAMessageAndKeepsTheCurvesBefore)
 {
+    if (const char* big = std::getenv(kChildFile)) {
+        loadUnderTheLimit(big, std::getenv(kChildOut));
+        return;
+    }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString big = dir.filePath(QStringLiteral("big.set"));
@@ -141,7 +142,7 @@ TEST(LoadMemoryLimit, AFileTooLargeForMemoryFailsWithAMessageAndKeepsTheCurvesBe
         asan += ":allocator_may_return_null=1";
         ::setenv("ASAN_OPTIONS", asan.c_str(), 1);
         const std::string self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString();
-        ::execl(self.c_str(), self.c_str(), "--gtest_filter=LoadMemoryLimit.ChildLoadsUnderTheLimit",
+        ::execl(self.c_str(), self.c_str(), "--gtest_filter=LoadMemoryLimit.AFileTooLargeForMemoryFailsWithAMessageAndKeepsTheCurvesBefore",
                 static_cast<char*>(nullptr));
         ::_exit(127);
     }
