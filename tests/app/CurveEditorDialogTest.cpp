@@ -1,21 +1,16 @@
 // The curve parameter editor as the user meets it: the dialog's controls bound to the editor's
-// logic, its real input dialog, the main window opening it from the curve list, the live
-// tensile window taking its machine settings, and a .set file written before and after an
-// untouched Save.
+// logic, its real input dialog, the live tensile window taking its machine settings, and a
+// .set file written before and after an untouched Save.
 #include "CurveEditorFixture.h"
-#include "MainWindowFixture.h"
 
 #include "app/TExtendedSeriesEditor.h"
-#include "app/TFileManager.h"
-#include "app/TMainCommands.h"
 #include "files/TestDataFiles.h"
-#include "platform/CurveListView.h"
 #include "platform/widgets/NumberEdit.h"
+#include "support/ModalDialog.h"
 #include "support/S355CurveFile.h"
 #include "testtypes/TestTypes.h"
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "ui_TExtendedSeriesEditor.h"
-#include "ui_Tmain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,28 +23,6 @@
 namespace {
 
 using P = CurveEditorPresenter;
-
-// Runs job on the first modal dialog of type D that opens while run() executes; the dialog
-// is rejected after job if it is still open. Answers whether a dialog was found.
-template <class D> bool whileModal(const std::function<void()>& run, const std::function<void(D&)>& job)
-{
-    bool found = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
-        found = true;
-        job(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    poll.start();
-    run();
-    return found;
-}
 
 struct CurveEditorDialog : CurveEditorFixture {
     std::unique_ptr<TExtendedSeriesEditor> make(TLineSeriesEXT* curve)
@@ -320,74 +293,6 @@ TEST_F(CurveEditorDialog, AnUntouchedSaveKeepsTheSetFileByteIdentical)
     const QByteArray first = a.readAll();
     EXPECT_GT(first.size(), 10000);
     EXPECT_TRUE(first == b.readAll());
-}
-
-// --- through the main window ---------------------------------------------------------------
-
-struct CurveEditorMainWindow : MainWindowFixture {
-    void SetUp() override
-    {
-        QJsonObject options;
-        options.insert("BlockAutoConnect", "True");
-        writeOptions(options);
-        build();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        for (const char* name : {"first(1)", "second(2)", "third(3)"}) {
-            window->SeriesManager()->CreateSeries(QString(), 0);
-            window->SeriesManager()->LastExtSeries()->setSeriesName(QString::fromLatin1(name));
-        }
-        window->SeriesManager()->UpdateExtList();
-    }
-};
-
-TEST_F(CurveEditorMainWindow, DoubleClickOnTheCurveListOpensTheEditorForTheSelectedCurve)
-{
-    Ui::Tmain& ui = *window->ui();
-    EXPECT_TRUE(ui.actionProperties->isEnabled());
-    std::vector<TLineSeriesEXT*> opened;
-    window->Commands()->OpenCurveEditor = [&](TLineSeriesEXT* curve) { opened.push_back(curve); };
-
-    QTreeWidget* list = ui.SeriesList1;
-    QTreeWidgetItem* row = list->topLevelItem(1);
-    ASSERT_NE(row, nullptr);
-    const QPoint at = list->visualItemRect(row).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->SeriesManager()->SelectedIndex() == 1; }));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], window->SeriesManager()->getExtSeries(1));
-
-    ui.actionProperties->trigger();
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[1], window->SeriesManager()->getExtSeries(1));
-}
-
-TEST_F(CurveEditorMainWindow, PropertiesOpensTheRealEditorCentredAndItsSaveRenamesTheCurve)
-{
-    Ui::Tmain& ui = *window->ui();
-    window->SeriesManager()->setSelectedIndex(2);
-    TLineSeriesEXT* curve = window->SeriesManager()->getExtSeries(2);
-    curve->setSaved(true);
-    window->FileManager()->sync();
-    EXPECT_EQ(window->FileManager()->NewCount(), 2);
-
-    const bool shown = whileModal<TExtendedSeriesEditor>(
-        [&] { ui.actionProperties->trigger(); },
-        [&](TExtendedSeriesEditor& editor) {
-            EXPECT_EQ(editor.presenter().Curve(), curve);
-            EXPECT_TRUE(editor.windowTitle().startsWith("third(3) ["));
-            const QPoint offset = editor.frameGeometry().center() - window->frameGeometry().center();
-            EXPECT_LE(offset.manhattanLength(), 4);
-            editor.ui()->EPartNo->selectAll();
-            QTest::keyClicks(editor.ui()->EPartNo, "renamed");
-            editor.ui()->BSAVE->click();
-        });
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(curve->SeriesName(), "renamed");
-    EXPECT_EQ(window->SeriesManager()->ExtList()->row(2).name, "renamed");
-    EXPECT_FALSE(curve->Saved());
-    EXPECT_EQ(window->FileManager()->NewCount(), 3);  // asked for before the edits are lost
 }
 
 }  // namespace

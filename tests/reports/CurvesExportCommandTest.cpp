@@ -1,14 +1,10 @@
 // "Export to Excel": the proposed name, the target's extension, "Replace file?", opening the
-// written file and reporting a failure; once through the real main window.
+// written file and reporting a failure.
 #include "ExportFixture.h"
 
-#include "app/MainWindowFixture.h"
-#include "app/TMainCommands.h"
 #include "app/TSoftwareOptions.h"
 #include "reports/CurvesExportCommand.h"
-#include "reports/MainWindowExports.h"
 #include "support/ScriptedPrompts.h"
-#include "ui_Tmain.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -105,41 +101,6 @@ TEST_F(ExportToExcelCommand, AFailedWriteIsReportedWithTheFileName)
     EXPECT_TRUE(prompts.messages.front().text.contains(QDir::toNativeSeparators(chosen)))
         << prompts.messages.front().text.toStdString();
     EXPECT_TRUE(opened.isEmpty());
-}
-
-// The real main window: the command is offered once the export is handed in, and its action
-// writes the window's curves through the window's file chooser.
-using MainWindowCurvesExport = MainWindowFixture;
-
-TEST_F(MainWindowCurvesExport, ExportToExcelIsOfferedAndWritesEveryCurveOfTheWindow)
-{
-    Tmain::Dependencies deps = dependencies();
-    deps.blockAutoConnect = true;
-    deps.statsWriter = MakeStatsFileWriter;
-    window = std::make_unique<Tmain>(std::move(deps));
-    EXPECT_FALSE(window->ui()->actionExportToExcell->isEnabled());
-
-    InstallCurvesExport(*window);
-    EXPECT_TRUE(window->ui()->actionExportToExcell->isEnabled());
-    EXPECT_TRUE(window->Commands()->isAvailable(TMainCommands::Command::ExportToExcel));
-
-    addCurve(*window->SeriesManager(), QStringLiteral("A"), {{1, 1}, {2, 2}, {3, 3}});
-    addCurve(*window->SeriesManager(), QStringLiteral("a"), {{1, 1}})->setActive(false);
-    window->SeriesManager()->UpdateActiveList();
-    const QString target = folder.filePath(QStringLiteral("curves.xlsx"));
-    QString proposed;
-    window->Commands()->ChooseSaveFile = [&](const QString&, const QString& start, const QString&,
-                                             const QString&) {
-        proposed = start;
-        return target;
-    };
-    window->ui()->actionExportToExcell->trigger();
-
-    EXPECT_TRUE(proposed.endsWith(QStringLiteral("export_ ") + window->TestManager()->SessionId())) << proposed.toStdString();
-    const QJsonArray sheets = sheetsOf(readWorkbook(target));
-    ASSERT_EQ(sheets.size(), 2);
-    EXPECT_EQ(sheets.at(1).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("a (2)"));
-    EXPECT_TRUE(prompts.messages.empty());
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The modulus evaluation window on synthetic curves whose results are known by hand: the list
 // per mode against the calculators of the same clone, the limits dialog's rules, the markers,
-// the limits written back on closing, its report, and the window reached from the main window.
-#include "app/TMainCommands.h"
-#include "app/Tmain.h"
+// the limits written back on closing and its report.
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/calculators/TEN826.h"
@@ -12,11 +10,9 @@
 #include "platform/DisplayNumbers.h"
 #include "platform/widgets/NumberEdit.h"
 #include "platform/widgets/PlotChartView.h"
-#include "ProgramBench.h"
 #include "reports/TScanForm.h"
 #include "reports/TfrmLimitsInput.h"
 #include "ui_TScanForm.h"
-#include "ui_Tmain.h"
 
 #include "support/ModulusCurves.h"
 #include "support/PdfText.h"
@@ -499,64 +495,6 @@ TEST(ModulusEvaluation, ReportCarriesTheListedResultsPerModeTheChartAndTheLogo)
     t.form->report().ShowPreview = [&previews](const ReportDocument&) { ++previews; };
     t.form->ui()->BReport->click();
     EXPECT_EQ(previews, 1);
-}
-
-TEST(ModulusEvaluation, MainWindowCommandOpensTheWindowOnTheSelectedCurveAndClosingWritesTheLimits)
-{
-    ScopedLocale c(QLocale::c());
-    ProgramBench bench;
-    ScriptedPrompts& prompts = bench.prompts;
-    Tmain& window = bench.window();
-    ASSERT_EQ(window.TestManager()->TestType(), kTensileTest);
-    EXPECT_TRUE(window.ui()->actionElasticModulus->isEnabled());
-
-    TSeriesManagerExt& series = *window.SeriesManager();
-    series.AddSeries(modulusShortCurve(3), false);
-    series.AddSeries(modulusTensileCurve(), false);
-    TLineSeriesEXT* source = series.getExtSeries(1);
-
-    // Nothing selected: nothing happens.
-    series.setSelectedIndex(-1);
-    window.ui()->actionElasticModulus->trigger();
-    EXPECT_TRUE(prompts.messages.empty());
-
-    // A curve too short: a message, no window.
-    series.setSelectedIndex(0);
-    window.ui()->actionElasticModulus->trigger();
-    ASSERT_EQ(prompts.messages.size(), 1u);
-
-    series.setSelectedIndex(1);
-    QString caption;
-    QString entered;
-    bool limitsShown = false;
-    // Inside the window's modal loop: open the limits dialog, enter 0.05 and 0.1 there, then
-    // close the window.
-    QTimer::singleShot(0, &window, [&] {
-        auto* form = qobject_cast<TScanForm*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        caption = form->windowTitle();
-        QTimer::singleShot(0, &window, [&] {
-            auto* dialog = qobject_cast<TfrmLimitsInput*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            limitsShown = true;
-            dialog->Btn1()->setText(QStringLiteral("0.05"));
-            dialog->Btn2()->setText(QStringLiteral("0.1"));
-            dialog->findChild<QPushButton*>(QStringLiteral("bOK"))->click();
-        });
-        form->ui()->bLimits->click();
-        entered = form->listValue(utf8("ε2, [%]  "));
-        form->close();
-    });
-    window.ui()->actionElasticModulus->trigger();
-
-    EXPECT_EQ(caption, QStringLiteral("Elastic modulus:Tensile 1"));
-    EXPECT_TRUE(limitsShown);
-    EXPECT_EQ(entered, QStringLiteral("0.1"));
-    EXPECT_DOUBLE_EQ(source->x1(), 0.05);
-    EXPECT_DOUBLE_EQ(source->x2(), 0.1);
-    series.DeleteAll();
 }
 
 TEST(ModulusEvaluation, MouseButtonsPickThePointerAndADoubleClickScalesTheChartAgain)

@@ -1,19 +1,14 @@
 // "Export to Text": the lines of both writers byte for byte, the number format under either
-// decimal point, CSV quoting, the per-curve file names, the window's lists and dialogs, and
-// once through the real main window.
+// decimal point, CSV quoting, the per-curve file names, the window's lists and dialogs.
 #include "ExportFixture.h"
 
-#include "app/TMainCommands.h"
-#include "app/Tmain.h"
 #include "platform/widgets/DualListBox.h"
-#include "ProgramBench.h"
 #include "reports/TFrmExportToText2.h"
 #include "reports/TextCurvesExport.h"
 #include "reports/TextExportFile.h"
 #include "support/FileLimit.h"
 #include "support/ScriptedPrompts.h"
 #include "ui_TFrmExportToText2.h"
-#include "ui_Tmain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -402,49 +397,6 @@ TEST_F(TextExportWindow, SplitWritesOneFilePerCurveIntoTheChosenFolderAndShowsIt
     EXPECT_EQ(opened, QStringList{dir.path()});
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("2025_0102_030405A.txt"))), QByteArray("1;\r\n"));
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("2025_0102_030405A_2.txt"))), QByteArray("2;\r\n"));
-}
-
-// The real main window through the program's set-up: "Export to Text" is offered and its
-// window writes the window's curves through the window's file chooser.
-TEST(TextExportFromMainWindow, ExportToTextOpensTheWindowAndWritesEveryCurve)
-{
-    ProgramBench program;
-    Tmain& window = program.window();
-    QTemporaryDir& folder = program.folder;
-    EXPECT_TRUE(window.ui()->actionExportToText->isEnabled());
-    EXPECT_TRUE(window.Commands()->isAvailable(TMainCommands::Command::ExportToText));
-
-    addCurve(*window.SeriesManager(), QStringLiteral("A"), {{1, 1}, {5, 2}});
-    addCurve(*window.SeriesManager(), QStringLiteral("B"), {{7, 3}, {2, 4}})->setActive(false);
-    window.SeriesManager()->UpdateActiveList();
-    const QString target = folder.filePath(QStringLiteral("curves.txt"));
-    QString proposed;
-    window.Commands()->ChooseSaveFile = [&](const QString&, const QString& start, const QString&,
-                                            const QString&) {
-        proposed = start;
-        return target;
-    };
-    bool shown = false;
-    QStringList opened;
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = window.findChild<TFrmExportToText2*>();
-        ASSERT_NE(dialog, nullptr);
-        shown = dialog->isVisible() && dialog->isModal();
-        dialog->OpenPath = [&opened](const QString& path) { opened << path; };
-        dialog->ui()->LStat->choose({QStringLiteral("Fmax")});
-        dialog->ui()->LValues->choose({QStringLiteral("Position")});
-        dialog->ui()->bExport->click();
-        dialog->ui()->bClose->click();
-    });
-    window.ui()->actionExportToText->trigger();
-
-    EXPECT_TRUE(shown);
-    EXPECT_TRUE(proposed.endsWith(QStringLiteral("export_txt_") + window.TestManager()->SessionId()))
-        << proposed.toStdString();
-    EXPECT_EQ(readFile(target), QByteArray("Fmax;\r\n5;\r\nPosition;\r\n1;\r\n2;\r\n7;\r\nPosition;\r\n3;\r\n4;\r\n"));
-    EXPECT_EQ(opened, QStringList{target});
-    EXPECT_EQ(window.findChild<TFrmExportToText2*>(), nullptr) << "freed after closing";
-    EXPECT_TRUE(program.prompts.messages.empty());
 }
 
 }  // namespace

@@ -1,19 +1,16 @@
 // Spreadsheet template reports: the committed templates (one written by openpyxl, one by
 // libxlsxwriter) filled for three and for one ticked curve and read back by openpyxl; bad
-// templates and outputs; the "Excel report" dialog; once through the real main window.
+// templates and outputs; the "Excel report" dialog.
 #include "ExportFixture.h"
+#include "XlsxTemplateReader.h"
 
-#include "app/TMainCommands.h"
 #include "app/TSoftwareOptions.h"
-#include "app/Tmain.h"
 #include "model/TSTats.h"
 #include "platform/XlsxTemplate.h"
-#include "ProgramBench.h"
 #include "reports/TXLSXReport.h"
 #include "reports/TXlsxTemplates.h"
 #include "support/ScriptedPrompts.h"
 #include "ui_TXlsxTemplates.h"
-#include "ui_Tmain.h"
 
 #include <QDir>
 #include <QImage>
@@ -23,57 +20,6 @@
 #include <zip.h>
 
 namespace {
-
-// The JSON a reader script prints for the workbook at path, or {"error": ...}.
-QJsonObject runReader(const char* script, const QString& path)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!python.waitForFinished(120000) || python.exitCode() != 0)
-        return QJsonObject{{QStringLiteral("error"), QString::fromUtf8(python.readAllStandardError())}};
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-}
-
-// The filled workbook as openpyxl reads it, with the pictures from the package itself
-// (openpyxl drops pictures without an imaging library): {"cells": {"A1": {"t", "v"}},
-// "merged": [...], "heights": {"5": 30}, "second": <A1 of the second sheet>, "media": [...],
-// "anchors": [[col, row], ...] (from 0)}.
-QJsonObject readReport(const QString& path)
-{
-    static const char* script = R"PY(
-import datetime, json, re, sys, zipfile
-from openpyxl import load_workbook
-wb = load_workbook(sys.argv[1])
-ws = wb.worksheets[0]
-out = {"cells": {}, "merged": sorted(str(r) for r in ws.merged_cells.ranges), "heights": {},
-       "second": wb.worksheets[1]["A1"].value}
-for row in ws.iter_rows():
-    for c in row:
-        if c.value is None:
-            continue
-        v = c.value
-        if isinstance(v, datetime.datetime):
-            t, v = "d", v.isoformat()
-        elif isinstance(v, (int, float)):
-            t = "n"
-        else:
-            t, v = "s", str(v)
-        out["cells"][c.coordinate] = {"t": t, "v": v}
-for k, d in ws.row_dimensions.items():
-    if d.height:
-        out["heights"][str(k)] = d.height
-z = zipfile.ZipFile(sys.argv[1])
-out["media"] = [n for n in z.namelist() if n.startswith("xl/media/")]
-out["anchors"] = []
-for n in z.namelist():
-    if n.startswith("xl/drawings/") and n.endswith(".xml"):
-        x = z.read(n).decode()
-        for m in re.finditer(r"<(?:\w+:)?from><(?:\w+:)?col>(\d+)</(?:\w+:)?col>.*?<(?:\w+:)?row>(\d+)</", x):
-            out["anchors"].append([int(m.group(1)), int(m.group(2))])
-print(json.dumps(out))
-)PY";
-    return runReader(script, path);
-}
 
 // A copy of a template whose part (by default the first sheet) has every `from` replaced by `to`.
 bool rewriteSheet(const QString& source, const QString& target, const QString& from, const QString& to,
@@ -93,16 +39,6 @@ with zipfile.ZipFile(src) as zin, zipfile.ZipFile(dst, "w") as zout:
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), QString::fromUtf8(script), source, target, from, to, part});
     return python.waitForFinished(60000) && python.exitCode() == 0;
-}
-
-QString templatePath(const char* name)
-{
-    return QStringLiteral(UTM_TEST_DATA_DIR "/xlsx-templates/") + QString::fromLatin1(name);
-}
-
-QString text(const QJsonObject& report, const char* ref)
-{
-    return report[QStringLiteral("cells")].toObject()[QString::fromLatin1(ref)].toObject()[QStringLiteral("v")].toVariant().toString();
 }
 
 QString kind(const QJsonObject& report, const char* ref)
@@ -576,57 +512,6 @@ TEST(XlsxTemplateDialog, FillsFromTheOptionsAndOkStoresThem)
     EXPECT_EQ(options.XLSXOutPath(), dir.filePath(QStringLiteral("report.xlsx")));
     EXPECT_FALSE(options.ShowXLSReport());
     EXPECT_DOUBLE_EQ(options.XRScale(), 0.75);
-}
-
-// The real main window through the program's set-up: "*.xlsx Report" refreshes the
-// statistics, shows the dialog, asks before replacing and fills the template.
-TEST(XlsxTemplateFromMainWindow, XlsxReportFillsTheTemplateAfterTheDialogAndAsksBeforeReplacing)
-{
-    ProgramBench program;
-    Tmain& window = program.window();
-    QTemporaryDir& folder = program.folder;
-    ScriptedPrompts& prompts = program.prompts;
-    EXPECT_TRUE(window.ui()->actionXlsxReport->isEnabled());
-
-    addCurve(*window.SeriesManager(), QStringLiteral("A"), {{0, 0}, {10, 1}});
-    addCurve(*window.SeriesManager(), QStringLiteral("B"), {{0, 0}, {30, 1}});
-    window.SeriesManager()->UpdateActiveList();
-    const QString output = folder.filePath(QStringLiteral("filled.xlsx"));
-    int shown = 0;
-    auto runDialog = [&] {
-        QTimer::singleShot(0, &window, [&] {
-            auto* dialog = window.findChild<TXlsxTemplates*>();
-            ASSERT_NE(dialog, nullptr);
-            ++shown;
-            dialog->ui()->eTemplate->setText(templatePath("report_openpyxl.xlsx"));
-            dialog->ui()->eOutput->setText(output);
-            dialog->ui()->bOk->click();
-        });
-        window.ui()->actionXlsxReport->trigger();
-    };
-    runDialog();
-    EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(prompts.questions.empty());
-    EXPECT_TRUE(prompts.messages.empty());
-    QJsonObject out = readReport(output);
-    EXPECT_EQ(text(out, "A4"), QStringLiteral("A"));
-    EXPECT_EQ(text(out, "B5"), QStringLiteral("  30.000"));
-    EXPECT_EQ(text(out, "B6"), QStringLiteral("  20.000"));
-    EXPECT_EQ(window.SoftwareOptions()->XLSXOutPath(), output);
-
-    // Existing output: No leaves it; Yes replaces it.
-    window.SeriesManager()->checkItem(1, false);
-    window.SeriesManager()->UpdateActiveList();
-    prompts.script(PromptButton::No);
-    runDialog();
-    ASSERT_EQ(prompts.questions.size(), 1u);
-    EXPECT_EQ(prompts.questions[0].text, QStringLiteral("Replace file?"));
-    EXPECT_EQ(text(readReport(output), "B6"), QStringLiteral("  20.000"));
-    prompts.script(PromptButton::Yes);
-    runDialog();
-    out = readReport(output);
-    EXPECT_EQ(text(out, "A5"), QStringLiteral("Mean"));
-    EXPECT_EQ(text(out, "B5"), QStringLiteral("  10.000"));
 }
 
 }  // namespace

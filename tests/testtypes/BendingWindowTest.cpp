@@ -7,10 +7,6 @@
 
 #include "WindowFixture.h"
 
-#include "app/MainWindowFixture.h"
-#include "app/TTestManager.h"
-#include "ui_Tmain.h"
-
 #include "model/TLineSeriesEXT.h"
 #include "model/TProjectSettings.h"
 #include "model/TSample.h"
@@ -473,32 +469,4 @@ TEST(ISO178Window, NoMethodListOneSketchAndTheLengthLUnderA)
     EXPECT_EQ(IniFile(file).ReadString("SAMPLE", "B", ""), "4");
     EXPECT_EQ(IniFile(file).ReadString("SAMPLE", "A", ""), "80");
     EXPECT_EQ(IniFile(file).ReadString("PROJECT", "Method", ""), "ISO 178");
-}
-
-// Through the real main window: the statistics box of a downward ISO 5628 curve shows its
-// maximum force, not "Max. = 0N".
-class BendingMainWindow : public MainWindowFixture {
-protected:
-    ~BendingMainWindow() override { window.reset(); }
-};
-
-TEST_F(BendingMainWindow, TheStatisticsBoxShowsTheMaximumOfADownwardCurve)
-{
-    writeOptions(QJsonObject{{"COM", "/dev/fake0"}, {"TESTTYPE", QString::number(int(kBend1))},
-                             {"AUTOSAVE", "False"}, {"PROMPT", "False"}, {"PathINI", folder.path()}});
-    Tmain::Dependencies deps = dependencies();
-    deps.testWindowFactory = nullptr;  // the program's own windows
-    window = std::make_unique<Tmain>(std::move(deps));
-    ASSERT_NE(dynamic_cast<TBendingTestForm*>(window->TestManager()->Test()), nullptr);
-    TSeriesManagerExt& series = *window->SeriesManager();
-    series.CreateSeries(QStringLiteral("down"), 1);
-    for (int i = 0; i < 7; ++i) {
-        TTestPoint p;
-        p.Force = -100.0 * i;
-        p.Position = -0.5 * i;
-        series.LastExtSeries()->AddStoredPoint(p);
-    }
-    window->EnvTimerTimer();
-    const QString box = window->ui()->VLE1->toPlainText();
-    EXPECT_TRUE(box.startsWith(QStringLiteral("Max. = -600N @3 mm"))) << box.toStdString();
 }

@@ -6,7 +6,7 @@
 #include "app/Tmain.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
-#include "ProgramBench.h"
+#include "ProgramHarness.h"
 #include "program/ProgramSetup.h"
 #include "reports/TfrmReport.h"
 #include <QComboBox>
@@ -29,7 +29,8 @@
 
 TEST(ReportFromMainWindow, ReportCommandShowsTheWindowAndItsReportForTheTickedCurves)
 {
-    ProgramBench bench;
+    ProgramHarness bench;
+    bench.startOffline();
     Tmain& window = bench.window();
     TfrmReport& report = bench.program->ReportWindow();
     EXPECT_TRUE(window.Commands()->isAvailable(TMainCommands::Command::ReportConfiguration));
@@ -72,7 +73,8 @@ TEST(ReportFromMainWindow, ReportCommandShowsTheWindowAndItsReportForTheTickedCu
 // carry the statistics file's headings and values, signed as measured, for a compression run.
 TEST(ReportFromMainWindow, HysteresisColumnsHaveHeadersAndTheStatisticsFilesSigns)
 {
-    ProgramBench bench;
+    ProgramHarness bench;
+    bench.startOffline();
     Tmain& window = bench.window();
     TfrmReport& report = bench.program->ReportWindow();
     ASSERT_TRUE(window.Commands()->SelectTestType(kHys1Test));
@@ -114,7 +116,8 @@ TEST(ReportFromMainWindow, HysteresisColumnsHaveHeadersAndTheStatisticsFilesSign
 // export proposes the session identifier in the export folder and writes the file chosen.
 TEST(ReportFromMainWindow, PreviewFitsThePageWidthAndItsPdfExportProposesTheSessionName)
 {
-    ProgramBench bench;
+    ProgramHarness bench;
+    bench.startOffline();
     Tmain& window = bench.window();
     TfrmReport& report = bench.program->ReportWindow();
     window.SoftwareOptions()->setExportFolder(bench.folder.path());

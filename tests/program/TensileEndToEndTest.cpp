@@ -2,7 +2,7 @@
 // against the simulated machine streaming a measured S355 curve with its extensometer channel.
 // After the end of test the window's results are those of the calculator for the same points,
 // in metric and in imperial units.
-#include "TestWindowHarness.h"
+#include "ProgramHarness.h"
 #include "platform/DisplayNumbers.h"
 
 #include "model/TInfoCenter.h"
@@ -52,7 +52,7 @@ protected:
         setUpS355TensileTest(*w, kS0, QStringLiteral("Zx1"));
         // The 250 ms refresh queries the units; start only once the answer was decoded.
         EXPECT_TRUE(QTest::qWaitFor([&] { return h.link().EnglishUnits() == imperial && h.link().MachineStatus() == 0; },
-                              TestWindowHarness::LongWait));
+                              ProgramHarness::LongWait));
         h.refresh();
         if (!screenshotStem.isEmpty())
             shoot(screenshotStem + "_before.png");
@@ -61,7 +61,7 @@ protected:
         EXPECT_EQ(h.series().SeriesCount(), 1);
         EXPECT_TRUE(w->DataGateOpen());
         EXPECT_TRUE(QTest::qWaitFor([&] { return h.mainEndOfTest > 0 && !w->DataGateOpen(); },
-                              TestWindowHarness::LongWait))
+                              ProgramHarness::LongWait))
             << h.series().LastExtSeries()->PointsCount() << " points";
         spinFor(300);  // one more refresh
         EXPECT_EQ(h.mainEndOfTest, 1);
@@ -128,7 +128,7 @@ protected:
         return {ref.ISO6892()->E(), ref.ISO6892()->Rm(), ref.ISO6892()->R02(), {}};
     }
 
-    TestWindowHarness h;
+    ProgramHarness h;
     QString csv;
 };
 

@@ -1,7 +1,7 @@
 // While a test runs, a refusal (switching the test type, a number that is no number) is shown
 // in a box that blocks nothing: the program's own message boxes on the real main window, with
 // its real timers on a fake port. Stop stays usable and its "H$" is the next command to leave.
-#include "app/MainWindowFixture.h"
+#include "MainWindowFixture.h"
 
 #include "app/TTestManager.h"
 #include "model/UnitCaptions.h"

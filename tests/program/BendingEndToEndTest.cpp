@@ -3,7 +3,7 @@
 // Start sets the exit value to 0, travel and force limit reach the machine negated, the points'
 // times increase through the test (the time base runs from the new curve on) and the test is
 // saved exactly once, whichever way its end goes.
-#include "TestWindowHarness.h"
+#include "ProgramHarness.h"
 
 #include "model/TLineSeriesEXT.h"
 #include "model/PointStore.h"
@@ -17,7 +17,7 @@ namespace {
 
 void runToTheEnd(TTestType type)
 {
-    TestWindowHarness h;
+    ProgramHarness h;
     SimulatorOptions options;
     options.csvPath = testDataPath(QStringLiteral("tensile-s355/Zx1.csv"));
     options.rate = 5000;
@@ -30,7 +30,7 @@ void runToTheEnd(TTestType type)
     ASSERT_NE(w, nullptr);
     w->SetUpExample(ExampleTest{});
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == TZPM_Machine::StatusIdle; },
-                                TestWindowHarness::LongWait));
+                                ProgramHarness::LongWait));
 
     h.link().setTestStatus(4);
     EXPECT_EQ(w->getExitValue(), QStringLiteral("4"));
@@ -38,7 +38,7 @@ void runToTheEnd(TTestType type)
     ASSERT_TRUE(w->TestActive());
     EXPECT_EQ(w->getExitValue(), QStringLiteral("0"));
     const auto saves = [&] { return h.autoSave.saves + h.mainEndOfTest; };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TestActive() && saves() > 0; }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TestActive() && saves() > 0; }, ProgramHarness::LongWait));
     spinFor(300);  // no second save follows
     EXPECT_EQ(saves(), 1) << "link " << h.autoSave.saves << ", main window " << h.mainEndOfTest;
 

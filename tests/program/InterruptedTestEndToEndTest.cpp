@@ -2,7 +2,7 @@
 // machine on a pseudo-terminal, when a test does not simply run to its end: the line drops, the
 // window is closed, the program is told to end by a signal; and two tests in a row with the
 // machine's time stamps.
-#include "TestWindowHarness.h"
+#include "ProgramHarness.h"
 
 #include "app/Localizer.h"
 #include "app/QuitSignals.h"
@@ -108,7 +108,7 @@ protected:
         setUpS355TensileTest(*tensile, 120.5, QStringLiteral("Zx1"));
         window->show();
         return QTest::qWaitFor([&] { return !link().Firmware().isEmpty() && link().MachineStatus() == 0; },
-                         TestWindowHarness::LongWait);
+                         ProgramHarness::LongWait);
     }
 
     TZPM_Machine& link() { return *window->MachineLink(); }
@@ -124,14 +124,14 @@ protected:
     bool startAndWaitForPoints(int points)
     {
         window->ui()->actionStart->trigger();
-        return QTest::qWaitFor([&] { return newest() && newest()->PointsCount() >= points; }, TestWindowHarness::LongWait);
+        return QTest::qWaitFor([&] { return newest() && newest()->PointsCount() >= points; }, ProgramHarness::LongWait);
     }
     // Runs a test to the machine's end and its handling.
     bool runWholeTest()
     {
         return startAndWaitForPoints(1) &&
                QTest::qWaitFor([&] { return !tensile->DataGateOpen() && link().MachineStatus() == 0; },
-                               TestWindowHarness::LongWait);
+                               ProgramHarness::LongWait);
     }
     // Starts a test under the quit signals of the program's entry, the return of the
     // cross-head not automatic (it would be asked after the test's end).
@@ -172,7 +172,7 @@ TEST_F(InterruptedTest, ALostLineEndsTheTestAndKeepsAndSavesItsPoints)
     ASSERT_TRUE(begin(options));
     const QString port = sim->slavePath();
     ASSERT_TRUE(startAndWaitForPoints(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messages.empty(); }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messages.empty(); }, ProgramHarness::LongWait));
 
     // The window takes no more points, the curve is kept and saved as after any test.
     EXPECT_FALSE(tensile->DataGateOpen());
@@ -239,7 +239,7 @@ TEST_F(InterruptedTest, ATestEndingWhileTheCloseQuestionIsOpenIsNotStoppedAgain)
             return;
         // The machine runs its test to the end meanwhile; the event loop runs, as in a box.
         EXPECT_TRUE(QTest::qWaitFor([&] { return sim->testsEnded() == 1 && !link().TestInProgress(); },
-                                    TestWindowHarness::LongWait));
+                                    ProgramHarness::LongWait));
         spinFor(300);
     };
     prompts.script(PromptButton::Yes);     // stop the test and close
@@ -271,7 +271,7 @@ TEST_F(InterruptedTest, ATerminationSignalStopsTheTestAndSavesTheCurveWithoutQue
     const QString session = window->TestManager()->SessionId();
 
     ASSERT_EQ(std::raise(SIGTERM), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, ProgramHarness::LongWait));
     EXPECT_FALSE(tensile->DataGateOpen());
     // The curves and the statistics file, as the automatic save writes them after any test.
     EXPECT_EQ(saved(), (QStringList{session + QStringLiteral(".set"), session + QStringLiteral("_Stats.csv")}));
@@ -280,9 +280,9 @@ TEST_F(InterruptedTest, ATerminationSignalStopsTheTestAndSavesTheCurveWithoutQue
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
     };
     EXPECT_TRUE(statsFile().contains(QStringLiteral("Zx1"))) << statsFile().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return machineGot(QStringLiteral("H")); }, TestWindowHarness::LongWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return machineGot(QStringLiteral("H")); }, ProgramHarness::LongWait));
     // The machine's answer to the stop, arriving while the program ends, asks nothing either.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sim->testsEnded() == 1; }, TestWindowHarness::LongWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim->testsEnded() == 1; }, ProgramHarness::LongWait));
     spinFor(200);
     EXPECT_TRUE(prompts.questions.empty());
 }
@@ -296,7 +296,7 @@ TEST_F(InterruptedTest, WithMachineStampsEveryTestStartsFromItsOwnTime)
         SCOPED_TRACE(test);
         ASSERT_TRUE(startAndWaitForPoints(1));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !tensile->DataGateOpen() && link().MachineStatus() == 0; },
-                              TestWindowHarness::LongWait));
+                              ProgramHarness::LongWait));
         const TLineSeriesEXT& curve = *newest();
         ASSERT_GT(curve.PointsCount(), 100);
         EXPECT_LT(curve.getPoint(0).Time, 1.0);
@@ -325,8 +325,8 @@ TEST_F(InterruptedTest, ATerminationSignalWhileTheAutomaticSaveCannotWriteEndsWi
 
     ErrorOutput errors;
     ASSERT_EQ(std::raise(SIGTERM), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, TestWindowHarness::LongWait));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return machineGot(QStringLiteral("H")); }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, ProgramHarness::LongWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return machineGot(QStringLiteral("H")); }, ProgramHarness::LongWait));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_TRUE(prompts.questions.empty());
     // Said for the curves and for the statistics file.

@@ -3,16 +3,12 @@
 // window's ribbon, the live test window and the questions asked afterwards, and the tensile
 // window reads its settings file of the new language; a switch during a test changes texts
 // only; a stored language without its file starts in English without a word.
-#include "TestWindowHarness.h"
+#include "ProgramHarness.h"
 
 #include "app/Localizer.h"
 #include "app/TAboutBox.h"
 #include "app/TSoftwareOptions.h"
 #include "testtypes/TestTypes.h"
-#include "platform/report/ReportDocument.h"
-#include "platform/report/ReportEngine.h"
-#include "platform/report/ReportLayout.h"
-#include "testtypes/bending/BendingReport.h"
 #include "testtypes/bending/TBendingTestForm.h"
 #include "testtypes/dialogs/ValueListTable.h"
 #include "testtypes/compression/TfrmEN826.h"
@@ -20,13 +16,11 @@
 #include "testtypes/friction/TFrTestForm.h"
 #include "testtypes/peel/TPeelTestForm.h"
 #include "testtypes/tappi/TTappiT494TestForm.h"
-#include "testtypes/tappi/TappiReportLayout.h"
 #include "machine/TfrmDiagnose.h"
-#include "reports/ModulusReportLayout.h"
-#include "reports/PrintedReportLayout.h"
 #include "reports/TfrmReport.h"
 #include "model/TLineSeriesEXT.h"
 #include "platform/IniFile.h"
+#include "support/LanguageChecks.h"
 #include "ui_Tmain.h"
 
 #include <QApplication>
@@ -45,21 +39,6 @@
 namespace {
 
 const QString kLangFolder = QStringLiteral(UTM_LANG_DIR);
-
-// A text the program shows, against the language file's translation of its source: the
-// translation must be there (differ from the English source) and be what is shown.
-void expectTranslated(const QString& shown, const char* context, const char* source)
-{
-    const QString translated = QCoreApplication::translate(context, source);
-    EXPECT_NE(translated, QString::fromUtf8(source)) << context << ": \"" << source << "\" has no translation";
-    EXPECT_EQ(shown, translated) << context << ": \"" << source << '"';
-}
-
-// Qt posts the language change to the windows: deliver it, as the event loop would.
-void deliverLanguageChange()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
 
 QStringList items(const QComboBox* combo)
 {
@@ -409,89 +388,6 @@ TEST_P(ProgramInALanguage, TheOtherWindowsOwnTextsFollowTheSwitch)
     }
 }
 
-// The windows' own reports print their captions in the language of the moment they are
-// prepared in (a report layout is built once, with the window); symbols and units stay.
-TEST(WindowReportsInALanguage, PrintTheCaptionsInTheLanguageOfThePreparation)
-{
-    ReportLayout tappi;
-    TappiReport::buildLayout(tappi);
-    ReportLayout bending;
-    BuildBendingReport(bending, BendingVariantOf(kBend1), nullptr, [] { return 0; });
-    ReportLayout modulus;
-    buildModulusReportLayout(modulus);
-    ReportLayout configured;
-    buildPrintedReportLayout(configured);
-    const struct {
-        const ReportLayout& layout;
-        const char* object;
-        const char* context;  // none: printed as it stands
-        const char* source;
-    } rows[] = {{tappi, "ResultsTitle", "TappiReport", "Results"},
-                {tappi, "LSWidth", "TappiReport", "Width |mm|"},
-                {tappi, "TitleA", nullptr, "A, |J|"},
-                {bending, "MethodLabel", "BendingReport", "Method:"},
-                {bending, "ReportHeading", "BendingReport", "Report ____"},
-                {bending, "Column2", nullptr, "F, N"},
-                {modulus, "ReportCaption", "ModulusReportLayout", "REPORT"},
-                {modulus, "HeadE", nullptr, "E,"},
-                {configured, "LORDER", "PrintedReportLayout", "Order No.: "}};
-    const auto printed = [](const ReportLayout& layout, const char* object) {
-        const ReportDocument doc = ReportEngine::prepare(layout);
-        const auto items = doc.itemsOf(QString::fromLatin1(object));
-        return items.empty() ? QStringLiteral("(not printed)") : items.front()->text;
-    };
-
-    Localizer localizer(kLangFolder);
-    for (const char* code : {"DEU", "FRA", "EN"}) {
-        SCOPED_TRACE(code);
-        ASSERT_TRUE(localizer.SwitchTo(QString::fromLatin1(code)));
-        for (const auto& row : rows) {
-            SCOPED_TRACE(row.object);
-            if (row.context && QLatin1String(code) != QLatin1String("EN"))
-                expectTranslated(printed(row.layout, row.object), row.context, row.source);
-            else
-                EXPECT_EQ(printed(row.layout, row.object), QString::fromUtf8(row.source));
-        }
-    }
-}
-
-namespace {
-
-// A window that puts its own texts in place of two frame captions and has no translation hook.
-class CaptionReplacingWindow : public TTestWindowBase {
-public:
-    explicit CaptionReplacingWindow(const TestWindowContext& context) : TTestWindowBase(context)
-    {
-        GroupBox2->setTitle(QStringLiteral("Order data"));
-        FIWay->Label()->setText(QStringLiteral("Distance [mm]"));
-    }
-};
-
-}  // namespace
-
-// A switch leaves a window's own captions alone and gives the frame's in the new language,
-// their units switched as the machine's units are.
-TEST(LanguageSwitchInTheFrame, KeepsAWindowsOwnCaptionsAndTheMachinesUnits)
-{
-    Localizer localizer(kLangFolder);
-    TestWindowContext context;
-    context.Row = *BuildTestTypeTable().Find(kTensileTest);
-    context.Row.Factory = nullptr;
-    SetUnitCaptions(true);  // the machine reported imperial units
-    CaptionReplacingWindow w(context);
-    w.ChangeUnits(nullptr);
-    ASSERT_EQ(w.FISpeed->Label()->text(), QStringLiteral("Speed [in./min]"));
-
-    ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("DEU")));
-    deliverLanguageChange();
-    EXPECT_EQ(w.GroupBox2->title(), QStringLiteral("Order data"));
-    EXPECT_EQ(w.FIWay->Label()->text(), QStringLiteral("Distance [in.]"));
-    expectTranslated(w.GroupBox1->title(), "TTestWindowBase", "Machine");
-    const QString speed = QCoreApplication::translate("TTestWindowBase", "Speed [mm/min]");
-    EXPECT_EQ(w.FISpeed->Label()->text(), speed.left(speed.indexOf(QLatin1Char('['))) + QStringLiteral("[in./min]"));
-    ResetUnitCaptions();
-}
-
 INSTANTIATE_TEST_SUITE_P(Languages, ProgramInALanguage,
                          ::testing::Values(Language{"FRA",
                                                     {"Charge [N]", " Contrainte [N/mm2]"},
@@ -509,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ProgramInALanguage,
 TEST(LanguageSwitchDuringATest, ChangesTextsOnlyAndReloadsAfterTheTest)
 {
     Localizer localizer(kLangFolder);
-    TestWindowHarness h;
+    ProgramHarness h;
     h.localizer = &localizer;
     // The German settings file of the tensile window: a speed of its own, no axis lists.
     const QString settings = h.folder.path() + QStringLiteral("/settings");
@@ -527,7 +423,7 @@ TEST(LanguageSwitchDuringATest, ChangesTextsOnlyAndReloadsAfterTheTest)
     ASSERT_NE(w, nullptr);
     w->SetUpExample(ExampleTest{});
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == TZPM_Machine::StatusIdle; },
-                                TestWindowHarness::LongWait));
+                                ProgramHarness::LongWait));
     const QString speed = w->FISpeed->text();
     const QString limit = w->FIFl->text();
     const QStringList left = items(w->CBLeft);
@@ -535,7 +431,7 @@ TEST(LanguageSwitchDuringATest, ChangesTextsOnlyAndReloadsAfterTheTest)
     h.window().ui()->actionStart->trigger();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return h.series().SeriesCount() == 1 && h.series().LastExtSeries()->PointsCount() > 50; },
-        TestWindowHarness::LongWait));
+        ProgramHarness::LongWait));
     ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("DEU")));
     deliverLanguageChange();
 
@@ -547,14 +443,14 @@ TEST(LanguageSwitchDuringATest, ChangesTextsOnlyAndReloadsAfterTheTest)
     EXPECT_EQ(items(w->CBLeft), left);
     const int points = h.series().LastExtSeries()->PointsCount();
     EXPECT_TRUE(QTest::qWaitFor([&] { return h.series().LastExtSeries()->PointsCount() > points + 50; },
-                                TestWindowHarness::LongWait));
+                                ProgramHarness::LongWait));
 
     h.window().ui()->actionStop->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TestActive(); }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TestActive(); }, ProgramHarness::LongWait));
     // The German file once the test is over (its axis lists the German defaults); the curve
     // stays.
     EXPECT_TRUE(QTest::qWaitFor([&] { return items(w->CBLeft) == QStringList{"Kraft [N]", " Spannung [N/mm2]"}; },
-                                TestWindowHarness::LongWait));
+                                ProgramHarness::LongWait));
     EXPECT_EQ(w->FISpeed->text(), QStringLiteral("7"));
     EXPECT_EQ(h.series().SeriesCount(), 1);
     EXPECT_GT(h.series().LastExtSeries()->PointsCount(), points);

@@ -3,7 +3,7 @@
 // Start through the streamed records to the end of test and one automatic save whose file
 // gives back the same points and sample; and the printing of the compression and EN 826
 // windows through the program's own report configuration window.
-#include "TestWindowHarness.h"
+#include "ProgramHarness.h"
 
 #include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
@@ -51,12 +51,12 @@ protected:
         }
         w->SetUpExample(ExampleTest{120.5, 60.0, QStringLiteral("Zx1")});
         EXPECT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == TZPM_Machine::StatusIdle; },
-                                    TestWindowHarness::LongWait));
+                                    ProgramHarness::LongWait));
         h.window().ui()->actionStart->trigger();
         EXPECT_TRUE(w->DataGateOpen());
         const QDir folder(saves.path());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w->TestActive() && !folder.entryList(QDir::Files).isEmpty(); },
-                                    TestWindowHarness::LongWait));
+                                    ProgramHarness::LongWait));
         spinFor(600);  // two more refreshes: nothing saves again
         EXPECT_TRUE(h.prompts.messages.empty())
             << (h.prompts.messages.empty() ? std::string() : h.prompts.messages.front().text.toStdString());
@@ -79,7 +79,7 @@ protected:
         return &curve;
     }
 
-    TestWindowHarness h;
+    ProgramHarness h;
     QTemporaryDir saves;
     TTestWindowBase* w = nullptr;
 };
@@ -139,24 +139,20 @@ TEST(CompressionWindows, PrintThroughTheSharedReportWindowInTheirStyles)
 {
     for (const auto& [type, style] : {std::pair{kCompressionTest, "Compression"}, std::pair{kEN826, "EN826"}}) {
         SCOPED_TRACE(style);
-        QTemporaryDir folder;
-        ASSERT_TRUE(writeProgramOptions(folder.path(), {{"TESTTYPE", QString::number(int(type))},
-                                                        {"PathINI", folder.path()},
-                                                        {"PathSeries", folder.path()}}));
-        ScriptedPrompts prompts;
-        Tmain::Dependencies deps;
-        deps.programFolder = folder.path();
-        deps.prompts = &prompts;
-        deps.blockAutoConnect = true;
-        ProgramSetup program(std::move(deps));
-        ITest* test = program.MainWindow().TestManager()->Test();
+        ProgramHarness program;
+        const QString folder = program.folder.path();
+        ASSERT_TRUE(writeProgramOptions(folder, {{"TESTTYPE", QString::number(int(type))},
+                                                 {"PathINI", folder},
+                                                 {"PathSeries", folder}}));
+        program.startOffline();
+        ITest* test = program.manager().Test();
         ASSERT_NE(test, nullptr);
-        TSeriesManagerExt& series = *program.MainWindow().SeriesManager();
+        TSeriesManagerExt& series = program.series();
         series.CreateSeries(QStringLiteral("S1"), 0);
         for (int i = 0; i < 20; ++i)
             series.LastExtSeries()->Add_FPT(-50.0 * i, -0.05 * i, 0.5 * i, 0, 0);
 
-        TfrmReport& report = program.ReportWindow();
+        TfrmReport& report = program.program->ReportWindow();
         QString shownStyle;
         bool prepared = false;
         QTimer::singleShot(0, &report, [&] {
@@ -168,6 +164,5 @@ TEST(CompressionWindows, PrintThroughTheSharedReportWindowInTheirStyles)
         test->PrintReport();
         EXPECT_EQ(shownStyle, QString::fromLatin1(style));
         EXPECT_TRUE(prepared);
-        ResetUnitCaptions();
     }
 }

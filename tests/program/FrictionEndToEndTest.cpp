@@ -2,9 +2,9 @@
 // test from Start to its end, the results text filled, one save), and in the real main window
 // on a fake port, where an opened test data file gets the window's scan window and keeps its
 // own normal force through the refreshes.
-#include "TestWindowHarness.h"
+#include "ProgramHarness.h"
 
-#include "app/MainWindowFixture.h"
+#include "MainWindowFixture.h"
 #include "app/TFileManager.h"
 #include "files/TestDataFiles.h"
 #include "model/TInfoCenter.h"
@@ -22,7 +22,7 @@ namespace {
 
 TEST(FrictionEndToEnd, ATestFromStartToItsEndFillsTheResultsAndIsSavedOnce)
 {
-    TestWindowHarness h;
+    ProgramHarness h;
     SimulatorOptions options;
     options.csvPath = testDataPath("tensile-s355/Zx1.csv");
     options.rate = 5000;
@@ -34,12 +34,12 @@ TEST(FrictionEndToEnd, ATestFromStartToItsEndFillsTheResultsAndIsSavedOnce)
     ASSERT_NE(w, nullptr);
     w->SetUpExample(ExampleTest{});
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == TZPM_Machine::StatusIdle; },
-                                TestWindowHarness::LongWait));
+                                ProgramHarness::LongWait));
 
     h.window().ui()->actionStart->trigger();
     ASSERT_TRUE(w->TestActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TestActive() && h.autoSave.saves + h.mainEndOfTest > 0; },
-                                TestWindowHarness::LongWait));
+                                ProgramHarness::LongWait));
     spinFor(600);  // refreshes after the end; no second save
     EXPECT_EQ(h.autoSave.saves + h.mainEndOfTest, 1);
     ASSERT_EQ(h.series().SeriesCount(), 1);

@@ -1,7 +1,7 @@
 // The constant-force and hysteresis windows in the program as the program set-up builds them,
 // on a pseudo-terminal against the simulated machine: the main window's 20 ms tick runs the
 // sequences, and the machine receives the commands in order.
-#include "TestWindowHarness.h"
+#include "ProgramHarness.h"
 
 #include "model/ResourceStrings.h"
 #include "model/TLineSeriesEXT.h"
@@ -16,7 +16,7 @@ namespace {
 
 // The machine plays the measured curve at `rate` records a second; askReturn: the return after
 // a test is asked.
-bool connectAs(TestWindowHarness& h, TTestType type, int rate = 5000, bool askReturn = false)
+bool connectAs(ProgramHarness& h, TTestType type, int rate = 5000, bool askReturn = false)
 {
     SimulatorOptions options;
     options.csvPath = testDataPath("tensile-s355/Zx1.csv");
@@ -30,7 +30,7 @@ bool connectAs(TestWindowHarness& h, TTestType type, int rate = 5000, bool askRe
 
 // Load 50, displacement 10, hardness 5, 90 s, and a force limit the recorded curve never
 // reaches: approach and hold both play the whole curve.
-TForceRegTestForm* setUpHold(TestWindowHarness& h)
+TForceRegTestForm* setUpHold(ProgramHarness& h)
 {
     auto* w = dynamic_cast<TForceRegTestForm*>(h.manager().Test());
     if (!w)
@@ -44,7 +44,7 @@ TForceRegTestForm* setUpHold(TestWindowHarness& h)
     return w;
 }
 
-qsizetype pollsReceived(const TestWindowHarness& h)
+qsizetype pollsReceived(const ProgramHarness& h)
 {
     return h.sim->simulator()->commandsReceived().count(QStringLiteral("S"));
 }
@@ -53,21 +53,21 @@ qsizetype pollsReceived(const TestWindowHarness& h)
 
 TEST(ConstantForceEndToEnd, ApproachHoldAndStopRunFromTheTickWithOneCurveAndOneSave)
 {
-    TestWindowHarness h;
+    ProgramHarness h;
     ASSERT_TRUE(connectAs(h, kConstantForceTest)) << qPrintable(h.sim ? h.sim->errorString() : QString());
     TForceRegTestForm* w = setUpHold(h);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, ProgramHarness::LongWait));
 
     h.manager().StartTest();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->TestStep() == TForceRegTestForm::StepHolding; },
-                                TestWindowHarness::LongWait));
+                                ProgramHarness::LongWait));
     EXPECT_EQ(h.autoSave.saves, 0);  // the end of the approach saves nothing
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->TestStep() == TForceRegTestForm::StepIdle && h.autoSave.saves > 0; },
-                                TestWindowHarness::LongWait));
+                                ProgramHarness::LongWait));
     EXPECT_TRUE(QTest::qWaitFor([&] { return h.sim->simulator()->commandsReceived().contains("H$")
                                              || h.sim->simulator()->commandsReceived().contains("H"); },
-                                TestWindowHarness::LongWait));
+                                ProgramHarness::LongWait));
     spinFor(300);
     EXPECT_EQ(h.autoSave.saves, 1);
     EXPECT_EQ(h.mainEndOfTest, 0);
@@ -84,11 +84,11 @@ TEST(ConstantForceEndToEnd, ApproachHoldAndStopRunFromTheTickWithOneCurveAndOneS
 // the timers run on and the status polls keep leaving for the machine.
 TEST(ConstantForceEndToEnd, PollsLeaveForTheMachineWhileTheReturnQuestionIsOpen)
 {
-    TestWindowHarness h;
+    ProgramHarness h;
     ASSERT_TRUE(connectAs(h, kConstantForceTest, 5000, true)) << qPrintable(h.sim ? h.sim->errorString() : QString());
     TForceRegTestForm* w = setUpHold(h);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, ProgramHarness::LongWait));
     qsizetype pollsWhileOpen = -1;
     h.prompts.onQuestion = [&] {
         const qsizetype before = pollsReceived(h);
@@ -99,7 +99,7 @@ TEST(ConstantForceEndToEnd, PollsLeaveForTheMachineWhileTheReturnQuestionIsOpen)
     h.prompts.script(PromptButton::No);
 
     h.manager().StartTest();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pollsWhileOpen >= 0; }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pollsWhileOpen >= 0; }, ProgramHarness::LongWait));
     ASSERT_EQ(h.prompts.questions.size(), 1u);
     EXPECT_EQ(h.prompts.questions.front().text, rsReturnToStartPosition());
     EXPECT_GE(pollsWhileOpen, 2);
@@ -112,18 +112,18 @@ TEST(ConstantForceEndToEnd, PollsLeaveForTheMachineWhileTheReturnQuestionIsOpen)
 // other (each question runs the event loop while open, as a message box does).
 TEST(ConstantForceEndToEnd, ClosingDuringTheHoldAsksOneQuestionAtATime)
 {
-    TestWindowHarness h;
+    ProgramHarness h;
     ASSERT_TRUE(connectAs(h, kConstantForceTest, 500, true)) << qPrintable(h.sim ? h.sim->errorString() : QString());
     TForceRegTestForm* w = setUpHold(h);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, ProgramHarness::LongWait));
     h.manager().StartTest();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return w->TestStep() == TForceRegTestForm::StepHolding && h.series().SeriesCount() == 1
                 && h.series().LastExtSeries()->PointsCount() > 20;
         },
-        TestWindowHarness::LongWait));
+        ProgramHarness::LongWait));
 
     h.prompts.onQuestion = [] { spinFor(300); };
     h.prompts.script(PromptButton::Yes);     // stop the test and close
@@ -132,7 +132,7 @@ TEST(ConstantForceEndToEnd, ClosingDuringTheHoldAsksOneQuestionAtATime)
     h.prompts.script(PromptButton::Cancel);
     h.prompts.script(PromptButton::No);
     EXPECT_FALSE(h.window().close());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.prompts.questions.size() == 3; }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.prompts.questions.size() == 3; }, ProgramHarness::LongWait));
     spinFor(300);
     h.prompts.onQuestion = nullptr;
     EXPECT_EQ(h.prompts.questions.size(), 3u);
@@ -149,7 +149,7 @@ TEST(ConstantForceEndToEnd, ClosingDuringTheHoldAsksOneQuestionAtATime)
 
 TEST(HysteresisEndToEnd, TheCyclicRunReachesTheMachineAndLeavesOneCurveWithTheGateClosed)
 {
-    TestWindowHarness h;
+    ProgramHarness h;
     ASSERT_TRUE(connectAs(h, kHys1Test)) << qPrintable(h.sim ? h.sim->errorString() : QString());
     auto* w = dynamic_cast<THys1TestForm*>(h.manager().Test());
     ASSERT_NE(w, nullptr);
@@ -157,11 +157,11 @@ TEST(HysteresisEndToEnd, TheCyclicRunReachesTheMachineAndLeavesOneCurveWithTheGa
     w->FIFl->setText("200000");
     w->FITime->setText("2");
     w->FICycle->setText("3");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, ProgramHarness::LongWait));
 
     h.manager().StartTest();
     EXPECT_EQ(h.series().SeriesCount(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.mainEndOfTest > 0 && !w->DataGateOpen(); }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.mainEndOfTest > 0 && !w->DataGateOpen(); }, ProgramHarness::LongWait));
     spinFor(300);
     EXPECT_EQ(h.series().SeriesCount(), 1);
     EXPECT_GT(h.series().LastExtSeries()->PointsCount(), 0);

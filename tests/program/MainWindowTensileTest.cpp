@@ -1,7 +1,7 @@
 // The real main window with the tensile window the program makes, on a fake port: Start and
 // the end of a test, the start dialog, the statistics file after a test, the window's settings
 // files through the main window's dialogs, and the unit system the machine reports.
-#include "app/MainWindowFixture.h"
+#include "MainWindowFixture.h"
 
 #include "app/TMainCommands.h"
 #include "app/TStartDialog.h"

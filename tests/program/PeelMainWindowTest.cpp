@@ -1,7 +1,7 @@
 // The peel window in the real main window: every curve of a file the user opens is evaluated
 // with the window's settings, a window closing hears no more files, and a print goes through
 // the real title dialog and the real preview.
-#include "app/MainWindowFixture.h"
+#include "MainWindowFixture.h"
 
 #include "app/TFileManager.h"
 #include "app/TTestManager.h"

@@ -2,8 +2,8 @@
 // against the simulated machine playing a measured curve: a test started from the main window
 // is saved exactly once, whichever end-of-test route the window declares, and a Stop reaches
 // the machine before any question is asked.
-#include "TestWindowHarness.h"
-#include "WindowFixture.h"
+#include "ProgramHarness.h"
+#include "testtypes/WindowFixture.h"
 
 #include "model/TLineSeriesEXT.h"
 #include "platform/widgets/NumberEdit.h"
@@ -40,12 +40,12 @@ protected:
             return false;
         h.testWindow()->SetUpExample(ExampleTest{});
         return QTest::qWaitFor([&] { return h.link().MachineStatus() == TZPM_Machine::StatusIdle; },
-                               TestWindowHarness::LongWait);
+                               ProgramHarness::LongWait);
     }
     // Saves of the test: the link's own after the window's handler, and the main window's.
     int saves() const { return h.autoSave.saves + h.mainEndOfTest; }
 
-    TestWindowHarness h;
+    ProgramHarness h;
 };
 
 }  // namespace
@@ -56,7 +56,7 @@ TEST_P(WindowOnTheSimulator, ATestFromTheMainWindowIsSavedExactlyOnce)
     TTestWindowBase* w = h.testWindow();
     h.window().ui()->actionStart->trigger();
     ASSERT_TRUE(w->TestActive());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TestActive() && saves() > 0; }, TestWindowHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TestActive() && saves() > 0; }, ProgramHarness::LongWait));
     spinFor(300);  // no second save follows
     EXPECT_EQ(saves(), 1) << "link " << h.autoSave.saves << ", main window " << h.mainEndOfTest;
     ASSERT_EQ(h.series().SeriesCount(), 1);
@@ -86,11 +86,11 @@ TEST_P(WindowOnTheSimulator, StopReachesTheMachineBeforeAnyQuestion)
     // Stopped while the test records its curve.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return h.series().SeriesCount() == 1 && h.series().LastExtSeries()->PointsCount() > 50; },
-        TestWindowHarness::LongWait));
+        ProgramHarness::LongWait));
     h.window().ui()->actionStop->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return stopReceived(h.sim->simulator()->commandsReceived()); },
-                                TestWindowHarness::LongWait));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TestActive(); }, TestWindowHarness::LongWait));
+                                ProgramHarness::LongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TestActive(); }, ProgramHarness::LongWait));
     spinFor(300);
     EXPECT_FALSE(stopBeforeQuestion.isEmpty());  // the return was asked
     for (bool sent : stopBeforeQuestion)

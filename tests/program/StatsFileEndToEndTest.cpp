@@ -2,9 +2,9 @@
 // hands the main window the statistics writer), the tensile window and the simulated machine
 // streaming a measured S355 curve. With "SHRTXLS" 1 the end of the test writes
 // <session>_Stats.xlsx beside the automatic save.
-#include "ExportFixture.h"
+#include "reports/ExportFixture.h"
 
-#include "testtypes/TestWindowHarness.h"
+#include "ProgramHarness.h"
 #include "ui_Tmain.h"
 
 #include <QTest>
@@ -20,7 +20,7 @@ TEST(StatsFileEndToEnd, ATestThroughTheMainWindowLeavesTheSessionsStatisticsWork
     simulator.rate = 5000;
     simulator.gaugeLength = kS355GaugeLengthMm;
 
-    TestWindowHarness program;
+    ProgramHarness program;
     QTemporaryDir saves;
     std::map<QString, QString> keys = program.options();
     keys[QStringLiteral("AUTOSAVE")] = QStringLiteral("True");
@@ -32,13 +32,13 @@ TEST(StatsFileEndToEnd, ATestThroughTheMainWindowLeavesTheSessionsStatisticsWork
     ASSERT_NE(w, nullptr);
     setUpS355TensileTest(*w, 120.5, QStringLiteral("Zx1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.link().MachineStatus() == TZPM_Machine::StatusIdle; },
-                          TestWindowHarness::LongWait));
+                          ProgramHarness::LongWait));
 
     program.window().ui()->actionStart->trigger();
     const QString stats =
         QDir(saves.path()).filePath(program.manager().SessionId() + QStringLiteral("_Stats.xlsx"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->DataGateOpen() && QFile::exists(stats); },
-                          TestWindowHarness::LongWait))
+                          ProgramHarness::LongWait))
         << "files: " << QDir(saves.path()).entryList(QDir::Files).join(u' ').toStdString();
     EXPECT_TRUE(program.prompts.messages.empty())
         << (program.prompts.messages.empty() ? std::string()

@@ -2,8 +2,9 @@
 
 // The program as a user gets it (the program set-up: main window, curve manager, options,
 // machine link, test manager, file manager and the window of the stored test type) on a
-// throw-away program folder, connected through a pseudo-terminal to the simulated machine
-// on its own thread. The main window's own timers drive the link and the refresh.
+// throw-away program folder with scripted questions: offline, or connected through a
+// pseudo-terminal to the simulated machine on its own thread. The main window's own timers
+// drive the link and the refresh.
 
 #include "app/Localizer.h"
 #include "app/TTestManager.h"
@@ -126,11 +127,11 @@ inline std::unique_ptr<TLineSeriesEXT> expectFileGivesBack(const QString& path, 
     return back;
 }
 
-class TestWindowHarness {
+class ProgramHarness {
 public:
     static constexpr int LongWait = 120000;  // generous: sanitizer builds are slow
 
-    ~TestWindowHarness()
+    ~ProgramHarness()
     {
         // The program (and its link) goes before the machine it talks to.
         program.reset();
@@ -183,6 +184,18 @@ public:
         if (!link().USBActive())
             return false;
         return QTest::qWaitFor([this] { return !link().Firmware().isEmpty(); }, LongWait);
+    }
+
+    // Starts the program offline (no port is tried) on the options the folder holds; none: the
+    // defaults, the tensile window. The link keeps the program's own automatic save.
+    void startOffline()
+    {
+        Tmain::Dependencies deps;
+        deps.programFolder = folder.path();
+        deps.prompts = &prompts;
+        deps.blockAutoConnect = true;
+        deps.localizer = localizer;
+        program = std::make_unique<ProgramSetup>(std::move(deps));
     }
 
     // The main window's 250 ms refresh, now.

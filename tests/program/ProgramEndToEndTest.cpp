@@ -3,7 +3,7 @@
 // streaming a measured S355 curve with its extensometer channel. The test is started with the
 // main window's Start command; its end runs the main window's end-of-test handler, which
 // returns the cross-head after the question and saves the curve automatically.
-#include "TestWindowHarness.h"
+#include "ProgramHarness.h"
 
 #include "app/Localizer.h"
 #include "app/TSoftwareOptions.h"
@@ -135,7 +135,7 @@ protected:
                 return !link.Firmware().isEmpty() && link.EnglishUnits() == imperial
                     && link.MachineStatus() == TZPM_Machine::StatusIdle;
             },
-            TestWindowHarness::LongWait));
+            ProgramHarness::LongWait));
         EXPECT_TRUE(window->ui()->actionStart->isEnabled());
 
         prompts.script(PromptButton::Yes);  // "Return machine cross-head to the start position?"
@@ -144,7 +144,7 @@ protected:
         EXPECT_TRUE(w->DataGateOpen());
         const QDir saves(autosaveFolder->path());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w->DataGateOpen() && !saves.entryList(QDir::Files).isEmpty(); },
-                              TestWindowHarness::LongWait));
+                              ProgramHarness::LongWait));
         spinFor(600);  // two more refreshes: nothing saves again
 
         // The return was asked once and sent; nothing else was asked or reported.

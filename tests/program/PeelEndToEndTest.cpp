@@ -1,7 +1,7 @@
 // The peel and the tear window in the program on the simulated machine playing a measured
 // curve: started from the main window, the test records its curve, ends on the machine's end
 // of test, is evaluated with the window's scan limits and is saved exactly once.
-#include "TestWindowHarness.h"
+#include "ProgramHarness.h"
 
 #include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
@@ -17,7 +17,7 @@
 namespace {
 
 struct SimulatedRun {
-    TestWindowHarness h;
+    ProgramHarness h;
 
     bool run(TTestType type)
     {
@@ -31,12 +31,12 @@ struct SimulatedRun {
             return false;
         h.testWindow()->SetUpExample(ExampleTest{});
         if (!QTest::qWaitFor([&] { return h.link().MachineStatus() == TZPM_Machine::StatusIdle; },
-                             TestWindowHarness::LongWait))
+                             ProgramHarness::LongWait))
             return false;
         h.window().ui()->actionStart->trigger();
         if (!h.testWindow()->TestActive())
             return false;
-        if (!QTest::qWaitFor([&] { return !h.testWindow()->TestActive() && saves() > 0; }, TestWindowHarness::LongWait))
+        if (!QTest::qWaitFor([&] { return !h.testWindow()->TestActive() && saves() > 0; }, ProgramHarness::LongWait))
             return false;
         spinFor(300);  // no second save follows
         return true;

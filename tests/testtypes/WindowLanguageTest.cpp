@@ -1,0 +1,111 @@
+// The languages below the program: the windows' own reports print their captions in the
+// language of their preparation, and the frame's switch leaves a window's own captions alone.
+// The switch through the whole program is in tests/program.
+#include "app/Localizer.h"
+#include "model/UnitCaptions.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/widgets/NumberEdit.h"
+#include "reports/ModulusReportLayout.h"
+#include "reports/PrintedReportLayout.h"
+#include "support/LanguageChecks.h"
+#include "testtypes/TestTypes.h"
+#include "testtypes/bending/BendingReport.h"
+#include "testtypes/bending/BendingVariant.h"
+#include "testtypes/common/TTestWindowBase.h"
+#include "testtypes/common/TestWindowContext.h"
+#include "testtypes/tappi/TappiReportLayout.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLangFolder = QStringLiteral(UTM_LANG_DIR);
+
+}  // namespace
+
+// The windows' own reports print their captions in the language of the moment they are
+// prepared in (a report layout is built once, with the window); symbols and units stay.
+TEST(WindowReportsInALanguage, PrintTheCaptionsInTheLanguageOfThePreparation)
+{
+    ReportLayout tappi;
+    TappiReport::buildLayout(tappi);
+    ReportLayout bending;
+    BuildBendingReport(bending, BendingVariantOf(kBend1), nullptr, [] { return 0; });
+    ReportLayout modulus;
+    buildModulusReportLayout(modulus);
+    ReportLayout configured;
+    buildPrintedReportLayout(configured);
+    const struct {
+        const ReportLayout& layout;
+        const char* object;
+        const char* context;  // none: printed as it stands
+        const char* source;
+    } rows[] = {{tappi, "ResultsTitle", "TappiReport", "Results"},
+                {tappi, "LSWidth", "TappiReport", "Width |mm|"},
+                {tappi, "TitleA", nullptr, "A, |J|"},
+                {bending, "MethodLabel", "BendingReport", "Method:"},
+                {bending, "ReportHeading", "BendingReport", "Report ____"},
+                {bending, "Column2", nullptr, "F, N"},
+                {modulus, "ReportCaption", "ModulusReportLayout", "REPORT"},
+                {modulus, "HeadE", nullptr, "E,"},
+                {configured, "LORDER", "PrintedReportLayout", "Order No.: "}};
+    const auto printed = [](const ReportLayout& layout, const char* object) {
+        const ReportDocument doc = ReportEngine::prepare(layout);
+        const auto items = doc.itemsOf(QString::fromLatin1(object));
+        return items.empty() ? QStringLiteral("(not printed)") : items.front()->text;
+    };
+
+    Localizer localizer(kLangFolder);
+    for (const char* code : {"DEU", "FRA", "EN"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(localizer.SwitchTo(QString::fromLatin1(code)));
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.object);
+            if (row.context && QLatin1String(code) != QLatin1String("EN"))
+                expectTranslated(printed(row.layout, row.object), row.context, row.source);
+            else
+                EXPECT_EQ(printed(row.layout, row.object), QString::fromUtf8(row.source));
+        }
+    }
+}
+
+namespace {
+
+// A window that puts its own texts in place of two frame captions and has no translation hook.
+class CaptionReplacingWindow : public TTestWindowBase {
+public:
+    explicit CaptionReplacingWindow(const TestWindowContext& context) : TTestWindowBase(context)
+    {
+        GroupBox2->setTitle(QStringLiteral("Order data"));
+        FIWay->Label()->setText(QStringLiteral("Distance [mm]"));
+    }
+};
+
+}  // namespace
+
+// A switch leaves a window's own captions alone and gives the frame's in the new language,
+// their units switched as the machine's units are.
+TEST(LanguageSwitchInTheFrame, KeepsAWindowsOwnCaptionsAndTheMachinesUnits)
+{
+    Localizer localizer(kLangFolder);
+    TestWindowContext context;
+    context.Row = *BuildTestTypeTable().Find(kTensileTest);
+    context.Row.Factory = nullptr;
+    SetUnitCaptions(true);  // the machine reported imperial units
+    CaptionReplacingWindow w(context);
+    w.ChangeUnits(nullptr);
+    ASSERT_EQ(w.FISpeed->Label()->text(), QStringLiteral("Speed [in./min]"));
+
+    ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("DEU")));
+    deliverLanguageChange();
+    EXPECT_EQ(w.GroupBox2->title(), QStringLiteral("Order data"));
+    EXPECT_EQ(w.FIWay->Label()->text(), QStringLiteral("Distance [in.]"));
+    expectTranslated(w.GroupBox1->title(), "TTestWindowBase", "Machine");
+    const QString speed = QCoreApplication::translate("TTestWindowBase", "Speed [mm/min]");
+    EXPECT_EQ(w.FISpeed->Label()->text(), speed.left(speed.indexOf(QLatin1Char('['))) + QStringLiteral("[in./min]"));
+    ResetUnitCaptions();
+}
