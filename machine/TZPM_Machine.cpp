@@ -6,9 +6,13 @@
 #include "platform/Prompts.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
+
+// The stop: queued, written straight to the port, and looked for in the queue.
+constexpr char kStopCommand[] = "H$";
 
 QByteArray intText(qint64 v)
 {
@@ -332,14 +336,19 @@ bool TZPM_Machine::StartHysteresisTest()
 
 bool TZPM_Machine::stop()
 {
-    return SendCommand("H$", 1);
+    return SendCommand(kStopCommand, 1);
+}
+
+bool TZPM_Machine::StopQueued() const
+{
+    return std::find(FPriorityQueue.begin(), FPriorityQueue.end(), QByteArray(kStopCommand)) != FPriorityQueue.end();
 }
 
 bool TZPM_Machine::StopNow(int timeoutMs)
 {
     if (!FTransport || !FTransport->isOpen() || !accepting())
         return false;
-    if (!FTransport->write(QByteArrayLiteral("H$")))
+    if (!FTransport->write(QByteArray(kStopCommand)))
         return false;
     return FTransport->flush(timeoutMs);
 }

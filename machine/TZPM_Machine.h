@@ -120,6 +120,8 @@ public:
     bool start();
     bool StartHysteresisTest();
     bool stop();
+    // Whether a stop waits in the priority queue, not yet written to the port.
+    bool StopQueued() const;
     // The stop written straight to the port, ahead of anything queued, and waited for until it
     // has left (at most timeoutMs): for moments when the send timer will not run again
     // (shutdown, closing or ending the program during a test). False when it could not go.

@@ -216,6 +216,25 @@ TEST_F(MachineTest, SyncWritesOneCommandPerCallPriorityFirst)
     EXPECT_EQ(link.getMsgCount(), "[0:0]");
 }
 
+// A stop counts as queued from the moment it is queued until sync has written it, whatever
+// waits before or after it; the normal queue holds no stop.
+TEST_F(MachineTest, StopQueuedUntilTheStopIsWritten)
+{
+    EXPECT_FALSE(link.StopQueued());
+    link.SendCommand("H$", 0);  // not the priority queue: no stop the window waits for
+    link.start();
+    EXPECT_FALSE(link.StopQueued());
+    link.stop();
+    link.SendForce(5);
+    EXPECT_TRUE(link.StopQueued());
+    link.sync();  // R$
+    link.sync();  // R$
+    EXPECT_TRUE(link.StopQueued());
+    link.sync();  // H$
+    EXPECT_EQ(port->written.last(), "H$");
+    EXPECT_FALSE(link.StopQueued());
+}
+
 TEST_F(MachineTest, NormalQueueFullAnswersFalse)
 {
     for (int i = 0; i < 100; ++i)

@@ -96,12 +96,29 @@ TEST_F(Hysteresis, RoutesLikeTheTensileWindowAndClosesTheGateAtTheEnd)
     EXPECT_FALSE(window->DataGateOpen());
 }
 
-TEST_F(Hysteresis, RecordWithoutCurveStopsTheMachine)
+// Records that come with the gate open but the curve deleted stop the machine once: one stop
+// waits in the queue, not one per record; a record after it has left asks again. With the
+// gate closed a record stops nothing.
+TEST_F(Hysteresis, RecordsWithoutCurveQueueOneStopUntilItHasLeft)
 {
     window->StartTest();
+    drain();
+    port->written.clear();
     series.DeleteAll();
-    const auto sent = queuedBy([&] { window->TestDataReady(&link); });
-    EXPECT_TRUE(holds(sent, "H$"));
+    for (const char* record : {"R10;0.1;0.01\n", "R11;0.2;0.02\n", "R12;0.3;0.03\n"})
+        link.decode(record);
+    EXPECT_EQ(std::count(link.PriorityQueue().begin(), link.PriorityQueue().end(), QByteArray("H$")), 1);
+    drain();
+    EXPECT_EQ(port->written, QByteArrayList{"H$"});
+    link.decode("R13;0.4;0.04\n");
+    drain();
+    EXPECT_EQ(port->written, (QByteArrayList{"H$", "H$"}));
+
+    endOfTest();
+    tick();
+    ASSERT_FALSE(window->DataGateOpen());
+    link.decode("R14;0.5;0.05\n");
+    EXPECT_FALSE(link.StopQueued());
 }
 
 TEST_F(Hysteresis, ProgressIsTheShareOfTheWayInEitherDirection)

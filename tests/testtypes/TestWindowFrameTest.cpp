@@ -1,7 +1,8 @@
 // What a window can declare of the frame, on a window made for these tests alone: its own
 // start check first, set-points without the constant-force mode, a settle pause on the tick,
 // an automatic delta of 0, its curve type and its own curve fields, the end-of-test routes,
-// the delimited axis lists, a units switch per edit and a part of the machine edits.
+// the delimited axis lists, a units switch per edit, a part of the machine edits and the time
+// base; and the stop every window's records ask for when their curve is gone.
 #include "machine/TZPM_Machine.h"
 #include "model/IAutoSave.h"
 #include "model/TInfoCenter.h"
@@ -16,6 +17,7 @@
 #include "support/FakeTransport.h"
 #include "support/ScriptedPrompts.h"
 #include "testtypes/TestTypes.h"
+#include "testtypes/WindowFixture.h"
 #include "testtypes/common/TTestWindowBase.h"
 
 #include <QComboBox>
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -299,4 +302,69 @@ TEST_F(Frame, OnlyTheDeclaredMachineEditsAreBuiltStoredSentAndSummarised)
     const IniFile ini(file);
     EXPECT_EQ(ini.ReadSection("TEST"), (QStringList{"PROFILE", "SPEED", "FORCE"}));
     EXPECT_EQ(w->GetParametersString(), "Tensile Test;Fmax: 100 N;V: 100  mm/min;");
+}
+
+// With the machine's own time stamps every move of the time base is a command: a reset when
+// the window gets the link, the stamps switched off there, a stop of the time base after the
+// stop has left, each only as declared.
+TEST_F(Frame, TheTimeBaseDoesWhatTheWindowDeclares)
+{
+    struct Case {
+        const char* name;
+        void (*declare)(TestWindowFrame&);
+        std::vector<QByteArray> atAttach;
+        std::vector<QByteArray> afterStop;
+    } cases[] = {
+        {"nothing", [](TestWindowFrame&) {}, {}, {}},
+        {"reset", [](TestWindowFrame& f) { f.TimeBaseResetOnAttach = true; }, {"O3$"}, {}},
+        {"stamps off", [](TestWindowFrame& f) { f.HardwareTimeStamps = false; }, {"@0$"}, {}},
+        {"stopped after a stop", [](TestWindowFrame& f) { f.TimeBaseStopsAfterStop = true; }, {}, {"@0$"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        link.SetHWTimeStampActive(true);
+        forget();
+        TestWindowFrame declared;
+        c.declare(declared);
+        w = make(declared);
+        EXPECT_EQ(queued(), c.atAttach);
+        if (!declared.HardwareTimeStamps) {
+            w->StartTest();
+            forget();
+            w->StopTest();
+            EXPECT_EQ(queued(), (std::vector<QByteArray>{"H$"}));  // the time base waits for it
+            link.sync();
+            for (int i = 0; i < 3; ++i)
+                w->UpdateTestSeq();
+            EXPECT_EQ(queued(), c.afterStop);
+            link.decode("\x1a");
+        }
+        w->CloseTest();
+        w.reset();
+        series.DeleteAll();
+    }
+}
+
+// Every window: records that come while its gate is open and its curve is gone queue one stop,
+// not one per record.
+TEST(FrameEveryWindow, RecordsWithoutACurveQueueOneStop)
+{
+    for (TTestType type : typesWithWindows()) {
+        WindowFixture<> f(type);
+        SCOPED_TRACE(f.context.Row.Caption.toStdString());
+        f.window->SetUpExample(ExampleTest{});
+        f.window->StartTest();
+        // A run before the recorded one (the constant-force approach) is ended by the machine.
+        for (int i = 0; i < 20 && !f.window->DataGateOpen(); ++i) {
+            f.tick();
+            if (f.link.TestInProgress() && f.link.PriorityQueue().empty() && !f.window->DataGateOpen())
+                f.endOfTest();
+        }
+        ASSERT_TRUE(f.window->DataGateOpen());
+        f.drain();
+        f.series.DeleteAll();
+        f.link.decode("R10;0.1;0.01\n");
+        f.link.decode("R11;0.2;0.02\n");
+        EXPECT_EQ(std::count(f.link.PriorityQueue().begin(), f.link.PriorityQueue().end(), QByteArray("H$")), 1);
+    }
 }

@@ -48,6 +48,7 @@ TestWindowFrame bendingFrame(const BendingVariant& v)
     frame.CurveType = 1;  // the flexural curve type (emISO14125)
     frame.InvertBoxes = true;
     frame.DelimitedAxisLists = v.DelimitedAxisLists;
+    frame.TimeBaseStopsAfterStop = true;
     return frame;
 }
 
@@ -287,16 +288,13 @@ void TBendingTestForm::SaveSettings(const QString& fileName)
 
 // --- test ------------------------------------------------------------------------------------
 
-void TBendingTestForm::SendParameters()
+QList<SetPointSend> TBendingTestForm::SetPoints() const
 {
-    if (!FMachine)
-        return;
-    FRun.constantForceMode(false);
-    FMachine->SendSpeed(TextToFloat(FISpeed->text()));
-    FMachine->SendWay(-TextToFloat(FIWay->text()));
-    FMachine->SendForce(-TextToFloat(FIFl->text()));
-    FMachine->SendPreforce(-TextToFloat(FIF0->text()));
-    FMachine->SendDelta(TextToFloat(FIDelta->text()));
+    return {{SetPoint::Speed, FISpeed},
+            {SetPoint::Way, FIWay, -1.0},
+            {SetPoint::Force, FIFl, -1.0},
+            {SetPoint::Preload, FIF0, -1.0},
+            {SetPoint::Delta, FIDelta}};
 }
 
 std::vector<TestRun::Step> TBendingTestForm::StartSteps()
@@ -306,28 +304,9 @@ std::vector<TestRun::Step> TBendingTestForm::StartSteps()
     return steps;
 }
 
-std::vector<TestRun::Step> TBendingTestForm::StopSteps()
+bool TBendingTestForm::RecordsPoint() const
 {
-    return {TestRun::once([this] {
-        if (FMachine)
-            FMachine->TimerStop();
-    })};
-}
-
-void TBendingTestForm::TestDataReady(TZPM_Machine* sender)
-{
-    if (!FMachine)
-        return;
-    if (!Series() || Series()->SeriesCount() == 0) {
-        // A test with no curve to record into is stopped (once: not a stop per record).
-        if (FRun.stopSent())
-            FMachine->stop();
-        return;
-    }
-    // Only the first cycle is recorded.
-    if (FMachine->CycleNo() != 0)
-        return;
-    TTestWindowBase::TestDataReady(sender);
+    return FMachine && FMachine->CycleNo() == 0;
 }
 
 void TBendingTestForm::SetUpExample(const ExampleTest& example)

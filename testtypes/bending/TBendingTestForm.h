@@ -52,9 +52,6 @@ public:
     void SetTestingParameters(const TTestSettings& settings) override;
     void SetProjectParameters(const TProjectSettings& settings) override;
     TProjectSettings GetProjectParameters() override;
-    // Constant-force mode off, speed, − travel, − force limit, − preload, break detection.
-    void SendParameters() override;
-    void TestDataReady(TZPM_Machine* sender) override;
     void SetUpExample(const ExampleTest& example) override;
 
     // The four sample edits into the sample, and back.
@@ -92,7 +89,10 @@ protected:
     bool CheckSample() const override { return true; }
     // The sample edits into the sample first, then the frame's steps.
     std::vector<TestRun::Step> StartSteps() override;
-    std::vector<TestRun::Step> StopSteps() override;
+    // Speed, − travel, − force limit, − preload, break detection.
+    QList<SetPointSend> SetPoints() const override;
+    // Only the first cycle is recorded.
+    bool RecordsPoint() const override;
     QList<SummaryItem> SummaryItems() const override;
     void showEvent(QShowEvent* event) override;
     // The machine captions the window renames, its sample page and the variant's texts.

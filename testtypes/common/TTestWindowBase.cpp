@@ -349,6 +349,10 @@ void TTestWindowBase::setZPMmachine(TZPM_Machine* machine)
     // The routing is this window's, whatever the previous window left.
     FRun.attach(FMachine, FFrame.EndOfTest);
     watchNumberEdits();
+    if (FFrame.HardwareTimeStamps)
+        FRun.hardwareTimeStamps(*FFrame.HardwareTimeStamps);
+    if (FFrame.TimeBaseResetOnAttach)
+        FRun.resetTimeBase();
     MachineAttached();
 }
 
@@ -391,7 +395,12 @@ void TTestWindowBase::CloseTest()
 
 void TTestWindowBase::TestDataReady(TZPM_Machine*)
 {
-    DrawSeries();
+    if (FUnLock && FMachine && (!Series() || Series()->SeriesCount() == 0)) {
+        FRun.stopOnce();
+        return;
+    }
+    if (RecordsPoint())
+        DrawSeries();
 }
 
 void TTestWindowBase::DrawSeries()
@@ -408,8 +417,7 @@ void TTestWindowBase::DrawSeries()
 
 void TTestWindowBase::AtEndOfTest(TZPM_Machine*)
 {
-    if (FMachine)
-        FMachine->TimerStop();
+    FRun.stopTimeBase();
     FUnLock = false;
 }
 
@@ -585,7 +593,12 @@ bool TTestWindowBase::StartMachineRun()
 
 void TTestWindowBase::StopTest()
 {
-    FRun.stop(StopSteps());
+    std::vector<TestRun::Step> afterwards;
+    if (FFrame.TimeBaseStopsAfterStop)
+        afterwards.push_back(TestRun::once([this] { FRun.stopTimeBase(); }));
+    for (TestRun::Step& step : StopSteps())
+        afterwards.push_back(std::move(step));
+    FRun.stop(std::move(afterwards));
 }
 
 void TTestWindowBase::PrintReport()
@@ -599,16 +612,25 @@ void TTestWindowBase::SendParameters()
         return;
     if (FFrame.ParametersSetModeOff)
         FRun.constantForceMode(false);
-    if (FISpeed)
-        FMachine->SendSpeed(TextToFloat(FISpeed->text()));
-    if (FIWay)
-        FMachine->SendWay(TextToFloat(FIWay->text()));
-    if (FIFl)
-        FMachine->SendForce(TextToFloat(FIFl->text()));
-    if (FIF0)
-        FMachine->SendPreforce(TextToFloat(FIF0->text()));
-    if (FIDelta)
-        FMachine->SendDelta(TextToFloat(FIDelta->text()));
+    for (const SetPointSend& point : SetPoints()) {
+        if (!point.Edit)
+            continue;
+        const double value = TextToFloat(point.Edit->text()) * point.Sign;
+        switch (point.Which) {
+        case SetPoint::Speed: FMachine->SendSpeed(value); break;
+        case SetPoint::Way: FMachine->SendWay(value); break;
+        case SetPoint::Force: FMachine->SendForce(value); break;
+        case SetPoint::ForceHys: FMachine->SendForceHys(value); break;
+        case SetPoint::Preload: FMachine->SendPreforce(value); break;
+        case SetPoint::Delta: FMachine->SendDelta(value); break;
+        }
+    }
+}
+
+QList<SetPointSend> TTestWindowBase::SetPoints() const
+{
+    return {{SetPoint::Speed, FISpeed}, {SetPoint::Way, FIWay}, {SetPoint::Force, FIFl},
+            {SetPoint::Preload, FIF0}, {SetPoint::Delta, FIDelta}};
 }
 
 void TTestWindowBase::BSendClick()
@@ -679,8 +701,8 @@ void TTestWindowBase::CreateSeries()
     curve->setEnglishUnits(FMachine && FMachine->EnglishUnits());
     TZTestingSettings* settings = curve->InfoCenter()->TestingSettings();
     settings->setNotes(eNotes->text());
-    if (FMachine && !FFrame.TimeBaseAfterSample)
-        FMachine->TimerStart();
+    if (!FFrame.TimeBaseAfterSample)
+        FRun.startTimeBase();
     curve->setSeriesName(EPartNo->text() + QLatin1Char('(') + QString::number(Series()->SeriesCount())
                          + QLatin1Char(')'));
     if (FISpeed)
@@ -704,8 +726,8 @@ void TTestWindowBase::CreateSeries()
     if (TSample* sample = curve->InfoCenter()->Sample())
         FTestSample->copyTo(sample);
     FillNewCurve(*curve);
-    if (FMachine && FFrame.TimeBaseAfterSample)
-        FMachine->TimerStart();
+    if (FFrame.TimeBaseAfterSample)
+        FRun.startTimeBase();
     Series()->UpdateExtList();
 }
 

@@ -73,6 +73,23 @@ struct TestWindowFrame {
     // The window's sample stays metric whatever units the machine reports (its size edits
     // keep millimetres).
     bool MetricSample = false;
+    // The time base: restarted when the window gets the link; stopped once a stop has left
+    // the queue (before the window's StopSteps); the machine's own time stamps switched on or
+    // off when the window gets the link (none: as the link has them).
+    bool TimeBaseResetOnAttach = false;
+    bool TimeBaseStopsAfterStop = false;
+    std::optional<bool> HardwareTimeStamps;
+};
+
+// The machine's set-points, as SendParameters sends them.
+enum class SetPoint { Speed, Way, Force, ForceHys, Preload, Delta };
+
+// One set-point a window sends: which one, the edit holding its value, and the sign it goes
+// out with.
+struct SetPointSend {
+    SetPoint Which = SetPoint::Speed;
+    const NumberEdit* Edit = nullptr;
+    double Sign = 1.0;
 };
 
 // How a units switch of the machine treats a number edit with a unit caption.
@@ -113,8 +130,8 @@ struct ExampleTest {
 // type declares what differs (TestWindowFrame, its settings keys, how a units switch treats
 // each edit, its start steps, its report) and overrides the hooks below.
 //
-// Machine-link events: setZPMmachine sets OnTestDataReady, OnEOT_Unit and OnChangeUnits and
-// the window's end-of-test routing (through TestRun); CloseTest and the destructor clear all
+// Machine-link events: setZPMmachine sets OnTestDataReady, OnEOT_Unit and OnChangeUnits, the
+// window's end-of-test routing and its declared time base (through TestRun); CloseTest and the destructor clear all
 // three events and give the routing back, so a closed or destroyed window is never called by
 // the link. The test manager deletes the window after CloseTest.
 class TTestWindowBase : public QWidget, public ITest {
@@ -161,8 +178,8 @@ public:
     void Reload() override;
     bool SampleSizeFormat(int& precision, QString& unit) override;
 
-    // Queues the window's machine parameters (first the constant-force mode off, unless the
-    // window declares otherwise).
+    // Queues the window's machine parameters: first the constant-force mode off (unless the
+    // window declares otherwise), then the set-points of SetPoints in their order.
     virtual void SendParameters();
 
     // --- state, for the main window's harness, tools and tests ------------------------------
@@ -197,8 +214,10 @@ public:
     void editXClick();
     void editYClick();
     void ValueListEditor1DblClick();
-    // Handlers given to the machine link.
-    virtual void TestDataReady(TZPM_Machine* sender);
+    // Handlers given to the machine link. A record that comes while the data gate is open but
+    // no curve is there to take it (deleted during the test) stops the machine: one stop
+    // queued while none waits in the queue, not one per record.
+    void TestDataReady(TZPM_Machine* sender);
     virtual void AtEndOfTest(TZPM_Machine* sender);
     void ChangeUnits(TZPM_Machine* sender);
 
@@ -247,6 +266,11 @@ protected:
     virtual bool InvertY() const;
     // The extensometer argument of each appended point.
     virtual double PointExtValue() const { return 0.0; }
+    // Whether the record that has come goes into the curve (the frame's: every one).
+    virtual bool RecordsPoint() const { return true; }
+    // The set-points SendParameters sends, in order, with their signs. The frame's: speed,
+    // way, maximal load, preload and breaking force of the edits the window has, as entered.
+    virtual QList<SetPointSend> SetPoints() const;
     // The settings file's keys in file order, after TEST/PROFILE; COORDS follows them. The
     // frame's: MachineKeys(), SampleKeys(), ProjectKeys().
     virtual QList<SettingsKey> SettingsKeys() const;

@@ -2,7 +2,6 @@
 
 #include "machine/TZPM_Machine.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -92,12 +91,31 @@ void TestRun::stop(std::vector<Step> afterwards)
     FNext = 0;
 }
 
+void TestRun::stopOnce()
+{
+    if (FMachine && !FMachine->StopQueued())
+        FMachine->stop();
+}
+
 bool TestRun::stopSent() const
 {
-    if (!FMachine)
-        return true;
-    const auto& queue = FMachine->PriorityQueue();
-    return std::find(queue.begin(), queue.end(), QByteArrayLiteral("H$")) == queue.end();
+    return !FMachine || !FMachine->StopQueued();
+}
+
+TestRun::BusyHold::BusyHold(const TestRun& run, bool hold)
+{
+    TZPM_Machine* machine = run.FMachine;
+    if (!hold || !machine || machine->MachineStatus() != TZPM_Machine::StatusIdle)
+        return;
+    FMachine = machine;
+    FMachine->setMachineStatus(TZPM_Machine::StatusBusy);
+}
+
+TestRun::BusyHold::~BusyHold()
+{
+    // Something else may have set the status meanwhile (the line lost): that one stands.
+    if (FMachine && FMachine->MachineStatus() == TZPM_Machine::StatusBusy)
+        FMachine->setMachineStatus(TZPM_Machine::StatusIdle);
 }
 
 void TestRun::constantForceMode(bool on)
@@ -127,6 +145,30 @@ bool TestRun::startCycles()
 bool TestRun::finished() const
 {
     return FMachine && FMachine->IsTestFinished();
+}
+
+void TestRun::startTimeBase()
+{
+    if (FMachine)
+        FMachine->TimerStart();
+}
+
+void TestRun::stopTimeBase()
+{
+    if (FMachine)
+        FMachine->TimerStop();
+}
+
+void TestRun::resetTimeBase()
+{
+    if (FMachine)
+        FMachine->TimerReset();
+}
+
+void TestRun::hardwareTimeStamps(bool on)
+{
+    if (FMachine)
+        FMachine->SetHWTimeStampActive(on);
 }
 
 TestRun::Step TestRun::once(std::function<void()> action)

@@ -64,16 +64,13 @@ void TCTTestForm::MachineAttached()
     FillSampleList();
 }
 
-void TCTTestForm::SendParameters()
+QList<SetPointSend> TCTTestForm::SetPoints() const
 {
-    if (!FMachine)
-        return;
-    FRun.constantForceMode(false);
-    FMachine->SendSpeed(valueOf(FISpeed));
-    FMachine->SendWay(-valueOf(FIWay));
-    FMachine->SendForce(-valueOf(FIFl));
-    FMachine->SendPreforce(PreloadSign() * valueOf(FIF0));
-    FMachine->SendDelta(valueOf(FIDelta));
+    return {{SetPoint::Speed, FISpeed},
+            {SetPoint::Way, FIWay, -1.0},
+            {SetPoint::Force, FIFl, -1.0},
+            {SetPoint::Preload, FIF0, PreloadSign()},
+            {SetPoint::Delta, FIDelta}};
 }
 
 void TCTTestForm::SetChart(ChartView*)

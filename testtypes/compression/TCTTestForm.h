@@ -17,8 +17,6 @@ public:
     explicit TCTTestForm(const TestWindowContext& context, QWidget* parent = nullptr);
     ~TCTTestForm() override;
 
-    // Speed as entered, way and force limit negated, preload (PreloadSign) and delta as entered.
-    void SendParameters() override;
     // The draw options of the window's new curves mark the absolute extremes of the force.
     void SetChart(ChartView* chart) override;
     // The share of the force limit the force has reached, in percent (either sign counts up);
@@ -35,6 +33,8 @@ public:
 protected:
     // The sign the preload goes out with.
     virtual double PreloadSign() const { return 1.0; }
+    // Speed as entered, way and force limit negated, preload (PreloadSign) and delta as entered.
+    QList<SetPointSend> SetPoints() const override;
     // Set-points sent, sample in the machine's units.
     void MachineAttached() override;
     // The window's draw options, after the sample copy.

@@ -47,6 +47,8 @@ TestWindowFrame constantForceFrame()
     frame.EndOfTest = EndOfTestRoute::WindowThenAutoSave;
     frame.InvertBoxes = true;
     frame.InvertBoxesChecked = false;
+    // The window's time base is the program's stopwatch.
+    frame.HardwareTimeStamps = false;
     return frame;
 }
 
@@ -105,8 +107,6 @@ void TForceRegTestForm::RetranslateTexts()
 
 void TForceRegTestForm::MachineAttached()
 {
-    // The window's time base is the program's stopwatch.
-    FMachine->SetHWTimeStampActive(false);
     FTestSample->setEnglishUnits(FMachine->EnglishUnits());
     FillSampleList();
 }

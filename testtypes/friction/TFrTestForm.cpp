@@ -51,9 +51,11 @@ TestWindowFrame frictionFrame()
     frame.SampleList = false;  // the page "Sample description" holds the window's own edits
     frame.EndOfTest = EndOfTestRoute::WindowThenMainWindow;
     frame.OwnCheckFirst = true;
-    // "K0$" goes with the start, after the set-points.
+    // The constant-force mode goes off with the start, after the set-points.
     frame.ParametersSetModeOff = false;
     frame.MetricSample = true;
+    // Once the stop has gone out, the time base stops.
+    frame.TimeBaseStopsAfterStop = true;
     return frame;
 }
 
@@ -334,14 +336,6 @@ bool TFrTestForm::StartMachineRun()
 {
     ApplyScanLimits();
     return FRun.startMachine();
-}
-
-std::vector<TestRun::Step> TFrTestForm::StopSteps()
-{
-    return {TestRun::once([this] {
-        if (FMachine)
-            FMachine->TimerStop();
-    })};
 }
 
 double TFrTestForm::PointExtValue() const

@@ -84,8 +84,6 @@ protected:
     bool CheckSample() const override;
     // The scan window goes onto every curve right before the machine starts.
     bool StartMachineRun() override;
-    // Once the stop has gone out: the time base stops.
-    std::vector<TestRun::Step> StopSteps() override;
     void FillNewCurve(TLineSeriesEXT& curve) override;
     double PointExtValue() const override;
     QList<SummaryItem> SummaryItems() const override;

@@ -103,18 +103,24 @@ bool THys1TestForm::HysteresisForceAllowed() const
     return FHWVersion >= kHysteresisForceFirmware;
 }
 
+QList<SetPointSend> THys1TestForm::SetPoints() const
+{
+    // The box "Compression" gives way and forces their sign.
+    const double s = CBCmp->isChecked() ? -1.0 : 1.0;
+    QList<SetPointSend> points{{SetPoint::Preload, FIF0},
+                               {SetPoint::Speed, FISpeed},
+                               {SetPoint::Way, FIWay, s},
+                               {SetPoint::Force, FIFl, s}};
+    if (HysteresisForceAllowed())
+        points << SetPointSend{SetPoint::ForceHys, FHys, s};
+    return points;
+}
+
 void THys1TestForm::SendParameters()
 {
     if (!FMachine)
         return;
-    const double s = CBCmp->isChecked() ? -1.0 : 1.0;
-    FRun.constantForceMode(false);
-    FMachine->SendPreforce(TextToFloat(FIF0->text()));
-    FMachine->SendSpeed(TextToFloat(FISpeed->text()));
-    FMachine->SendWay(TextToFloat(FIWay->text()) * s);
-    FMachine->SendForce(TextToFloat(FIFl->text()) * s);
-    if (HysteresisForceAllowed())
-        FMachine->SendForceHys(TextToFloat(FHys->text()) * s);
+    TTestWindowBase::SendParameters();
     // Sent with the start command.
     FMachine->setHysteresisPause(truncToIntClamped(TextToFloat(FITime->text())));
     FMachine->setHysteresisRepTimes(truncToIntClamped(TextToFloat(FICycle->text())));
@@ -131,16 +137,6 @@ void THys1TestForm::UpdateTestSeq()
 bool THys1TestForm::StartMachineRun()
 {
     return FRun.startCycles();
-}
-
-void THys1TestForm::TestDataReady(TZPM_Machine* sender)
-{
-    // Measurements with the gate open but no curve (deleted during the run) stop the machine.
-    if (FUnLock && FMachine && (!Series() || Series()->SeriesCount() == 0)) {
-        FMachine->stop();
-        return;
-    }
-    TTestWindowBase::TestDataReady(sender);
 }
 
 int THys1TestForm::getProgressBarValue()

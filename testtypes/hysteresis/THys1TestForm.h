@@ -23,8 +23,8 @@ public:
     ~THys1TestForm() override;
 
     void UpdateTestSeq() override;
+    // The set-points, then the pause and the repetitions that go with the start command.
     void SendParameters() override;
-    void TestDataReady(TZPM_Machine* sender) override;
     int getProgressBarValue() override;
 
     // The firmware number seen at the last tick.
@@ -41,6 +41,9 @@ protected:
     QList<SettingsKey> SettingsKeys() const override;
     QString DefaultBottomList(const QString& lang) const override;
     bool StartMachineRun() override;
+    // Preload, speed, way, force limit and (from firmware 5.28) the hysteresis force, the way
+    // and the forces signed by the box "Compression".
+    QList<SetPointSend> SetPoints() const override;
     QList<SummaryItem> SummaryItems() const override;
 
 private:

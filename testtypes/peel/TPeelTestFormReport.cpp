@@ -4,7 +4,6 @@
 // the title dialog.
 
 #include "app/WindowReport.h"
-#include "machine/TZPM_Machine.h"
 #include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
@@ -266,10 +265,9 @@ void TPeelTestForm::PrintReport()
     if (!Series() || Series()->SeriesCount() == 0)
         return;
     // While the dialog and the preview are open the machine link sends nothing; only an idle
-    // machine is held, a running test goes on.
-    const bool held = FVariant.BusyWhilePrinting && FMachine && FMachine->MachineStatus() == TZPM_Machine::StatusIdle;
-    if (held)
-        FMachine->setMachineStatus(TZPM_Machine::StatusBusy);
+    // machine is held, a running test goes on. The preview closed (or nothing printed), the
+    // machine is free again.
+    const TestRun::BusyHold busy(FRun, FVariant.BusyWhilePrinting);
     FReportType = ReportNewtons;
     QString title;
     if (!AskReportTitle || !AskReportTitle(title))
@@ -278,7 +276,4 @@ void TPeelTestForm::PrintReport()
     ReportDocument doc;
     if (PrepareReport(doc) && FReport->ShowPreview)
         FReport->ShowPreview(doc);
-    // The preview has closed (or nothing was printed): the machine is free again.
-    if (held && FMachine && FMachine->MachineStatus() == TZPM_Machine::StatusBusy)
-        FMachine->setMachineStatus(TZPM_Machine::StatusIdle);
 }

@@ -29,10 +29,18 @@ QString line(const char* label, double value, const char* unit)
            + QString::fromLatin1(unit);
 }
 
+// Once the stop has gone out, the time base stops.
+TestWindowFrame tappiFrame()
+{
+    TestWindowFrame frame;
+    frame.TimeBaseStopsAfterStop = true;
+    return frame;
+}
+
 }  // namespace
 
 TTappiT494TestForm::TTappiT494TestForm(const TestWindowContext& context, QWidget* parent)
-    : PullTestWindow(context, parent), FUi(std::make_unique<Ui::TTappiT494TestForm>()),
+    : PullTestWindow(context, parent, tappiFrame()), FUi(std::make_unique<Ui::TTappiT494TestForm>()),
       FlocalStats(std::make_unique<TLocalStats1>()),
       FReport(std::make_unique<WindowReport>(context, this))
 {
@@ -77,14 +85,6 @@ QList<SettingsKey> TTappiT494TestForm::SettingsKeys() const
            + SampleKeys()
            + ProjectKeys({QStringLiteral("PART"), QStringLiteral("ORDER"), QStringLiteral("Method"),
                           QStringLiteral("TESTER"), QStringLiteral("CUSTOMER")});
-}
-
-std::vector<TestRun::Step> TTappiT494TestForm::StopSteps()
-{
-    return {TestRun::once([this] {
-        if (FMachine)
-            FMachine->TimerStop();
-    })};
 }
 
 QString TTappiT494TestForm::getSeconds()

@@ -50,8 +50,6 @@ public:
 protected:
     // The EMOD section (slope window) right after the TEST set-points.
     QList<SettingsKey> SettingsKeys() const override;
-    // The time base stops once the stop has left.
-    std::vector<TestRun::Step> StopSteps() override;
     void SetUpExample(const ExampleTest& example) override;
     void RetranslateTexts() override;
 

@@ -6,9 +6,20 @@
 #include "platform/widgets/NumberEdit.h"
 
 #include <limits>
+#include <utility>
 
-PullTestWindow::PullTestWindow(const TestWindowContext& context, QWidget* parent)
-    : TTestWindowBase(context, parent)
+namespace {
+
+TestWindowFrame pullFrame(TestWindowFrame frame)
+{
+    frame.TimeBaseResetOnAttach = true;
+    return frame;
+}
+
+}  // namespace
+
+PullTestWindow::PullTestWindow(const TestWindowContext& context, QWidget* parent, TestWindowFrame frame)
+    : TTestWindowBase(context, parent, pullFrame(std::move(frame)))
 {
     FISpeed->setPrecision(1);
     // Limits of a pull: a negative one would never be reached.
@@ -18,7 +29,6 @@ PullTestWindow::PullTestWindow(const TestWindowContext& context, QWidget* parent
 
 void PullTestWindow::MachineAttached()
 {
-    FMachine->TimerReset();
     SendParameters();
 }
 

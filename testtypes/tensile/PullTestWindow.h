@@ -14,7 +14,9 @@ public:
     int getProgressBarValue() override;
 
 protected:
-    explicit PullTestWindow(const TestWindowContext& context, QWidget* parent = nullptr);
+    // The frame as declared, with the time base restarted when the window gets the link.
+    explicit PullTestWindow(const TestWindowContext& context, QWidget* parent = nullptr,
+                            TestWindowFrame frame = {});
 
     void MachineAttached() override;
     double PointExtValue() const override;
