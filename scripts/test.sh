@@ -8,6 +8,9 @@ ensure_packages
 
 # Layers first: an include that runs upward fails here before anything is compiled.
 python3 scripts/check_layers.py
+# The test windows write to the machine link only through the frame (or as allowed), and the
+# protocol's command texts stay in machine/.
+python3 scripts/check_link_calls.py
 # Every user-visible text has its French and German translation (lupdate on copies of lang/*.ts).
 python3 scripts/check_translations.py
 

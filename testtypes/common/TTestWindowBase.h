@@ -289,7 +289,7 @@ protected:
     // The steps of a start. The frame's: SendParameters, the settle pause, CreateSeries, data
     // gate open, constant-force mode off, StartMachineRun.
     virtual std::vector<TestRun::Step> StartSteps();
-    // Starts the machine's run of a test (the frame's: "R$").
+    // Starts the machine's run of a test (the frame's: TestRun::startMachine).
     virtual bool StartMachineRun();
     // What follows a stop once it has left the queue (the frame's: nothing).
     virtual std::vector<TestRun::Step> StopSteps() { return {}; }
