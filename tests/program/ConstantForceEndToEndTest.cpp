@@ -12,6 +12,9 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 // The machine plays the measured curve at `rate` records a second; askReturn: the return after
@@ -42,6 +45,17 @@ TForceRegTestForm* setUpHold(ProgramHarness& h)
     w->eF0->setText("1000000");
     w->eV0->setText("12.5");
     return w;
+}
+
+// The hysteresis window with limits the recorded curve never reaches, on an idle machine.
+THys1TestForm* hysteresisOnTheMachine(ProgramHarness& h)
+{
+    auto* w = dynamic_cast<THys1TestForm*>(h.manager().Test());
+    if (!w)
+        return nullptr;
+    w->FIWay->setText("1000");
+    w->FIFl->setText("200000");
+    return QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, ProgramHarness::LongWait) ? w : nullptr;
 }
 
 qsizetype pollsReceived(const ProgramHarness& h)
@@ -151,13 +165,10 @@ TEST(HysteresisEndToEnd, TheCyclicRunReachesTheMachineAndLeavesOneCurveWithTheGa
 {
     ProgramHarness h;
     ASSERT_TRUE(connectAs(h, kHys1Test)) << qPrintable(h.sim ? h.sim->errorString() : QString());
-    auto* w = dynamic_cast<THys1TestForm*>(h.manager().Test());
+    THys1TestForm* w = hysteresisOnTheMachine(h);
     ASSERT_NE(w, nullptr);
-    w->FIWay->setText("1000");
-    w->FIFl->setText("200000");
     w->FITime->setText("2");
     w->FICycle->setText("3");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == 0; }, ProgramHarness::LongWait));
 
     h.manager().StartTest();
     EXPECT_EQ(h.series().SeriesCount(), 1);
@@ -167,4 +178,35 @@ TEST(HysteresisEndToEnd, TheCyclicRunReachesTheMachineAndLeavesOneCurveWithTheGa
     EXPECT_GT(h.series().LastExtSeries()->PointsCount(), 0);
     EXPECT_TRUE(commandsInOrder(h.sim->simulator()->commandsReceived(), {"RH2 3"}))
         << qPrintable(h.sim->simulator()->commandsReceived().join(' '));
+}
+
+// Curves deleted during the cyclic run: the records that still come (a hundred per 20 ms tick)
+// stop the machine, one stop waiting in the queue at a time, not one per record.
+TEST(HysteresisEndToEnd, RecordsAfterTheCurveIsDeletedStopTheMachineOnce)
+{
+    ProgramHarness h;
+    ASSERT_TRUE(connectAs(h, kHys1Test)) << qPrintable(h.sim ? h.sim->errorString() : QString());
+    THys1TestForm* w = hysteresisOnTheMachine(h);
+    ASSERT_NE(w, nullptr);
+    // The most stops waiting at once, seen after each record the window has handled (shared:
+    // the program, and with it this handler, outlives the test's other locals).
+    auto mostQueued = std::make_shared<std::ptrdiff_t>(0);
+    const TZPM_Machine::Event windowHandler = h.link().OnTestDataReady;
+    ASSERT_TRUE(windowHandler);
+    h.link().OnTestDataReady = [mostQueued, windowHandler](TZPM_Machine* link) {
+        windowHandler(link);
+        const auto& queue = link->PriorityQueue();
+        *mostQueued = std::max(*mostQueued, std::count(queue.begin(), queue.end(), QByteArray("H$")));
+    };
+
+    h.manager().StartTest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.series().SeriesCount() == 1 && h.series().LastExtSeries()->PointsCount() > 50; },
+                                ProgramHarness::LongWait));
+    h.series().DeleteAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.mainEndOfTest > 0 && !w->DataGateOpen(); }, ProgramHarness::LongWait));
+    EXPECT_EQ(*mostQueued, 1);
+    const QStringList received = h.sim->simulator()->commandsReceived();
+    EXPECT_TRUE(received.contains(QStringLiteral("H$")) || received.contains(QStringLiteral("H")))
+        << qPrintable(received.join(' '));
+    EXPECT_EQ(h.series().SeriesCount(), 0);
 }
