@@ -21,8 +21,9 @@ class TBendingTestForm;
 //
 // The machine runs to its own limits; travel, force limit and preload are sent negated (the
 // cross-head moves down onto the specimen). Points are recorded only while the machine's
-// cycle counter is 0; a record arriving while no curve exists stops the machine. The time
-// base starts with each new curve and stops at the end of the test and at Stop.
+// cycle counter is 0; a record arriving during the test while no curve exists stops the
+// machine (the frame's rule). The time base starts with each new curve and stops at the end
+// of the test and at Stop.
 //
 // Sample: a width-by-length specimen whose four sizes (length, width, thickness and the
 // fourth: L2, a or l, kept as the sample's Diameter) are the edits of the page "Sample
