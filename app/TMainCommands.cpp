@@ -157,7 +157,7 @@ void TMainCommands::JogPress(JogDirection direction)
 {
     FLink.SetJogSpeed(FOptions.V0());
     // A jog counts as moving once its move is queued; a refused one needs no stop.
-    if (FLink.SendCommand(direction == JogDirection::Down ? "X-400$" : "X400$", 1))
+    if (FLink.Jog(direction == JogDirection::Down))
         FJogActive = true;
 }
 

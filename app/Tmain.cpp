@@ -696,7 +696,7 @@ void Tmain::EnvTimerTimer()
         FFileManager->sync();
         // The machine's unit system asked for (a change switches every caption); the legend as
         // the options say.
-        FMachineLink->SendCommand("U$", 0);
+        FMachineLink->AskUnits();
         if (FUi->mainChart1->legendVisible() != FSoftwareOptions->ShowLegend())
             FUi->mainChart1->setLegendVisible(FSoftwareOptions->ShowLegend());
         // Start only near the start position, where the options ask for that.

@@ -416,6 +416,16 @@ bool TZPM_Machine::SetJogSpeed(double v)
     return SendParameter("J", std::abs(v), 1);
 }
 
+bool TZPM_Machine::Jog(bool down)
+{
+    return SendCommand(down ? "X-400$" : "X400$", 1);
+}
+
+bool TZPM_Machine::AskUnits()
+{
+    return SendCommand("U$", 0);
+}
+
 bool TZPM_Machine::GoToAbsPos(double x)
 {
     if (!FInPosition)

@@ -151,6 +151,10 @@ public:
     bool SetADSpeed(double index);
     bool SwitchUnits(const QByteArray& system);  // "M" or "I"
     bool SetJogSpeed(double v);
+    // A jog move up or down at the jog speed, until the stop that ends it.
+    bool Jog(bool down);
+    // Asks which unit system the machine shows; the reply switches EnglishUnits.
+    bool AskUnits();
     // Only while InPosition; clears it, so a second move waits for the next end of test.
     bool GoToAbsPos(double x);
     // Queues the jog speed and returns the cross-head to its start position, asking first

@@ -26,8 +26,9 @@ else named like it (FMachineGrid->addWidget).
 Command texts. Every text literal of machine/ that is a whole command (it ends in "$", e.g.
 "H$", "R$", "US-1$") may stand quoted, in code or in a comment, only in machine/ among the
 program's sources (platform/, model/, machine/, app/, testtypes/, reports/, program/, files/);
-tests/ and tools/ may hold them. Commands of app/'s own (the main window's jog, the units
-request) are not commands of machine/ and are not checked; app/'s link calls are not checked.
+tests/ and tools/ may hold them. A quoted text of the same shape that machine/ does not know is
+refused outside machine/ too: a new command is a member of the link, not a text sent from a
+window. app/'s link calls (the main window's commands) are not checked.
 
 Prints "file:line: member" (or the command text) for each violation and exits 1; exits 0 when
 there is none. The first argument is the project root (default: this script's parent folder).
@@ -204,16 +205,18 @@ def wire_texts():
     for path, _rel in sources("machine"):
         for literal in LITERAL.findall(without_comments(read(path))):
             body = literal[1:-1]
-            if literal.startswith('"') and re.fullmatch(r"[A-Z@][A-Z0-9@?+\-$]*\$", body):
+            if literal.startswith('"') and re.fullmatch(COMMAND_SHAPE, body):
                 texts.add(body)
     return texts
 
 
+COMMAND_SHAPE = r"[A-Z@][A-Z0-9@?+\-$]*\$"
+
+
 def check_wire_texts(texts):
     violations = []
-    if not texts:
-        return violations
-    quoted = re.compile(r'"(%s)"' % "|".join(map(re.escape, sorted(texts, key=len, reverse=True))))
+    known = "|".join(map(re.escape, sorted(texts, key=len, reverse=True)))
+    quoted = re.compile(r'"(%s)"' % "|".join(filter(None, [known, COMMAND_SHAPE])))
     for top in PROGRAM:
         if top == "machine":
             continue

@@ -117,13 +117,13 @@ class CheckLinkCalls(unittest.TestCase):
     def test_a_command_text_outside_machine_is_named(self):
         with Fixture() as f:
             at = f.append("testtypes/common/TestRun.cpp",
-                          ["// Queues \"H$\".", "const char* k = \"H$\";", "const char* jog = \"X400$\";"])
+                          ["// Queues \"H$\".", "const char* k = \"H$\";", "const char* jog = \"Z9$\";"])
             code, out = run(f.root)
             self.assertEqual(code, 1, out)
             self.assertIn(f'testtypes/common/TestRun.cpp:{at}: "H$"', out)
             self.assertIn(f'testtypes/common/TestRun.cpp:{at + 1}: "H$"', out)
-            # Texts that are no command of machine/ stay free.
-            self.assertNotIn('"X400$"', out)
+            # A command that machine/ does not send is refused too: it belongs in the link.
+            self.assertIn(f'testtypes/common/TestRun.cpp:{at + 2}: "Z9$"', out)
 
     def test_an_allow_list_that_gives_a_window_the_test_state_fails(self):
         with Fixture() as f:

@@ -52,7 +52,7 @@ struct TestWindowFrame {
     EndOfTestRoute EndOfTest = EndOfTestRoute::MainWindow;
     // The window's own start check (and its message) comes before the idle check.
     bool OwnCheckFirst = false;
-    // SendParameters queues the constant-force mode off ("K0$") before the set-points; a
+    // SendParameters queues the constant-force mode off before the set-points; a
     // window whose start sends it at a step of its own leaves it out.
     bool ParametersSetModeOff = true;
     // A pause (PauseMs) after the set-points, run on the tick; the new curve is made once it

@@ -67,7 +67,7 @@ void TfrmEN826::bAutoClick()
         SetMetricSetPoint(FIFl, 0.9 * nominalLoad);
         return;
     }
-    // A limit of 0 would go out as "F0$" with the next start: the force limit stays.
+    // A limit of 0 would go out as a force limit of 0 with the next start: the force limit stays.
     const QString field = FIFl->Label() ? FIFl->Label()->text() : FIFl->objectName();
     ShowMessage(tr("Automatic Settings"),
                 tr("The load cell is not known yet (the machine has not reported it): \"%1\" keeps its value.")

@@ -42,7 +42,7 @@ namespace {
 constexpr double kMaxEdit = 9999.0;
 
 // The peel window: all machine edits, its own sample page, the end of test its own first and
-// then the main window's (which saves), "K0$" at a step of the start, a settle pause, and the
+// then the main window's (which saves), the constant-force mode off at a step of the start, a settle pause, and the
 // breaking force taken also when the machine reports 0.
 TestWindowFrame peelFrame()
 {
