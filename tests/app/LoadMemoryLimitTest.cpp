@@ -137,9 +137,10 @@ TEST(LoadMemoryLimit, AFileTooLargeForMemoryFailsWithAMessageAndKeepsTheCurvesBe
     if (pid == 0) {
         ::setenv(kChildFile, big.toLocal8Bit().constData(), 1);
         ::setenv(kChildOut, out.toLocal8Bit().constData(), 1);
-        // Under the sanitizer an allocation that fails aborts unless it may answer null.
+        // Under the sanitizer an allocation that fails aborts unless it may answer null, and the
+        // stack traces it keeps of allocations would need room of their own under the limit.
         std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-        asan += ":allocator_may_return_null=1";
+        asan += ":allocator_may_return_null=1:malloc_context_size=0";
         ::setenv("ASAN_OPTIONS", asan.c_str(), 1);
         const std::string self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString();
         ::execl(self.c_str(), self.c_str(), "--gtest_filter=LoadMemoryLimit.AFileTooLargeForMemoryFailsWithAMessageAndKeepsTheCurvesBefore",
