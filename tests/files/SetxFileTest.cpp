@@ -52,12 +52,7 @@ TEST_F(SetxFileTest, RoundTripKeepsEveryStoredFieldOfTwentyCurves)
         SCOPED_TRACE(c);
         const TLineSeriesEXT& a = *series[c];
         const TLineSeriesEXT& b = *loaded.Curves[c];
-        expectSamePoints(a, b);
-        expectSameSample(*a.InfoCenter()->Sample(), *b.InfoCenter()->Sample());
-        expectSameSettings(*a.InfoCenter()->TestingSettings(), *b.InfoCenter()->TestingSettings());
-        EXPECT_EQ(a.InfoCenter()->Machine()->Firmware(), b.InfoCenter()->Machine()->Firmware());
-        EXPECT_EQ(b.SeriesName(), a.SeriesName());
-        EXPECT_EQ(b.Color(), a.Color());
+        expectSameCurve(a, b);
         EXPECT_EQ(b.Penwidth(), a.Penwidth());
         EXPECT_EQ(loaded.Extras[c], extras[c]);
         ASSERT_EQ(b.PosMarkerDict().size(), a.PosMarkerDict().size());

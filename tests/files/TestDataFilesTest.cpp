@@ -81,12 +81,7 @@ TEST_F(TestDataFilesTest, SetRoundTripKeepsEveryStoredFieldOfTwentyCurves)
         SCOPED_TRACE(c);
         const TLineSeriesEXT& a = *series[c];
         const TLineSeriesEXT& b = *loaded.Curves[c];
-        expectSamePoints(a, b);
-        expectSameSample(*a.InfoCenter()->Sample(), *b.InfoCenter()->Sample());
-        expectSameSettings(*a.InfoCenter()->TestingSettings(), *b.InfoCenter()->TestingSettings());
-        EXPECT_EQ(a.InfoCenter()->Machine()->Firmware(), b.InfoCenter()->Machine()->Firmware());
-        EXPECT_EQ(b.SeriesName(), a.SeriesName());
-        EXPECT_EQ(b.Color(), a.Color());
+        expectSameCurve(a, b);
         EXPECT_EQ(b.InfoCenter()->Sample()->Color(),
                   QString::number(TestDataFiles::ColorToNumber(a.Color())));
         EXPECT_TRUE(b.Saved());

@@ -195,6 +195,17 @@ inline void expectSameSettings(const TZTestingSettings& a, const TZTestingSettin
     EXPECT_EQ(a.OrderNo(), b.OrderNo());
 }
 
+// A curve read back as it was written: points, sample, settings, firmware, name and colour.
+inline void expectSameCurve(const TLineSeriesEXT& a, const TLineSeriesEXT& b)
+{
+    expectSamePoints(a, b);
+    expectSameSample(*a.InfoCenter()->Sample(), *b.InfoCenter()->Sample());
+    expectSameSettings(*a.InfoCenter()->TestingSettings(), *b.InfoCenter()->TestingSettings());
+    EXPECT_EQ(a.InfoCenter()->Machine()->Firmware(), b.InfoCenter()->Machine()->Firmware());
+    EXPECT_EQ(b.SeriesName(), a.SeriesName());
+    EXPECT_EQ(b.Color(), a.Color());
+}
+
 // ---- bytes written by hand -------------------------------------------------------------------
 
 inline QByteArray le32(qint32 v)

@@ -18,19 +18,10 @@ namespace {
 void runToTheEnd(TTestType type)
 {
     ProgramHarness h;
-    SimulatorOptions options;
-    options.csvPath = testDataPath(QStringLiteral("tensile-s355/Zx1.csv"));
-    options.rate = 5000;
-    options.gaugeLength = 60;
-    ASSERT_FALSE(options.csvPath.isEmpty());
-    auto keys = h.options();
-    keys[QStringLiteral("TESTTYPE")] = QString::number(int(type));
-    ASSERT_TRUE(h.connect(options, keys)) << qPrintable(h.sim ? h.sim->errorString() : QString());
+    ASSERT_TRUE(h.connectMeasured(type)) << qPrintable(h.sim ? h.sim->errorString() : QString());
     auto* w = dynamic_cast<TBendingTestForm*>(h.testWindow());
     ASSERT_NE(w, nullptr);
-    w->SetUpExample(ExampleTest{});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == TZPM_Machine::StatusIdle; },
-                                ProgramHarness::LongWait));
+    ASSERT_TRUE(h.setUpExample());
 
     h.link().setTestStatus(4);
     EXPECT_EQ(w->getExitValue(), QStringLiteral("4"));

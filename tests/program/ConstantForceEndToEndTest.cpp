@@ -21,14 +21,10 @@ namespace {
 // a test is asked.
 bool connectAs(ProgramHarness& h, TTestType type, int rate = 5000, bool askReturn = false)
 {
-    SimulatorOptions options;
-    options.csvPath = testDataPath("tensile-s355/Zx1.csv");
-    options.rate = rate;
-    auto keys = h.options();
-    keys[QStringLiteral("TESTTYPE")] = QString::number(int(type));
+    std::map<QString, QString> changes;
     if (askReturn)
-        keys[QStringLiteral("AHWRETURN")] = QStringLiteral("False");
-    return !options.csvPath.isEmpty() && h.connect(options, keys);
+        changes[QStringLiteral("AHWRETURN")] = QStringLiteral("False");
+    return h.connectMeasured(type, changes, rate);
 }
 
 // Load 50, displacement 10, hardness 5, 90 s, and a force limit the recorded curve never

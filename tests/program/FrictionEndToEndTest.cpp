@@ -23,18 +23,10 @@ namespace {
 TEST(FrictionEndToEnd, ATestFromStartToItsEndFillsTheResultsAndIsSavedOnce)
 {
     ProgramHarness h;
-    SimulatorOptions options;
-    options.csvPath = testDataPath("tensile-s355/Zx1.csv");
-    options.rate = 5000;
-    auto keys = h.options();
-    keys[QStringLiteral("TESTTYPE")] = QString::number(int(kFrictionTest));
-    ASSERT_FALSE(options.csvPath.isEmpty());
-    ASSERT_TRUE(h.connect(options, keys)) << qPrintable(h.sim ? h.sim->errorString() : QString());
+    ASSERT_TRUE(h.connectMeasured(kFrictionTest)) << qPrintable(h.sim ? h.sim->errorString() : QString());
     auto* w = dynamic_cast<TFrTestForm*>(h.testWindow());
     ASSERT_NE(w, nullptr);
-    w->SetUpExample(ExampleTest{});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.link().MachineStatus() == TZPM_Machine::StatusIdle; },
-                                ProgramHarness::LongWait));
+    ASSERT_TRUE(h.setUpExample());
 
     h.window().ui()->actionStart->trigger();
     ASSERT_TRUE(w->TestActive());

@@ -26,14 +26,6 @@ namespace {
 
 using MainWindowCommands = MainWindowFixture;
 
-QJsonObject keys(std::initializer_list<std::pair<const char*, const char*>> list)
-{
-    QJsonObject o;
-    for (const auto& [k, v] : list)
-        o.insert(QString::fromLatin1(k), QString::fromLatin1(v));
-    return o;
-}
-
 std::vector<QByteArray> drain(TZPM_Machine& link)
 {
     std::vector<QByteArray> sent(link.PriorityQueue().begin(), link.PriorityQueue().end());

@@ -95,6 +95,15 @@ struct MainWindowFixture : ::testing::Test {
     QString optionsFolder() const { return folder.path() + QStringLiteral("/options"); }
     QString optionsFile() const { return optionsFolder() + QStringLiteral("/options.json"); }
 
+    // Option keys with their values as texts, as options.json holds them.
+    static QJsonObject keys(std::initializer_list<std::pair<const char*, const char*>> list)
+    {
+        QJsonObject o;
+        for (const auto& [k, v] : list)
+            o.insert(QString::fromLatin1(k), QString::fromLatin1(v));
+        return o;
+    }
+
     // Writes options.json with these keys (values as the file holds them: texts).
     void writeOptions(const QJsonObject& keys) const
     {

@@ -27,14 +27,6 @@ namespace {
 
 using MainWindow = MainWindowFixture;
 
-QJsonObject keys(std::initializer_list<std::pair<const char*, const char*>> list)
-{
-    QJsonObject o;
-    for (const auto& [k, v] : list)
-        o.insert(QString::fromLatin1(k), QString::fromLatin1(v));
-    return o;
-}
-
 // --- creation -------------------------------------------------------------------------------
 
 TEST_F(MainWindow, TheFirstTestWindowComesLastWithEveryOtherOptionAlreadyLoaded)

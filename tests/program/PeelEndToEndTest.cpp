@@ -21,17 +21,7 @@ struct SimulatedRun {
 
     bool run(TTestType type)
     {
-        SimulatorOptions options;
-        options.csvPath = testDataPath("tensile-s355/Zx1.csv");
-        options.rate = 5000;
-        options.gaugeLength = 60;
-        auto keys = h.options();
-        keys[QStringLiteral("TESTTYPE")] = QString::number(int(type));
-        if (options.csvPath.isEmpty() || !h.connect(options, keys) || !h.testWindow())
-            return false;
-        h.testWindow()->SetUpExample(ExampleTest{});
-        if (!QTest::qWaitFor([&] { return h.link().MachineStatus() == TZPM_Machine::StatusIdle; },
-                             ProgramHarness::LongWait))
+        if (!h.connectMeasured(type) || !h.setUpExample())
             return false;
         h.window().ui()->actionStart->trigger();
         if (!h.testWindow()->TestActive())

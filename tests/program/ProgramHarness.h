@@ -186,6 +186,34 @@ public:
         return QTest::qWaitFor([this] { return !link().Firmware().isEmpty(); }, LongWait);
     }
 
+    // The simulated machine playing the measured S355 curve Zx1 (gauge length 60 mm) at `rate`
+    // records a second to the program started with the window of `type`; `changes` go over the
+    // options first. False also when the curve is missing from tests/data.
+    bool connectMeasured(TTestType type, const std::map<QString, QString>& changes = {}, double rate = 5000)
+    {
+        SimulatorOptions simulator;
+        simulator.csvPath = testDataPath(QStringLiteral("tensile-s355/Zx1.csv"));
+        simulator.rate = rate;
+        std::map<QString, QString> keys = options();
+        for (const auto& [key, value] : changes)
+            keys[key] = value;
+        keys[QStringLiteral("TESTTYPE")] = QString::number(int(type));
+        if (simulator.csvPath.isEmpty()) {
+            ADD_FAILURE() << "measured curves missing from tests/data";
+            return false;
+        }
+        return connect(simulator, keys);
+    }
+
+    // The live window set up for the measured curve; true once the machine is idle again.
+    bool setUpExample()
+    {
+        if (!testWindow())
+            return false;
+        testWindow()->SetUpExample(ExampleTest{});
+        return QTest::qWaitFor([this] { return link().MachineStatus() == TZPM_Machine::StatusIdle; }, LongWait);
+    }
+
     // Starts the program offline (no port is tried) on the options the folder holds; none: the
     // defaults, the tensile window. The link keeps the program's own automatic save.
     void startOffline()

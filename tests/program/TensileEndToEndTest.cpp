@@ -128,6 +128,19 @@ protected:
         return {ref.ISO6892()->E(), ref.ISO6892()->Rm(), ref.ISO6892()->R02(), {}};
     }
 
+    // The run's results close to the file's own: the line carries 0.001 N and 0.0001 mm.
+    void expectTheFilesResults(const Results& r) const
+    {
+        if (csv.isEmpty())
+            FAIL() << "measured curves missing from tests/data";
+        if (HasFailure())
+            return;
+        const Results file = fromFile(csv);
+        EXPECT_NEAR(r.Rm, file.Rm, 1e-4 * file.Rm);
+        EXPECT_NEAR(r.E, file.E, 0.02 * file.E);
+        EXPECT_NEAR(r.R02, file.R02, 0.005 * file.R02);
+    }
+
     ProgramHarness h;
     QString csv;
 };
@@ -137,26 +150,11 @@ protected:
 TEST_F(TensileEndToEnd, MetricRunGivesTheCalculatorsResults)
 {
     const Results r = runTest(false, "tensile_window");
-    if (csv.isEmpty())
-        FAIL() << "measured curves missing from tests/data";
-    if (HasFailure())
-        return;
-    // The line carries 0.001 N and 0.0001 mm: close to the file's own values.
-    const Results file = fromFile(csv);
-    EXPECT_NEAR(r.Rm, file.Rm, 1e-4 * file.Rm);
-    EXPECT_NEAR(r.E, file.E, 0.02 * file.E);
-    EXPECT_NEAR(r.R02, file.R02, 0.005 * file.R02);
+    expectTheFilesResults(r);
 }
 
 TEST_F(TensileEndToEnd, ImperialRunGivesTheSameMetricResults)
 {
     const Results r = runTest(true);
-    if (csv.isEmpty())
-        FAIL() << "measured curves missing from tests/data";
-    if (HasFailure())
-        return;
-    const Results file = fromFile(csv);
-    EXPECT_NEAR(r.Rm, file.Rm, 1e-4 * file.Rm);
-    EXPECT_NEAR(r.E, file.E, 0.02 * file.E);
-    EXPECT_NEAR(r.R02, file.R02, 0.005 * file.R02);
+    expectTheFilesResults(r);
 }
