@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -43,11 +44,14 @@ TEST_F(MainWindowEndToEnd, GoesOnlineFollowsTheMachineAndGoesOfflineWhenTheLineD
     EXPECT_EQ(chooser.asked, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim.commandsReceived().contains(QStringLiteral("@1")); }, LongWait));
 
-    // A jog of 400 mm: the status poll of the refresh brings the new position to the indicator.
+    // The jog button held: the move goes out on the line, and the status poll of the refresh
+    // brings the new position (400 mm) to the indicator; released, the cross-head stops.
     const QString at400 = QLocale().toString(400.0, 'f', 3);
-    ASSERT_TRUE(window->MachineLink()->SendCommand("X400$", 1));
+    QTest::mousePress(window->JogButton(true), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.eCurrentPosition->text().startsWith(at400); }, LongWait))
         << ui.eCurrentPosition->text().toStdString();
+    QTest::mouseRelease(window->JogButton(true), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.commandsReceived().contains(QStringLiteral("H")); }, LongWait));
 
     // A test: the machine streams its records, the indicators follow them.
     ASSERT_TRUE(window->MachineLink()->start());
