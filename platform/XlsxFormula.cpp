@@ -44,29 +44,89 @@ constexpr std::array<const char*, 17> kErrors = {
     "#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#NUM!", "#N/A", "#GETTING_DATA", "#SPILL!",
     "#CALC!", "#FIELD!", "#BLOCKED!", "#CONNECT!", "#UNKNOWN!", "#BUSY!", "#EXTERNAL!", "#PYTHON!"};
 
+// One end of a reference: a cell, a whole row (no column) or a whole column (no row).
+struct End {
+    bool HasRow = false;
+    bool HasColumn = false;
+    int Row = 0;
+    int Column = 0;
+    bool RowAbsolute = false;
+    bool ColumnAbsolute = false;
+
+    bool valid() const { return HasRow || HasColumn; }
+    bool outside() const
+    {
+        return (HasRow && (Row < 1 || Row > XlsxFormula::MaxRow)) ||
+               (HasColumn && (Column < 1 || Column > XlsxFormula::MaxColumn));
+    }
+    QString text() const
+    {
+        QString out;
+        if (HasColumn)
+            out += (ColumnAbsolute ? QStringLiteral("$") : QString()) + XlsxFormula::columnLetters(Column);
+        if (HasRow)
+            out += (RowAbsolute ? QStringLiteral("$") : QString()) + QString::number(Row);
+        return out;
+    }
+};
+
+enum class Kind { Cell, Row, Column };
+
+// The text as one end of that kind; invalid when it is none.
+End parseEnd(QStringView text, Kind kind)
+{
+    End end;
+    bool absolute = false;
+    switch (kind) {
+    case Kind::Cell: {
+        const XlsxFormula::Reference cell = XlsxFormula::parseCell(text);
+        if (cell.Row > 0)
+            end = {true, true, cell.Row, cell.Column, cell.RowAbsolute, cell.ColumnAbsolute};
+        break;
+    }
+    case Kind::Row:
+        end.Row = parseLine(text, false, absolute);
+        end.HasRow = end.Row > 0;
+        end.RowAbsolute = absolute;
+        break;
+    case Kind::Column:
+        end.Column = parseLine(text, true, absolute);
+        end.HasColumn = end.Column > 0;
+        end.ColumnAbsolute = absolute;
+        break;
+    }
+    return end;
+}
+
+// How the references move: rows inserted into one sheet, or a formula copied elsewhere.
+struct Rules {
+    bool Insertion = false;
+    QString Sheet;   // insertion: the sheet whose references move
+    int AfterRow = 0;  // insertion: rows after this one move
+    int Rows = 0;
+    int Columns = 0;
+};
+
 class Scanner {
 public:
-    Scanner(const QString& formula, const QString& sheet, const XlsxFormula::Move& row,
-            const XlsxFormula::Move& column)
-        : s(formula), FSheet(sheet), FRow(row), FColumn(column)
-    {
-    }
+    Scanner(const QString& formula, const Rules& rules) : s(formula), FRules(rules) {}
 
     QString run()
     {
         while (i < s.size()) {
             const QChar c = s[i];
-            if (c == u'"')
-                copyQuoted(u'"');
-            else if (c == u'\'')
-                quotedSheet();
-            else if (c == u'[')
-                bracketed();
-            else if (c == u'#')
+            if (c == u'"') {
+                copyTo(quotedEnd(i));
+                pending = Sheet::Unqualified;
+            } else if (c == u'\'' || c == u'[') {
+                const Qualifier q = qualifierAt(i);
+                copyTo(q.End >= 0 ? q.End : c == u'[' ? bracketEnd(i) : quotedEnd(i));
+                pending = q.End >= 0 ? q.Kind : Sheet::Unqualified;
+            } else if (c == u'#') {
                 errorLiteral();
-            else if (isRunChar(c))
+            } else if (isRunChar(c)) {
                 word();
-            else {
+            } else {
                 out += c;
                 ++i;
                 pending = Sheet::Unqualified;
@@ -78,6 +138,12 @@ public:
 private:
     enum class Sheet { Unqualified, Ours, Other };
 
+    struct Qualifier {
+        qsizetype End = -1;  // after its "!"; -1: none
+        Sheet Kind = Sheet::Unqualified;
+        bool Plain = false;  // an unquoted name
+    };
+
     qsizetype runEnd(qsizetype from) const
     {
         while (from < s.size() && isRunChar(s[from]))
@@ -85,7 +151,7 @@ private:
         return from;
     }
 
-    bool at(qsizetype k, char16_t c) const { return k < s.size() && s[k] == c; }
+    bool at(qsizetype k, char16_t c) const { return k >= 0 && k < s.size() && s[k] == c; }
 
     // What may follow a reference: not a call, a structured reference or a sheet's "!".
     bool endsReference(qsizetype k) const { return !at(k, u'(') && !at(k, u'[') && !at(k, u'!'); }
@@ -96,44 +162,32 @@ private:
         i = end;
     }
 
-    // A text between quote characters, a doubled quote standing for one; returns the text.
-    QString copyQuoted(QChar quote)
+    void replace(qsizetype end, const QString& text)
     {
-        QString text;
-        qsizetype k = i + 1;
-        while (k < s.size()) {
+        out += text;
+        i = end;
+    }
+
+    // After the text between the quote characters at k, a doubled quote standing for one.
+    qsizetype quotedEnd(qsizetype k, QString* text = nullptr) const
+    {
+        const QChar quote = s[k];
+        for (++k; k < s.size(); ++k) {
             if (s[k] == quote) {
-                if (at(k + 1, quote.unicode())) {
-                    text += quote;
-                    k += 2;
-                    continue;
-                }
+                if (!at(k + 1, quote.unicode()))
+                    return k + 1;
                 ++k;
-                break;
             }
-            text += s[k++];
+            if (text)
+                *text += s[k];
         }
-        copyTo(k);
-        pending = Sheet::Unqualified;
-        return text;
+        return k;
     }
 
-    void quotedSheet()
-    {
-        const QString name = copyQuoted(u'\'');
-        if (at(i, u'!')) {
-            // A book in brackets or a sheet span with ":" is another workbook or a 3-D reference.
-            const bool other = name.contains(u'[') || name.contains(u':') ||
-                               name.compare(FSheet, Qt::CaseInsensitive) != 0;
-            copyTo(i + 1);
-            pending = other ? Sheet::Other : Sheet::Ours;
-        }
-    }
-
-    void bracketed()
+    // After the bracketed part at k, nested brackets included.
+    qsizetype bracketEnd(qsizetype k) const
     {
         int depth = 0;
-        qsizetype k = i;
         for (; k < s.size(); ++k) {
             if (s[k] == u'\'') {  // escapes the next character in a structured reference
                 ++k;
@@ -141,20 +195,37 @@ private:
             }
             if (s[k] == u'[')
                 ++depth;
-            else if (s[k] == u']' && --depth == 0) {
-                ++k;
-                break;
-            }
+            else if (s[k] == u']' && --depth == 0)
+                return k + 1;
         }
-        copyTo(std::min(k, s.size()));
-        // An external book's prefix: [1]Sheet1!A1 or [1]!Name.
-        const qsizetype end = runEnd(i);
-        if (at(end, u'!')) {
-            copyTo(end + 1);
-            pending = Sheet::Other;
-        } else {
-            pending = Sheet::Unqualified;
+        return s.size();
+    }
+
+    Sheet sheetNamed(QStringView name) const
+    {
+        // A book in brackets or a sheet span with ":" is another workbook or a 3-D reference.
+        if (name.contains(u'[') || name.contains(u':'))
+            return Sheet::Other;
+        return name.compare(FRules.Sheet, Qt::CaseInsensitive) == 0 ? Sheet::Ours : Sheet::Other;
+    }
+
+    // A qualifier at k: 'Sheet'!, Sheet!, [1]Sheet! or [1]!; End -1 when there is none.
+    Qualifier qualifierAt(qsizetype k) const
+    {
+        if (at(k, u'\'')) {
+            QString name;
+            const qsizetype end = quotedEnd(k, &name);
+            return at(end, u'!') ? Qualifier{end + 1, sheetNamed(name)} : Qualifier{};
         }
+        if (at(k, u'[')) {
+            const qsizetype end = runEnd(bracketEnd(k));
+            return at(end, u'!') ? Qualifier{end + 1, Sheet::Other} : Qualifier{};
+        }
+        if (k < s.size() && isRunChar(s[k])) {
+            const qsizetype end = runEnd(k);
+            return at(end, u'!') ? Qualifier{end + 1, sheetNamed(QStringView(s).mid(k, end - k)), true} : Qualifier{};
+        }
+        return {};
     }
 
     void errorLiteral()
@@ -173,117 +244,87 @@ private:
     void word()
     {
         const qsizetype end = runEnd(i);
-        // A sheet's name before "!", or a 3-D span Sheet1:Sheet3!.
-        if (at(end, u'!')) {
-            const bool ours = QStringView(s).mid(i, end - i).compare(FSheet, Qt::CaseInsensitive) == 0;
+        if (at(end, u'!')) {  // a sheet's name
+            pending = sheetNamed(QStringView(s).mid(i, end - i));
             copyTo(end + 1);
-            pending = ours ? Sheet::Ours : Sheet::Other;
             return;
         }
-        const qsizetype second = end + 1;
-        const qsizetype secondEnd = at(end, u':') ? runEnd(second) : second;
-        if (at(end, u':') && secondEnd > second && at(secondEnd, u'!')) {
-            copyTo(secondEnd + 1);
-            pending = Sheet::Other;
-            return;
-        }
-        const bool moves = pending != Sheet::Other;
+        const Sheet sheet = pending;
         pending = Sheet::Unqualified;
-        const QStringView first = QStringView(s).mid(i, end - i);
-        const bool range = at(end, u':') && secondEnd > second && endsReference(secondEnd);
-        const QStringView last = range ? QStringView(s).mid(second, secondEnd - second) : QStringView();
         if (!endsReference(end)) {
             copyTo(end);
             return;
         }
-        const XlsxFormula::Reference cell = XlsxFormula::parseCell(first);
-        if (cell.Row > 0) {
-            const XlsxFormula::Reference cell2 = range ? XlsxFormula::parseCell(last) : XlsxFormula::Reference();
-            if (cell2.Row > 0)
-                emitRange({movedCell(cell), movedCell(cell2)}, secondEnd, moves);
-            else
-                emitRange({movedCell(cell)}, end, moves);
+        const QStringView first = QStringView(s).mid(i, end - i);
+        const End cell = parseEnd(first, Kind::Cell);
+        if (at(end, u':')) {
+            const Qualifier q = qualifierAt(end + 1);
+            // Sheet1:Sheet3! spans sheets; a sheet named like a reference would be quoted, and
+            // after a qualifier or a reference the second end names its own sheet
+            // (Sheet!B5:Sheet!B6).
+            if (q.Plain && sheet == Sheet::Unqualified && !cell.valid() && !parseEnd(first, Kind::Row).valid()) {
+                copyTo(q.End);
+                pending = Sheet::Other;
+                return;
+            }
+            const qsizetype second = q.End >= 0 ? q.End : end + 1;
+            const qsizetype secondEnd = runEnd(second);
+            if (secondEnd > second && endsReference(secondEnd)) {
+                const QStringView last = QStringView(s).mid(second, secondEnd - second);
+                for (Kind kind : {Kind::Cell, Kind::Row, Kind::Column}) {
+                    const End a = parseEnd(first, kind);
+                    const End b = parseEnd(last, kind);
+                    if (a.valid() && b.valid()) {
+                        writeEnds(a, moves(sheet), &b, moves(q.End >= 0 ? q.Kind : sheet),
+                             QStringView(s).mid(end, second - end), secondEnd);
+                        return;
+                    }
+                }
+            }
+        }
+        if (cell.valid()) {
+            writeEnds(cell, moves(sheet), nullptr, false, {}, end);
             return;
         }
-        if (range && (lines(first, last, false, secondEnd, moves) || (FColumn && lines(first, last, true, secondEnd, moves))))
-            return;
         copyTo(end);
     }
 
-    // A whole-row (or whole-column) range "3:5"; false when the two runs are none.
-    bool lines(QStringView first, QStringView last, bool columns, qsizetype end, bool moves)
+    bool moves(Sheet sheet) const { return !FRules.Insertion || sheet != Sheet::Other; }
+
+    End moved(End e) const
     {
-        bool absolute1 = false;
-        bool absolute2 = false;
-        const int a = parseLine(first, columns, absolute1);
-        const int b = parseLine(last, columns, absolute2);
-        if (a == 0 || b == 0)
-            return false;
-        const XlsxFormula::Move& move = columns ? FColumn : FRow;
-        const int max = columns ? XlsxFormula::MaxColumn : XlsxFormula::MaxRow;
-        const int a2 = move(a, absolute1);
-        const int b2 = move(b, absolute2);
-        auto text = [columns](int value, bool absolute) {
-            return (absolute ? QStringLiteral("$") : QString()) +
-                   (columns ? XlsxFormula::columnLetters(value) : QString::number(value));
-        };
-        if (!moves || (a2 == a && b2 == b))
+        if (FRules.Insertion) {
+            if (e.HasRow && e.Row > FRules.AfterRow)
+                e.Row += FRules.Rows;
+            return e;
+        }
+        if (e.HasRow && !e.RowAbsolute)
+            e.Row += FRules.Rows;
+        if (e.HasColumn && !e.ColumnAbsolute)
+            e.Column += FRules.Columns;
+        return e;
+    }
+
+    // One reference or the two ends of a range (between them ":" and the second end's own
+    // qualifier), written again only when a row or column changed.
+    void writeEnds(const End& a, bool aMoves, const End* b, bool bMoves, QStringView between, qsizetype end)
+    {
+        const End ma = aMoves ? moved(a) : a;
+        End mb = b && bMoves ? moved(*b) : b ? *b : End();
+        // A range reaching past the sheet's last row keeps to it, as spreadsheet programs do.
+        if (b && FRules.Insertion && mb.HasRow && mb.Row > XlsxFormula::MaxRow)
+            mb.Row = XlsxFormula::MaxRow;
+        const bool changed = ma.Row != a.Row || ma.Column != a.Column || (b && (mb.Row != b->Row || mb.Column != b->Column));
+        if (!changed)
             copyTo(end);
-        else if (a2 < 1 || a2 > max || b2 < 1 || b2 > max)
+        else if (ma.outside() || (b && mb.outside()))
             replace(end, QStringLiteral("#REF!"));
         else
-            replace(end, text(a2, absolute1) + u':' + text(b2, absolute2));
-        return true;
-    }
-
-    struct Moved {
-        XlsxFormula::Reference From;
-        XlsxFormula::Reference To;
-    };
-
-    Moved movedCell(const XlsxFormula::Reference& from) const
-    {
-        XlsxFormula::Reference to = from;
-        to.Row = FRow(from.Row, from.RowAbsolute);
-        if (FColumn)
-            to.Column = FColumn(from.Column, from.ColumnAbsolute);
-        return {from, to};
-    }
-
-    // One cell or the two ends of a range, written again only when a row or column changed.
-    void emitRange(std::initializer_list<Moved> ends, qsizetype end, bool moves)
-    {
-        bool changed = false;
-        bool outside = false;
-        for (const Moved& m : ends) {
-            changed = changed || m.To.Row != m.From.Row || m.To.Column != m.From.Column;
-            outside = outside || m.To.Row < 1 || m.To.Row > XlsxFormula::MaxRow || m.To.Column < 1 ||
-                      m.To.Column > XlsxFormula::MaxColumn;
-        }
-        if (!moves || !changed) {
-            copyTo(end);
-            return;
-        }
-        if (outside) {
-            replace(end, QStringLiteral("#REF!"));
-            return;
-        }
-        QString text;
-        for (const Moved& m : ends)
-            text += (text.isEmpty() ? QString() : QStringLiteral(":")) + XlsxFormula::cellText(m.To);
-        replace(end, text);
-    }
-
-    void replace(qsizetype end, const QString& text)
-    {
-        out += text;
-        i = end;
+            replace(end, ma.text() + (b ? between.toString() + mb.text() : QString()));
     }
 
     const QString& s;
-    const QString& FSheet;
-    const XlsxFormula::Move& FRow;
-    const XlsxFormula::Move& FColumn;
+    const Rules& FRules;
     QString out;
     qsizetype i = 0;
     Sheet pending = Sheet::Unqualified;  // the qualifier of the reference that follows
@@ -323,8 +364,20 @@ QString XlsxFormula::columnLetters(int column)
     return letters;
 }
 
-QString XlsxFormula::moveReferences(const QString& formula, const QString& sheet, const Move& row,
-                                    const Move& column)
+QString XlsxFormula::insertedRows(const QString& formula, const QString& sheet, int row, int count)
 {
-    return Scanner(formula, sheet, row, column).run();
+    Rules rules;
+    rules.Insertion = true;
+    rules.Sheet = sheet;
+    rules.AfterRow = row;
+    rules.Rows = count;
+    return Scanner(formula, rules).run();
+}
+
+QString XlsxFormula::translated(const QString& formula, int rows, int columns)
+{
+    Rules rules;
+    rules.Rows = rows;
+    rules.Columns = columns;
+    return Scanner(formula, rules).run();
 }

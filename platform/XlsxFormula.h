@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <functional>
-
 // The cell references in a formula's text as a workbook stores it (without the leading "="),
 // found by a small tokenizer rather than a full parser, so that they can follow rows that move.
 //
@@ -12,10 +10,11 @@
 // are copied unchanged. A reference is "$?COL$?ROW" within XFD1048576 that is not part of a
 // longer name (not preceded by a letter, digit, "_", "." or "\", not followed by one, nor by
 // "(", "[" or "."), so LOG10( and 1E5 are no references; whole-row ranges such as 3:5 and
-// $3:$5 count too. Only references to the given sheet move: unqualified ones and those
-// qualified by its name (quoted or not, in any case); external and 3-D references and those of
-// other sheets stay, and a range's second end belongs to the first end's sheet. Anything else
-// (defined names, INDIRECT texts, R1C1 text) is left as it stands.
+// $3:$5 count too, and whole-column ranges such as A:C where columns move. A reference may be
+// qualified by a sheet (quoted or not), an external book ([1]Sheet!A1) or a sheet span
+// (Sheet1:Sheet3!A1); a range's second end takes the first end's qualifier unless it carries
+// its own (Sheet!B5:Sheet!B6 is one range on one sheet). Anything else (defined names,
+// INDIRECT texts, R1C1 text) is left as it stands.
 class XlsxFormula {
 public:
     static constexpr int MaxRow = 1048576;
@@ -32,12 +31,16 @@ public:
     static QString cellText(const Reference& reference);
     static QString columnLetters(int column);
 
-    // The new row (or column) of a reference for its old one and whether it is absolute.
-    using Move = std::function<int(int value, bool absolute)>;
+    // The formula after count rows were inserted below row of `sheet`: its references
+    // (unqualified or naming it, in any case) to rows after row move down, with or without "$";
+    // references of other sheets, of other books and sheet spans stay. A range whose second end
+    // would pass the sheet's last row keeps to it; any other reference pushed past it becomes
+    // #REF!.
+    static QString insertedRows(const QString& formula, const QString& sheet, int row, int count);
 
-    // The formula with every reference to `sheet` moved: rows through row, columns through
-    // column (whole-column ranges such as A:C only when column is given). A reference or range
-    // with an end moved outside the sheet becomes #REF!.
-    static QString moveReferences(const QString& formula, const QString& sheet, const Move& row,
-                                  const Move& column = {});
+    // The formula of a cell copied rows down and columns right (a copied row, a shared
+    // formula written out for one of its cells): every reference without "$" moves, whatever
+    // sheet, book or sheet span it names. A reference or range with an end moved outside the
+    // sheet becomes #REF!.
+    static QString translated(const QString& formula, int rows, int columns);
 };

@@ -78,6 +78,16 @@ std::vector<pugi::xml_node> conditionalFormats(const pugi::xml_node& sheet)
     return out;
 }
 
+// The sheet's own filter and sort, which move and grow as a table's do.
+std::vector<pugi::xml_node> sheetFilters(const pugi::xml_node& sheet)
+{
+    std::vector<pugi::xml_node> out;
+    for (const char* name : {"autoFilter", "sortState"})
+        if (pugi::xml_node n = child(sheet, name))
+            out.push_back(n);
+    return out;
+}
+
 template <class How>
 void changeSqref(pugi::xml_node format, const How& how)
 {
@@ -96,16 +106,7 @@ XlsxSheetRows::XlsxSheetRows(pugi::xml_node worksheet, QString name)
 
 QString XlsxSheetRows::shiftedFormula(const QString& formula, int row, int count) const
 {
-    return XlsxFormula::moveReferences(formula, FName, [row, count](int value, bool) {
-        return value > row ? value + count : value;
-    });
-}
-
-QString XlsxSheetRows::translated(const QString& formula, int rows, int columns) const
-{
-    return XlsxFormula::moveReferences(
-        formula, FName, [rows](int value, bool absolute) { return absolute ? value : value + rows; },
-        [columns](int value, bool absolute) { return absolute ? value : value + columns; });
+    return XlsxFormula::insertedRows(formula, FName, row, count);
 }
 
 QString XlsxSheetRows::shiftedRange(const QString& range, int row, int count)
@@ -168,7 +169,7 @@ bool XlsxSheetRows::expandShared(const Test& test)
         std::vector<std::pair<pugi::xml_node, QString>> cells;
         for (const pugi::xml_node& c : g.Cells) {
             const XlsxFormula::Reference here = cellOf(c);
-            cells.emplace_back(c, translated(text, here.Row - at.Row, here.Column - at.Column));
+            cells.emplace_back(c, XlsxFormula::translated(text, here.Row - at.Row, here.Column - at.Column));
         }
         if (!test(g.FirstRow, g.LastRow, text, at, cells))
             continue;
@@ -194,7 +195,7 @@ bool XlsxSheetRows::insertBelow(int row, int count)
         const QString moved = shiftedFormula(text, row, count);
         return std::any_of(cells.begin(), cells.end(), [&](const auto& cell) {
             const XlsxFormula::Reference here = cellOf(cell.first);
-            return shiftedFormula(cell.second, row, count) != translated(moved, here.Row - at.Row, here.Column - at.Column);
+            return shiftedFormula(cell.second, row, count) != XlsxFormula::translated(moved, here.Row - at.Row, here.Column - at.Column);
         });
     });
 
@@ -238,6 +239,8 @@ bool XlsxSheetRows::insertBelow(int row, int count)
             f.text() = shiftedFormula(textOf(f), row, count).toUtf8().constData();
         }
     }
+    for (const pugi::xml_node& filter : sheetFilters(FSheet))
+        shiftTable(filter, row, count);
     if (pugi::xml_node dim = child(FSheet, "dimension")) {
         // The new rows belong to the used range when it reaches the row they follow.
         QStringList ends = attributeOf(dim, "ref").split(u':');
@@ -294,7 +297,7 @@ bool XlsxSheetRows::copyRow(int source, int target)
         }
         if (f.attribute("ref"))
             setAttribute(f, "ref", shiftedRange(attributeOf(f, "ref"), source - 1, rows));
-        f.text() = translated(textOf(f), rows, 0).toUtf8().constData();
+        f.text() = XlsxFormula::translated(textOf(f), rows, 0).toUtf8().constData();
     }
 
     if (pugi::xml_node merges = child(FSheet, "mergeCells")) {
@@ -309,6 +312,8 @@ bool XlsxSheetRows::copyRow(int source, int target)
     }
     for (pugi::xml_node format : conditionalFormats(FSheet))
         changeSqref(format, [source, target](const QString& one) { return grownRange(one, source, target); });
+    for (const pugi::xml_node& filter : sheetFilters(FSheet))
+        growTable(filter, source, target);
     return changed;
 }
 

@@ -8,7 +8,7 @@
 // row and copies a row into them: cells, formulas and the ranges that belong to rows move
 // together. Shared formulas are written out as plain formulas where their cells would no
 // longer follow their first cell; array and shared formula ranges, merged ranges, conditional
-// formats and the used range move with their rows. Parts of their own (tables, drawings) are
+// formats, the sheet's own filter and sort and the used range move with their rows. Parts of their own (tables, drawings) are
 // moved by the caller with shiftedRange and shiftedFormula.
 class XlsxSheetRows {
 public:
@@ -18,12 +18,12 @@ public:
     // Everything below row moves down by count. True when a formula moved or changed.
     bool insertBelow(int row, int count);
     // Row target becomes a copy of row source: cells with values, styles and formulas (their
-    // relative rows moved along), height, merged ranges lying in the row. A conditional format
-    // whose range holds row source and ends right above target grows over the copy. True when
-    // a formula was copied.
+    // relative references moved along, whatever sheet they name), height, merged ranges lying
+    // in the row. A conditional format or the sheet's filter whose range holds row source and
+    // ends right above target grows over the copy. True when a formula was copied.
     bool copyRow(int source, int target);
 
-    // The formula with its references to rows after row moved down by count.
+    // The formula with its references to this sheet's rows after row moved down by count.
     QString shiftedFormula(const QString& formula, int row, int count) const;
     // A range "A5:C7" or a cell "B6" (or space-separated ranges) with every end after row moved
     // down by count, kept within the sheet.
@@ -41,7 +41,6 @@ private:
     // Shared formulas matching the test, written out as plain formulas in each of their cells.
     template <class Test>
     bool expandShared(const Test& test);
-    QString translated(const QString& formula, int rows, int columns) const;
 
     pugi::xml_node FSheet;
     pugi::xml_node FData;

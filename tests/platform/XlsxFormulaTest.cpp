@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct Case {
@@ -9,12 +11,11 @@ struct Case {
     const char* moved;
 };
 
-void expectMoved(const Case* begin, const Case* end, const XlsxFormula::Move& row, const XlsxFormula::Move& column = {})
+template <std::size_t N>
+void expectMoved(const Case (&cases)[N], const std::function<QString(const QString&)>& move)
 {
-    for (const Case* c = begin; c != end; ++c)
-        EXPECT_EQ(XlsxFormula::moveReferences(QString::fromUtf8(c->formula), QStringLiteral("Report"), row, column),
-                  QString::fromUtf8(c->moved))
-            << c->formula;
+    for (const Case& c : cases)
+        EXPECT_EQ(move(QString::fromUtf8(c.formula)), QString::fromUtf8(c.moved)) << c.formula;
 }
 
 }  // namespace
@@ -47,40 +48,55 @@ TEST(XlsxFormula, RowsInsertedMoveOnlyTheReferencesToTheSheet)
         {"Report!B5+'Report'!C6+report!D7", "Report!B7+'Report'!C8+report!D9"},
         {"Report!B5:C6+Other!B5:C6", "Report!B7:C8+Other!B5:C6"},
         {"Other!B5+'My Sheet'!B5+'It''s'!B5", "Other!B5+'My Sheet'!B5+'It''s'!B5"},
+        {"Limits!A5+SUM(Limits!B5:B9)+Limits!5:6", "Limits!A5+SUM(Limits!B5:B9)+Limits!5:6"},
+        // Both ends qualified: one range on one sheet, not a span of sheets.
+        {"SUM(Report!B5:Report!B6)+SUM('Report'!B5:'Report'!B6)", "SUM(Report!B7:Report!B8)+SUM('Report'!B7:'Report'!B8)"},
+        {"SUM(Report!B3:report!B5)+SUM(B5:Report!B6)+SUM(Report!5:Report!6)",
+         "SUM(Report!B3:report!B7)+SUM(B7:Report!B8)+SUM(Report!7:Report!8)"},
+        {"SUM(Limits!B5:Limits!B6)+SUM('My Sheet'!B5:'My Sheet'!B6)",
+         "SUM(Limits!B5:Limits!B6)+SUM('My Sheet'!B5:'My Sheet'!B6)"},
         {"[1]Report!B5+'[Book.xlsx]Report'!B5+'C:\\x\\[Book.xlsx]Report'!B5+[1]!Name",
          "[1]Report!B5+'[Book.xlsx]Report'!B5+'C:\\x\\[Book.xlsx]Report'!B5+[1]!Name"},
         {"SUM(Report:Other!B5)+SUM('Report:Other'!B5)", "SUM(Report:Other!B5)+SUM('Report:Other'!B5)"},
         // Whole rows; whole columns stay.
         {"SUM(5:6)+SUM($3:$5)+ROWS(3:4)+SUM(A:B)", "SUM(7:8)+SUM($3:$7)+ROWS(3:4)+SUM(A:B)"},
         {"Other!5:6+Report!5:6", "Other!5:6+Report!7:8"},
-        // Past the sheet's last row.
-        {"B1048575+B1048574", "#REF!+B1048576"},
-        {"SUM(B3:B1048576)+Report!B1048576", "SUM(#REF!)+Report!#REF!"},
-        {"SUM(1048575:1048576)", "SUM(#REF!)"},
+        // Past the sheet's last row: a range reaching it keeps to it, a cell becomes #REF!.
+        {"B1048575+B1048574+Report!B1048576", "#REF!+B1048576+Report!#REF!"},
+        {"SUM(B3:B1048576)+SUM(B5:B1048576)+SUM($B$5:$B$1048570)", "SUM(B3:B1048576)+SUM(B7:B1048576)+SUM($B$7:$B$1048572)"},
+        {"SUM(B1048574:B1048576)+SUM(Report!B3:Report!B1048576)+SUM(3:1048576)",
+         "SUM(B1048576:B1048576)+SUM(Report!B3:Report!B1048576)+SUM(3:1048576)"},
+        {"SUM(B1048575:B1048576)+SUM(1048575:1048576)", "SUM(#REF!)+SUM(#REF!)"},
     };
-    expectMoved(std::begin(cases), std::end(cases), [](int row, bool) { return row > 4 ? row + 2 : row; });
+    expectMoved(cases, [](const QString& f) { return XlsxFormula::insertedRows(f, QStringLiteral("Report"), 4, 2); });
 }
 
-// A copy of a row one row further down moves the rows without "$"; a shared formula written
-// out for a cell 1 row down and 2 columns right moves the columns without "$" too.
-TEST(XlsxFormula, CopiesAndSharedCellsMoveTheRelativeParts)
+// A copy of a row one row further down moves the rows without "$", whatever sheet, book or
+// span of sheets they name; a shared formula written out for a cell 1 row down and 2 columns
+// right moves the columns without "$" too.
+TEST(XlsxFormula, CopiesAndSharedCellsMoveTheRelativePartsOfEveryReference)
 {
     const Case copy[] = {
         {"B4*$B$2+B$9+$B4", "B5*$B$2+B$9+$B5"},
         {"SUM(4:4)+SUM($4:4)", "SUM(5:5)+SUM($4:5)"},
-        {"Other!B4+B1048576", "Other!B4+#REF!"},
+        {"Limits!A4+Limits!$A$4+'My Sheet'!B4:C5+'It''s'!A$4", "Limits!A5+Limits!$A$4+'My Sheet'!B5:C6+'It''s'!A$4"},
+        {"[1]Limits!A4+'[Book.xlsx]Limits'!$A4+SUM(Report:Other!B4)+SUM('Report:Other'!B4)",
+         "[1]Limits!A5+'[Book.xlsx]Limits'!$A5+SUM(Report:Other!B5)+SUM('Report:Other'!B5)"},
+        {"SUM(Report!B5:Report!B6)+SUM(Limits!B5:Limits!$B$6)+SUM('My Sheet'!4:'My Sheet'!4)",
+         "SUM(Report!B6:Report!B7)+SUM(Limits!B6:Limits!$B$6)+SUM('My Sheet'!5:'My Sheet'!5)"},
+        {"\"Limits!A4\"&Limits!Rate+Tbl1[Col]+[1]!Name", "\"Limits!A4\"&Limits!Rate+Tbl1[Col]+[1]!Name"},
+        {"Other!B4+B1048576+SUM(B3:B1048576)", "Other!B5+#REF!+SUM(#REF!)"},
     };
-    expectMoved(std::begin(copy), std::end(copy), [](int row, bool absolute) { return absolute ? row : row + 1; });
+    expectMoved(copy, [](const QString& f) { return XlsxFormula::translated(f, 1, 0); });
 
     const Case shared[] = {
         {"A1+$A$1+A$1+$A1", "C2+$A$1+C$1+$A2"},
         {"SUM(A:B)+SUM($A:B)+SUM(1:2)", "SUM(C:D)+SUM($A:D)+SUM(2:3)"},
+        {"Limits!B3*2+SUM(Limits!A:A)+Limits!$B3", "Limits!D4*2+SUM(Limits!C:C)+Limits!$B4"},
         {"XFB1+XFC1", "XFD2+#REF!"},
     };
-    auto relative = [](int by) {
-        return [by](int value, bool absolute) { return absolute ? value : value + by; };
-    };
-    expectMoved(std::begin(shared), std::end(shared), relative(1), relative(2));
+    expectMoved(shared, [](const QString& f) { return XlsxFormula::translated(f, 1, 2); });
+    EXPECT_EQ(XlsxFormula::translated(QStringLiteral("B2+A1"), -1, 0), QStringLiteral("B1+#REF!"));
 }
 
 TEST(XlsxFormula, CellsReadAndWriteWithTheirDollars)
