@@ -185,6 +185,28 @@ struct XlsxTemplate::Impl {
         calc.attribute("fullCalcOnLoad") = "1";
     }
 
+    // The hidden name a spreadsheet program keeps for the first sheet's filter follows the
+    // filter's range; a workbook without it gets none.
+    void filterNameFollows()
+    {
+        const QString ref = QString::fromUtf8(child(SheetData.parent(), "autoFilter").attribute("ref").value());
+        const XlsxFormula::Reference from = XlsxFormula::parseCell(ref.section(u':', 0, 0));
+        const XlsxFormula::Reference to = XlsxFormula::parseCell(ref.section(u':', -1));
+        pugi::xml_document* book = from.Row > 0 && to.Row > 0 ? doc(BookPart) : nullptr;
+        if (!book)
+            return;
+        pugi::xml_node names = child(book->document_element(), "definedNames");
+        for (pugi::xml_node n = child(names, "definedName"); n; n = next(n, "definedName")) {
+            if (std::strcmp(n.attribute("name").value(), "_xlnm._FilterDatabase") != 0 ||
+                std::strcmp(n.attribute("localSheetId").value(), "0") != 0)
+                continue;
+            const QString text = QString::fromUtf8(n.text().get());
+            const QString range = XlsxFormula::cellText({from.Row, from.Column, true, true}) + u':' +
+                                  XlsxFormula::cellText({to.Row, to.Column, true, true});
+            n.text() = (text.left(text.lastIndexOf(u'!') + 1) + range).toUtf8().constData();
+        }
+    }
+
     Part* part(const std::string& name)
     {
         for (Part& p : Parts)
@@ -563,6 +585,7 @@ QString XlsxTemplate::insertRowsBelow(int row, int count)
         d->formulasChanged();
     for (const pugi::xml_node& table : d->tables())
         rows.shiftTable(table, row, count);
+    d->filterNameFollows();
     // Drawing anchors count rows from 0.
     pugi::xml_node sheet = d->SheetData.parent();
     if (pugi::xml_node drawing = child(sheet, "drawing")) {
@@ -588,6 +611,7 @@ void XlsxTemplate::copyRow(int source, int target)
         d->formulasChanged();
     for (const pugi::xml_node& table : d->tables())
         XlsxSheetRows::growTable(table, source, target);
+    d->filterNameFollows();
 }
 
 QString XlsxTemplate::addPicture(int row, int column, const QByteArray& png, double xOffset,

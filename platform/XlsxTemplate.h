@@ -13,8 +13,8 @@
 //
 // Rows and columns count from 1, as the sheet names them ("B3" is row 3, column 2).
 // Inserting and copying rows treats formulas as a spreadsheet program does (XlsxSheetRows,
-// XlsxFormula); defined names, data validations, hyperlinks, comments and other sheets'
-// references to this one are not rewritten.
+// XlsxFormula); defined names (but the hidden name of the sheet's filter), data validations,
+// hyperlinks, comments and other sheets' references to this one are not rewritten.
 class XlsxTemplate {
 public:
     XlsxTemplate();
@@ -51,13 +51,13 @@ public:
     void writeDateTime(int row, int column, const QDateTime& value);
 
     // Inserts count empty rows below row: rows, cells, formulas' references, the ranges of
-    // array and shared formulas, merged ranges, conditional formats, tables, the dimension and
-    // the drawing anchors below it move down. Empty on success; refused (nothing changed) when
-    // a row would pass the sheet's last row.
+    // array and shared formulas, merged ranges, conditional formats, tables, the sheet's filter,
+    // the dimension and the drawing anchors below it move down. Empty on success; refused
+    // (nothing changed) when a row would pass the sheet's last row.
     QString insertRowsBelow(int row, int count);
     // Row target becomes a copy of row source: values, styles, height, formulas with their
-    // relative rows moved, merged ranges lying in the row; conditional formats and tables
-    // holding row source and ending right above target grow over it.
+    // relative rows moved, merged ranges lying in the row; conditional formats, tables and the
+    // sheet's filter holding row source and ending right above target grow over it.
     void copyRow(int source, int target);
 
     // Anchors the PNG at the cell, offset by the given pixels, its size scaled.

@@ -1,6 +1,7 @@
 // Spreadsheet template reports: the committed templates (one written by openpyxl, one by
-// libxlsxwriter) filled for three and for one ticked curve and read back by openpyxl; bad
-// templates and outputs; the "Excel report" dialog.
+// libxlsxwriter, one part by part whose formulas read a second sheet) filled for three and for
+// one ticked curve and read back by openpyxl; bad templates and outputs; the "Excel report"
+// dialog.
 #include "ExportFixture.h"
 #include "XlsxTemplateReader.h"
 
@@ -182,6 +183,29 @@ print(json.dumps(out))
     return runReader(script, path);
 }
 
+// The two sheets of a workbook made from report_limits.xlsx as openpyxl reads them, formulas
+// as their text: {"Report": {"A1": ...}, "Limits": {...}, "filter": <the first sheet's filter>,
+// "shared": [the ranges of the shared formulas left in the first sheet's XML], "filterName":
+// <the hidden name of that filter in workbook.xml>}.
+QJsonObject readLimitsReport(const QString& path)
+{
+    static const char* script = R"PY(
+import json, re, sys, zipfile
+from openpyxl import load_workbook
+wb = load_workbook(sys.argv[1])
+out = {}
+for ws in wb.worksheets:
+    out[ws.title] = {c.coordinate: str(c.value) for row in ws.iter_rows() for c in row if c.value is not None}
+out["filter"] = wb.worksheets[0].auto_filter.ref
+z = zipfile.ZipFile(sys.argv[1])
+out["shared"] = re.findall(r't="shared" ref="([^"]+)"', z.read("xl/worksheets/sheet1.xml").decode())
+name = re.search(r'<definedName name="_xlnm._FilterDatabase"[^>]*>([^<]*)<', z.read("xl/workbook.xml").decode())
+out["filterName"] = name.group(1) if name else None
+print(json.dumps(out))
+)PY";
+    return runReader(script, path);
+}
+
 class XlsxTemplateReport : public ::testing::Test {
 protected:
     XlsxTemplateReport() : locale(QLocale::c())
@@ -337,6 +361,40 @@ TEST_F(XlsxTemplateReport, FormulasMergesTablesAndTheDateStyleFollowTheInsertedR
     EXPECT_TRUE(date[QStringLiteral("isDate")].toBool());
     EXPECT_EQ(out[QStringLiteral("plain")].toString(), QStringLiteral("General"));
     EXPECT_TRUE(out[QStringLiteral("plainBold")].toBool());
+}
+
+// A template whose formulas read its second sheet "Limits", filled for three curves: each copy
+// of the per-curve row reads its own row of "Limits"; the shared formula that the insertion
+// splits is written out with each cell reading its own row, while the one below the block moves
+// whole and still reads what it read; the sum down to the sheet's last row keeps to it; the
+// sheet's own filter (and its hidden name) grows over the copies. "Limits" is left as it was.
+TEST_F(XlsxTemplateReport, FormulasReadingASecondSheetFollowTheirCellsAsInASpreadsheetProgram)
+{
+    addCurves({10, 20, 30});
+    const QString path = templatePath("report_limits.xlsx");
+    ASSERT_EQ(fill(path), QString());
+    const QJsonObject before = readLimitsReport(path);
+    const QJsonObject out = readLimitsReport(dir.filePath(QStringLiteral("out.xlsx")));
+    ASSERT_FALSE(out.contains(QStringLiteral("error"))) << out[QStringLiteral("error")].toString().toStdString();
+
+    QJsonObject expected;
+    for (const auto& [ref, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"A1", "Limits report"}, {"F1", "Total limit"}, {"G1", "=SUM(C4:C1048576)"},
+             {"A3", "Name"}, {"B3", "Fmax"}, {"C3", "Limit"}, {"D3", "Twice"},
+             {"A4", "a"}, {"B4", "  10.000"}, {"C4", "=Limits!A4"}, {"D4", "=Limits!B4*2"},
+             {"A5", "b"}, {"B5", "  20.000"}, {"C5", "=Limits!A5"}, {"D5", "=Limits!B5*2"},
+             {"A6", "c"}, {"B6", "  30.000"}, {"C6", "=Limits!A6"}, {"D6", "=Limits!B6*2"},
+             {"A7", "Reserve"}, {"D7", "=Limits!B5*2"},
+             {"A9", "Doubled"}, {"B9", "=Limits!B3*2"}, {"C9", "=Limits!C3*2"},
+             {"B10", "=Limits!B4*2"}, {"C10", "=Limits!C4*2"}})
+        expected[QString::fromLatin1(ref)] = QString::fromLatin1(value);
+    EXPECT_EQ(out[QStringLiteral("Report")].toObject(), expected)
+        << QJsonDocument(out[QStringLiteral("Report")].toObject()).toJson().toStdString();
+    EXPECT_EQ(out[QStringLiteral("shared")].toArray(), QJsonArray{QStringLiteral("B9:C10")});
+    EXPECT_EQ(out[QStringLiteral("filter")].toString().toStdString(), "A3:D6");
+    EXPECT_EQ(out[QStringLiteral("filterName")].toString().toStdString(), "Report!$A$3:$D$6");
+    EXPECT_EQ(out[QStringLiteral("Limits")].toObject(), before[QStringLiteral("Limits")].toObject());
+    EXPECT_EQ(before[QStringLiteral("Limits")].toObject().size(), 20);
 }
 
 // The calculation chain goes only when a formula moved or was overwritten.
