@@ -757,7 +757,8 @@ LoadResult load(const QString& path, bool scanPoints)
         const bool inside = whole < series.size() &&
                             (faultAt != strict.ErrorOffset || strict.OpenCurveStart != Check::kWhole);
         const pugi::xml_attribute name = inside ? series[whole].attribute("name") : pugi::xml_attribute();
-        const QString at = !inside ? Tr::tr("after curve %1").arg(whole)
+        const QString at = !inside ? (whole == 0 ? Tr::tr("before the first curve")
+                                                 : Tr::tr("after curve %1").arg(whole))
                            : name  ? Tr::tr("curve %1 is incomplete (\"%2\")")
                                         .arg(QString::number(whole + 1), textOf(name).left(60))
                                    : Tr::tr("curve %1 is incomplete").arg(whole + 1);

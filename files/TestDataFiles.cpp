@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace TestDataFiles {
@@ -154,9 +156,92 @@ bool textInSlot(const char* slot, int capacity)
     return length <= capacity && std::memchr(slot + 1, 0, length) == nullptr;
 }
 
+// Whether a point value is one a test can have given: zero, or finite, not subnormal and below
+// 1e100 in size. Doubles read from shifted bytes or from texts take their exponent from a
+// mantissa or character byte and mostly fall outside; no measured value does.
+bool plausibleValue(double v)
+{
+    const double size = std::fabs(v);
+    return size == 0.0 || (size >= std::numeric_limits<double>::min() && size < 1e100);
+}
+
+// The same for a value of the records (sizes, limits, speed, cycles, date), which a user
+// enters or a test sets: no smaller than 1e-100 either. A value shifted by a byte from a
+// round number (50.0, 10000.0) reads as about 1e-306.
+bool plausibleRecordValue(double v)
+{
+    const double size = std::fabs(v);
+    return size == 0.0 || (size >= 1e-100 && size < 1e100);
+}
+
+// The texts of the records (sample, machine, settings): offset and capacity.
+struct TextSlot {
+    qint64 offset;
+    int capacity;
+};
+constexpr qint64 kSettings = kRecordsBeforeSettings;
+constexpr TextSlot kRecordTexts[] = {
+    {40, 128},                   // Material
+    {kColourText, 128},          // Color
+    {TSampleInfos::Size, 20},    // Firmware
+    {kSettings + 40, 128},       // Method
+    {kSettings + 184, 128},      // Notes
+    {kSettings + 328, 128},      // Tester
+    {kSettings + 457, 128},      // PartNo
+    {kSettings + 586, 255},      // Customer
+    {kSettings + 842, 128},      // OrderNo
+};
+// The doubles of the records: the sample's sizes and area, the settings' limits, speed,
+// cycles and start date.
+constexpr qint64 kRecordValues[] = {0,  8,  16, 24, 32, kSettings, kSettings + 8, kSettings + 16,
+                                    kSettings + 24, kSettings + 32, kSettings + 176,
+                                    kSettings + 320};
+
+// What the records of a block look like against what the writers write.
+struct RecordsCheck {
+    int damagedTexts = 0;        // texts past their slots or holding NUL bytes, each once
+    bool valuesPlausible = true;  // every double as plausibleRecordValue
+    bool blank = false;          // nothing but zero bytes
+};
+
+RecordsCheck checkRecords(const char (&records)[kRecordsRead])
+{
+    RecordsCheck check;
+    for (const TextSlot& t : kRecordTexts)
+        check.damagedTexts += textInSlot(records + t.offset, t.capacity) ? 0 : 1;
+    for (const qint64 at : kRecordValues)
+        check.valuesPlausible = check.valuesPlausible &&
+                                plausibleRecordValue(std::bit_cast<double>(qFromLittleEndian<quint64>(records + at)));
+    check.blank = std::all_of(std::begin(records), std::end(records), [](char b) { return b == 0; });
+    return check;
+}
+
+// Whether a block of n points has records as the writers write them. A block read where its
+// count puts it may still be read from shifted bytes (a count changed, a byte lost or added
+// before it): every value must be plausible, and one damaged text is taken as a damaged length
+// byte only where the file's blocks end exactly at its end; anywhere else it is a sign of
+// shifted bytes, and so is a block of nothing but zeros (no points, no text, no value), which
+// holds nothing to lose.
+bool recordsAsWritten(const RecordsCheck& check, qint64 n, bool chainEndsExactly)
+{
+    if (chainEndsExactly)
+        return check.valuesPlausible && check.damagedTexts <= 1;
+    return check.valuesPlausible && check.damagedTexts == 0 && !(check.blank && n == 0);
+}
+
+QString textsDamaged(int count)
+{
+    return Tr::tr("%1 of its texts run past their slots or hold NUL bytes").arg(count);
+}
+
 QString outOfMemory(qint64 points)
 {
     return Tr::tr("there is not enough memory to hold its %1 points").arg(points);
+}
+
+QString shiftedRecords()
+{
+    return Tr::tr("its records are damaged or shifted");
 }
 
 // A curve read from a block, and what was wrong with its texts (empty when nothing).
@@ -169,7 +254,8 @@ struct ReadCurve {
 
 // Gives the curve the sample, machine and settings records. A text whose length runs past its
 // slot or that holds a NUL byte is cut and reported, never taken as written.
-void takeRecords(const char (&records)[kRecordsRead], TLineSeriesEXT& curve, ReadCurve& read)
+void takeRecords(const char (&records)[kRecordsRead], const RecordsCheck& check,
+                 TLineSeriesEXT& curve, ReadCurve& read)
 {
     BinaryReader sampleReader(records, TSampleInfos::Size);
     TSampleInfos sample;
@@ -183,15 +269,12 @@ void takeRecords(const char (&records)[kRecordsRead], TLineSeriesEXT& curve, Rea
     TTestingSettingsInfo settings;
     settings.read(settingsReader);
 
-    int damagedTexts = sampleReader.clampedLengths() + machineReader.clampedLengths() +
-                       settingsReader.clampedLengths();
     for (QString* text : {&sample.Material, &sample.Color, &machine.Firmware, &settings.Method,
                           &settings.Notes, &settings.Tester, &settings.PartNo, &settings.Customer,
                           &settings.OrderNo})
-        damagedTexts += cutAtNul(*text) ? 1 : 0;
-    if (damagedTexts > 0)
-        read.textDamage = Tr::tr("%1 of its texts run past their slots or hold NUL bytes")
-                              .arg(damagedTexts);
+        cutAtNul(*text);
+    if (check.damagedTexts > 0)
+        read.textDamage = textsDamaged(check.damagedTexts);
     read.colourTextSound = textInSlot(records + kColourText, TSampleInfos::TextCapacity);
 
     TInfoCenter* info = curve.InfoCenter();
@@ -202,22 +285,30 @@ void takeRecords(const char (&records)[kRecordsRead], TLineSeriesEXT& curve, Rea
     info->TestingSettings()->setTestingSettingsInfo(settings);
 }
 
-// A curve from the block at pos, already checked to fit; false with the reason when the file
-// cannot be read or the curve does not fit in memory. The points are appended as stored: no
-// reading is dropped, so the curve is the one that was saved.
-bool readCurveBlock(FileReader& file, qint64 pos, ReadCurve& read, QString& why)
+// Why a curve block could not be taken.
+enum class BlockFault { None, Unreadable, Shifted };
+
+// A curve from the block at pos, already checked to fit, with the records read there; a
+// fault with the reason when the file cannot be read, the curve does not fit in memory or,
+// when checkPoints, a point holds a value no test gives (Shifted). The points are appended as
+// stored: no reading is dropped, so the curve is the one that was saved.
+BlockFault readCurveBlock(FileReader& file, qint64 pos, qint64 n,
+                          const char (&records)[kRecordsRead], const RecordsCheck& check,
+                          bool checkPoints, ReadCurve& read, QString& why)
 {
-    char records[kRecordsRead];
-    qint64 n = 0;
-    if (!readRecords(file, pos, records, n, why))
-        return false;
     try {
         read.curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
         TLineSeriesEXT* curve = read.curve.get();
-        takeRecords(records, *curve, read);
+        takeRecords(records, check, *curve, read);
         curve->reservePoints(int(n));
+        bool plausible = true;
         // The columns: force, position, time, cycle, extensometer.
-        const auto append = [curve](qint64 i, const double* v) {
+        const auto append = [curve, checkPoints, &plausible](qint64 i, const double* v) {
+            plausible = plausible && (!checkPoints || (plausibleValue(v[0]) && plausibleValue(v[1]) &&
+                                                       plausibleValue(v[2]) && plausibleValue(v[3]) &&
+                                                       plausibleValue(v[4])));
+            if (!plausible)
+                return;
             TTestPoint p;
             p.Force = v[0];
             p.Position = v[1];
@@ -229,47 +320,37 @@ bool readCurveBlock(FileReader& file, qint64 pos, ReadCurve& read, QString& why)
             p.Xreal = p.Position;
             curve->AddStoredPoint(p);
         };
-        if (ReadColumns<int(kArrays)>(file, pos + 4, n, append, why))
-            return true;
+        if (ReadColumns<int(kArrays)>(file, pos + 4, n, append, why)) {
+            if (plausible)
+                return BlockFault::None;
+            read.curve.reset();
+            why = Tr::tr("its points are damaged or shifted");
+            return BlockFault::Shifted;
+        }
     } catch (const std::bad_alloc&) {
         // What the curve took is given back before the message needs memory of its own.
         read.curve.reset();
         why = outOfMemory(n);
     }
     read.curve.reset();
-    return false;
+    return BlockFault::Unreadable;
 }
 
-// Whether the block at pos (already checked to fit) looks as the writers write one: every text
-// within its slot and a name (the writers put the curve's name in PartNo).
-bool blockLooksWritten(FileReader& file, qint64 pos)
-{
-    char records[kRecordsRead];
-    qint64 n = 0;
-    QString why;
-    if (!readRecords(file, pos, records, n, why))
-        return false;
-    constexpr qint64 settings = kRecordsBeforeSettings;
-    // Material, Color, Firmware, then Method, Notes, Tester, PartNo, OrderNo (capacity 128);
-    // Customer's capacity is 255, which any length byte meets.
-    if (!textInSlot(records + 40, 128) || !textInSlot(records + kColourText, 128) ||
-        !textInSlot(records + TSampleInfos::Size, 20))
-        return false;
-    for (const qint64 offset : {40, 184, 328, 457, 842}) {
-        if (!textInSlot(records + settings + offset, 128))
-            return false;
-    }
-    return records[settings + 457] != 0;
-}
-
-// Whether every curve of the file reads as a plausible block with the given settings size.
+// Whether every curve of the file reads as a block with records as the writers write them,
+// with the given settings size, in which the blocks end exactly at the file's end: every text
+// whole and every value plausible (blocks of nothing but zeros included).
 bool allBlocksLookWritten(FileReader& file, qint64 count, qint64 settingsSize)
 {
     qint64 pos = 8;
     QString why;
     for (qint64 c = 0; c < count; ++c) {
         const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
-        if (size < 0 || !blockLooksWritten(file, pos))
+        char records[kRecordsRead];
+        qint64 n = 0;
+        if (size < 0 || !readRecords(file, pos, records, n, why))
+            return false;
+        const RecordsCheck check = checkRecords(records);
+        if (!check.valuesPlausible || check.damagedTexts > 0)
             return false;
         pos += size;
     }
@@ -419,18 +500,13 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     const bool older = result.Layout == SetLayout::Older;
     const qint64 settingsSize = older ? kOlderSettingsSize : kCurrentSettingsSize;
 
-    // A file whose blocks reach its end exactly has every block where its count puts it. In
-    // any other file a byte lost or added inside a curve shifts every value read after it, and
-    // such a curve is never kept: a block is trusted only when its records, at the block's
-    // end, read as the writers write them (texts within their slots, no NUL byte in a text, a
-    // name), and it ends where the file does or where the next curve's point count checks out.
+    // A file whose blocks reach its end exactly may still hold a count that was changed so
+    // that they do (a block then takes in the next one's points and records), and in any other
+    // file a byte lost or added inside a curve shifts every value read after it. Such a curve
+    // is never kept: every block must read as the writers write one (recordsAsWritten, and
+    // every point a plausible value). A count that is damaged itself (negative, past the end,
+    // cut) is the damage of its own curve, so the curves before it stay.
     const bool whole = walkSet(file, count, settingsSize).endsExactly;
-    const auto headerChecksOut = [&](qint64 at) {
-        qint32 n = 0;
-        QString unread;
-        return at == file.size() ||
-               (file.size() - at >= 4 && int32At(file, at, n, unread) && n >= 0);
-    };
     QString textDamage;
     QString why;
     qint64 pos = 8;
@@ -438,18 +514,18 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
         const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
         if (size < 0)
             return damaged(std::move(result), path, inCurve(c, count, why));
-        const qint64 end = pos + size;
-        if (!whole) {
-            const bool aligned = c + 1 == count || headerChecksOut(end);
-            if (!aligned || !blockLooksWritten(file, pos))
-                return damaged(std::move(result), path,
-                               inCurve(c, count, Tr::tr("its records are damaged or shifted")));
-        }
+        char records[kRecordsRead];
+        qint64 n = 0;
+        if (!readRecords(file, pos, records, n, why))
+            return damaged(std::move(result), path, inCurve(c, count, why));
+        const RecordsCheck check = checkRecords(records);
+        if (!recordsAsWritten(check, n, whole))
+            return damaged(std::move(result), path, inCurve(c, count, shiftedRecords()));
         ReadCurve read;
-        if (!readCurveBlock(file, pos, read, why))
+        if (readCurveBlock(file, pos, n, records, check, true, read, why) != BlockFault::None)
             return damaged(std::move(result), path, inCurve(c, count, why));
         std::unique_ptr<TLineSeriesEXT> curve = std::move(read.curve);
-        pos = end;
+        pos += size;
         const QString name = curve->InfoCenter()->TestingSettings()->PartNo();
         finishCurve(*curve, name, false);
         bool coloured = false;
@@ -490,18 +566,19 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
 }
 
 // The texts of the older .bin's text block: short strings at fixed offsets, each slot reaching
-// to the next one. Counts a text whose length runs past its slot or that holds a NUL byte.
+// to the next one. Counts a text whose length runs past its slot or that holds a NUL byte, once.
 QString olderBinText(const char* block, int offset, int nextOffset, int& damagedTexts)
 {
     BinaryReader reader(block + offset, nextOffset - offset);
     QString text = reader.readShortString(nextOffset - offset - 1);
-    damagedTexts += reader.clampedLengths() + (cutAtNul(text) ? 1 : 0);
+    const bool cut = cutAtNul(text);
+    damagedTexts += (cut || reader.clampedLengths() > 0) ? 1 : 0;
     return text;
 }
 
-// A .bin holds one curve and nothing to check its columns against: when its size is not the
-// one its point count gives, any value may have been read from shifted bytes, so no curve is
-// kept.
+// A .bin holds one curve. Bytes after its block are kept apart from a block read from shifted
+// bytes (a byte added inside it, a count made smaller) by the block itself: the curve is kept
+// only when every text and every value reads as the writers write them.
 QString shiftedBin(qint64 trailing)
 {
     return trailingBytes(trailing) +
@@ -522,8 +599,7 @@ LoadResult loadOlderBin(LoadResult&& result, FileReader& file, const Head& head,
     if (expected > file.size())
         return damaged(std::move(result), path,
                        Tr::tr("it holds %1 points, but the file ends inside them").arg(n));
-    if (expected != file.size())
-        return damaged(std::move(result), path, shiftedBin(file.size() - expected));
+    const qint64 trailing = file.size() - expected;
 
     char text[kOlderBinTextSize];
     if (!file.readAt(8 + 16 * n, text, kOlderBinTextSize))
@@ -531,6 +607,7 @@ LoadResult loadOlderBin(LoadResult&& result, FileReader& file, const Head& head,
 
     std::unique_ptr<TLineSeriesEXT> curve;
     int damagedTexts = 0;
+    bool plausible = true;
     try {
         curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
         TInfoCenter* info = curve->InfoCenter();
@@ -546,10 +623,13 @@ LoadResult loadOlderBin(LoadResult&& result, FileReader& file, const Head& head,
         settings->setPartNo(olderBinText(text, 0, 21, damagedTexts));
         settings->setTester(olderBinText(text, 72, 123, damagedTexts));
         curve->setCreationDate(olderBinText(text, 225, 282, damagedTexts));
+        if (trailing > 0 && damagedTexts > 0)
+            return damaged(std::move(result), path, shiftedBin(trailing));
 
         curve->reservePoints(int(n));
         // The columns: position, force; no times, cycles or extensometer values.
-        const auto append = [&curve](qint64 i, const double* v) {
+        const auto append = [&curve, &plausible](qint64 i, const double* v) {
+            plausible = plausible && plausibleValue(v[0]) && plausibleValue(v[1]);
             TTestPoint p;
             p.Position = v[0];
             p.Force = v[1];
@@ -566,15 +646,17 @@ LoadResult loadOlderBin(LoadResult&& result, FileReader& file, const Head& head,
         curve.reset();  // before the message needs memory of its own
         return damaged(std::move(result), path, inCurve(0, 1, outOfMemory(n)));
     }
+    if (trailing > 0 && !plausible)
+        return damaged(std::move(result), path, shiftedBin(trailing));
     finishCurve(*curve, QFileInfo(path).fileName(), true);
     curve->setSaved(true);
     curve->setEnglishUnits(options.EnglishUnits);
     result.Curves.push_back(std::move(curve));
     result.StoredColor.push_back(false);
+    if (trailing > 0)
+        return damaged(std::move(result), path, inCurve(0, 1, trailingBytes(trailing)));
     if (damagedTexts > 0)
-        return damaged(std::move(result), path,
-                       Tr::tr("%1 of its texts run past their slots or hold NUL bytes")
-                           .arg(damagedTexts));
+        return damaged(std::move(result), path, textsDamaged(damagedTexts));
     result.Status = LoadResult::Outcome::Loaded;
     return std::move(result);
 }
@@ -648,11 +730,21 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     const qint64 size = checkCurveBlock(file, 4, kCurrentSettingsSize, why);
     if (size < 0)
         return damaged(std::move(result), path, inCurve(0, 1, why));
-    if (4 + size != file.size())
-        return damaged(std::move(result), path, inCurve(0, 1, shiftedBin(file.size() - 4 - size)));
-    ReadCurve read;
-    if (!readCurveBlock(file, 4, read, why))
+    const qint64 trailing = file.size() - 4 - size;
+    char records[kRecordsRead];
+    qint64 n = 0;
+    if (!readRecords(file, 4, records, n, why))
         return damaged(std::move(result), path, inCurve(0, 1, why));
+    // Without bytes after it the block is where its count puts it: a damaged text is cut and
+    // reported; with bytes after it the block must read as written (see shiftedBin).
+    const RecordsCheck check = checkRecords(records);
+    if (trailing > 0 && !recordsAsWritten(check, n, false))
+        return damaged(std::move(result), path, inCurve(0, 1, shiftedBin(trailing)));
+    ReadCurve read;
+    const BlockFault fault = readCurveBlock(file, 4, n, records, check, trailing > 0, read, why);
+    if (fault != BlockFault::None)
+        return damaged(std::move(result), path,
+                       inCurve(0, 1, fault == BlockFault::Shifted ? shiftedBin(trailing) : why));
     std::unique_ptr<TLineSeriesEXT> curve = std::move(read.curve);
     // The name is the file's path; PartNo keeps the stored part number.
     finishCurve(*curve, path, true);
@@ -660,6 +752,8 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     curve->setEnglishUnits(options.EnglishUnits);
     result.Curves.push_back(std::move(curve));
     result.StoredColor.push_back(false);
+    if (trailing > 0)
+        return damaged(std::move(result), path, inCurve(0, 1, trailingBytes(trailing)));
     if (!read.textDamage.isEmpty())
         return damaged(std::move(result), path, inCurve(0, 1, read.textDamage));
     result.Status = LoadResult::Outcome::Loaded;

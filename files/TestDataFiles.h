@@ -54,7 +54,8 @@ struct LoadResult {
         Loaded,       // the whole file was read
         Damaged,      // read up to the damage: Curves holds the curves that were whole before
                       // it (and, where only texts were damaged, those curves with the texts
-                      // cut), none of them marked saved; never a curve read from shifted bytes
+                      // cut), none of them marked saved; never a curve that fails the checks
+                      // against shifted bytes (files/README.md)
         NotTestData,  // wrong magic or not a test data document: nothing read
         Unreadable,   // missing, locked or unknown extension: nothing read
     };
@@ -91,7 +92,8 @@ QString SaveAsBin(const QString& path, const TLineSeriesEXT* curve);
 LoadResult LoadSetFile(const QString& path, const LoadOptions& options = {});
 // The same with the older layout chosen.
 LoadResult LoadSetFile17(const QString& path, const LoadOptions& options = {});
-// A ".bin" of either layout, told apart by its magic; bytes after its curve are damage.
+// A ".bin" of either layout, told apart by its magic; bytes after its curve are damage, and
+// the curve stays when it reads as written.
 LoadResult LoadBinFile(const QString& path, const LoadOptions& options = {});
 // Any test data file, chosen by its extension (case-insensitive); .setx through SetxFile.
 LoadResult LoadFromFile(const QString& path, const LoadOptions& options = {});

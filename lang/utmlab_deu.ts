@@ -820,6 +820,10 @@
         <source>curve %1 is incomplete</source>
         <translation>Kurve %1 ist unvollständig</translation>
     </message>
+    <message>
+        <source>before the first curve</source>
+        <translation>vor der ersten Kurve</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -2448,6 +2452,10 @@ Auswertebereichs</translation>
     <message>
         <source>only %1 of %2 bytes were written; is the disk full?</source>
         <translation>nur %1 von %2 Bytes wurden geschrieben; ist der Datenträger voll?</translation>
+    </message>
+    <message>
+        <source>its points are damaged or shifted</source>
+        <translation>ihre Punkte sind beschädigt oder verschoben</translation>
     </message>
 </context>
 <context>

@@ -820,6 +820,10 @@
         <source>curve %1 is incomplete</source>
         <translation>la courbe %1 est incomplète</translation>
     </message>
+    <message>
+        <source>before the first curve</source>
+        <translation>avant la première courbe</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -2448,6 +2452,10 @@ d&apos;évaluation</translation>
     <message>
         <source>only %1 of %2 bytes were written; is the disk full?</source>
         <translation>seuls %1 octets sur %2 ont été écrits ; le disque est-il plein ?</translation>
+    </message>
+    <message>
+        <source>its points are damaged or shifted</source>
+        <translation>ses points sont endommagés ou décalés</translation>
     </message>
 </context>
 <context>

@@ -87,12 +87,14 @@ struct OverlongText {
 
 TEST(DamagedFixtures, ATextPastItsSlotOrHoldingNulIsDamageAndEntersNoCurveWithNul)
 {
+    // Each damaged text is counted once, whether its length runs past its slot, it holds a
+    // NUL byte, or both.
     const OverlongText cases[] = {
-        {"name-past-slot.set", 2, "curve 1 of 2"},
-        {"material-past-slot.bin", 1, "curve 1 of 1"},
-        {"name-past-slot.bin", 1, "curve 1 of 1"},
-        {"notes-past-slot-older.bin", 1, "texts"},
-        {"colour-with-nul.set", 2, "curve 1 of 2"},
+        {"name-past-slot.set", 2, "curve 1 of 2: 1 of its texts"},
+        {"material-past-slot.bin", 1, "curve 1 of 1: 1 of its texts"},
+        {"name-past-slot.bin", 1, "curve 1 of 1: 1 of its texts"},
+        {"notes-past-slot-older.bin", 1, "1 of its texts"},
+        {"colour-with-nul.set", 2, "curve 1 of 2: 1 of its texts"},
     };
     for (const OverlongText& c : cases) {
         SCOPED_TRACE(c.file);
@@ -149,6 +151,12 @@ TEST(DamagedFixtures, MalformedSetxDeclarationsEncodingsAndNonSeriesElementsKeep
         const LoadResult r = load(c.file);
         EXPECT_EQ(r.Status, Outcome::Damaged);
         EXPECT_TRUE(r.ErrorMessage.contains(QString::fromLatin1(c.fault))) << r.ErrorMessage.toStdString();
+        // Damage before the first curve names no curve 0.
+        if (c.kept == 0 && r.ErrorMessage.contains(QStringLiteral("curve"))) {
+            EXPECT_TRUE(r.ErrorMessage.contains(QStringLiteral("before the first curve")))
+                << r.ErrorMessage.toStdString();
+        }
+        EXPECT_FALSE(r.ErrorMessage.contains(QStringLiteral("curve 0"))) << r.ErrorMessage.toStdString();
         ASSERT_EQ(int(r.Curves.size()), c.kept);
         for (int i = 0; i < c.kept; ++i) {
             testseries::expectSamePoints(*r.Curves[std::size_t(i)], *intact.Curves[std::size_t(i)]);

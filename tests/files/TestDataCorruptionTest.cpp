@@ -289,31 +289,6 @@ TEST_F(TestDataCorruptionTest, DamagedSetKeepsTheChosenLayoutAndAddsNoPhantomCur
     }
 }
 
-TEST_F(TestDataCorruptionTest, BytesAfterTheCurveOfABinAreDamageAndKeepNoCurve)
-{
-    const QByteArray olderBin = QByteArray("\x03ZP4", 4) + le32(2) + QByteArray(32, '\0') +
-                                shortString("PN", 20) + QByteArray(354 - 21 + 344, '\0');
-    for (const QByteArray& whole : {bytesOf(binPath), olderBin}) {
-        const QString path = dir.filePath(QStringLiteral("tail.bin"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(whole);
-        f.close();
-        LoadResult r = TestDataFiles::LoadBinFile(path);
-        ASSERT_TRUE(r.ok()) << r.ErrorMessage.toStdString();
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write("tail");
-        f.close();
-        r = TestDataFiles::LoadBinFile(path);
-        EXPECT_EQ(r.Status, Outcome::Damaged);
-        EXPECT_TRUE(r.ErrorMessage.contains(QStringLiteral("4 bytes follow")))
-            << r.ErrorMessage.toStdString();
-        // A .bin has nothing to tell extra bytes from shifted values by: no curve is kept.
-        EXPECT_TRUE(r.ErrorMessage.contains(QStringLiteral("not loaded"))) << r.ErrorMessage.toStdString();
-        EXPECT_TRUE(r.Curves.empty());
-    }
-}
-
 TEST_F(TestDataCorruptionTest, OnlyRegularFilesAreOpened)
 {
     const QString fifo = dir.filePath(QStringLiteral("pipe.set"));
