@@ -106,7 +106,45 @@ QStringList TAutoSaveFunction::NotAutoSaved()
 
 void TAutoSaveFunction::CurveRemoved(const TLineSeriesEXT* curve)
 {
+    forgetUnwritten(curve);
+    // Rewriting those files now would drop the curve from them.
+    if (std::find(FInFiles.begin(), FInFiles.end(), curve) != FInFiles.end())
+        closeSessionFiles();
+}
+
+void TAutoSaveFunction::forgetUnwritten(const TLineSeriesEXT* curve)
+{
     std::erase_if(FUnwritten, [curve](const Unwritten& u) { return u.Curve == curve; });
+}
+
+bool TAutoSaveFunction::listed(const TLineSeriesEXT* curve) const
+{
+    const TSeriesManagerExt* series = FFiles ? FFiles->Series() : nullptr;
+    if (!series)
+        return false;
+    for (int i = 0; i < series->SeriesCount(); ++i) {
+        if (series->getExtSeries(i) == curve)
+            return true;
+    }
+    return false;
+}
+
+void TAutoSaveFunction::noteCurvesInFiles()
+{
+    const TSeriesManagerExt* series = FFiles ? FFiles->Series() : nullptr;
+    if (!series)
+        return;
+    for (int i = 0; i < series->SeriesCount(); ++i) {
+        const TLineSeriesEXT* curve = series->getExtSeries(i);
+        if (std::find(FInFiles.begin(), FInFiles.end(), curve) == FInFiles.end())
+            FInFiles.push_back(curve);
+    }
+}
+
+void TAutoSaveFunction::closeSessionFiles()
+{
+    FFilesName.clear();
+    FInFiles.clear();
 }
 
 const TLineSeriesEXT* TAutoSaveFunction::newestCurve() const
@@ -143,6 +181,7 @@ void TAutoSaveFunction::saveCurves()
     }
     // The file holds every curve, those of earlier failed saves too.
     FUnwritten.clear();
+    noteCurvesInFiles();
     FLastCurvesFile = path;
 }
 
@@ -163,7 +202,7 @@ void TAutoSaveFunction::saveBinFiles(const QString& folder, const TLineSeriesEXT
             failures << failure;
             continue;
         }
-        CurveRemoved(u.Curve);
+        forgetUnwritten(u.Curve);
         FLastCurvesFile = path;
     }
     if (!failures.isEmpty())
@@ -191,16 +230,7 @@ void TAutoSaveFunction::noteUnwritten(const TLineSeriesEXT* curve, const QString
 
 void TAutoSaveFunction::pruneUnwritten()
 {
-    const TSeriesManagerExt* series = FFiles ? FFiles->Series() : nullptr;
-    std::erase_if(FUnwritten, [series](const Unwritten& u) {
-        if (!series)
-            return true;
-        for (int i = 0; i < series->SeriesCount(); ++i) {
-            if (series->getExtSeries(i) == u.Curve)
-                return false;
-        }
-        return true;
-    });
+    std::erase_if(FUnwritten, [this](const Unwritten& u) { return !listed(u.Curve); });
 }
 
 void TAutoSaveFunction::saveStatsFile()
@@ -238,6 +268,7 @@ void TAutoSaveFunction::saveStatsFile()
         report(error);
         return;
     }
+    noteCurvesInFiles();
     FFileName = file;
 }
 
@@ -269,6 +300,9 @@ QString TAutoSaveFunction::sessionFiles(const QString& folder)
 {
     const QString id = sessionName();
     const quint64 number = FSessionNumber ? FSessionNumber() : 0;
+    // A curve of the files gone unannounced: the files stay as they are all the same.
+    if (std::any_of(FInFiles.begin(), FInFiles.end(), [this](const TLineSeriesEXT* c) { return !listed(c); }))
+        closeSessionFiles();
     if (FFilesName.isEmpty() || FFilesId != id || FFilesNumber != number || FFilesFolder != folder) {
         const QDir dir(folder);
         FFilesName = id;
@@ -277,6 +311,7 @@ QString TAutoSaveFunction::sessionFiles(const QString& folder)
         FFilesId = id;
         FFilesNumber = number;
         FFilesFolder = folder;
+        FInFiles.clear();
     }
     return FFilesName;
 }

@@ -30,6 +30,9 @@ class TSoftwareOptions;
 // identifier of an earlier session) takes, at its first save in a folder, the first
 // <session>, <session>_2, ... under which neither a .set nor a statistics file exists, and
 // then rewrites only its own two files: no session ever overwrites another's.
+// A save never drops a curve from a file that holds it: once a curve the session's files hold
+// leaves the curve manager (Clear Chart, Delete Selected), the session's next save takes the
+// next free name in the same way (<session>_2, ...), and the earlier files stay as they are.
 // An empty "AUTOSAVE_FOLDER" means the user's documents folder; a missing folder is created.
 // Nothing is written when no curve is left. The automatic save never marks curves saved.
 //
@@ -91,7 +94,8 @@ public:
     // The names of the curves whose automatic save failed and that no save has written since,
     // oldest first.
     QStringList NotAutoSaved();
-    // A curve left the curve manager (its OnListChange): it is no longer waited for.
+    // A curve left the curve manager (its OnListChange): it is no longer waited for, and when
+    // the session's files hold it, the next save goes to new ones.
     void CurveRemoved(const TLineSeriesEXT* curve);
 
     void Save() override;
@@ -115,8 +119,14 @@ private:
     QString sessionFiles(const QString& folder);
     QString binName(const TLineSeriesEXT& curve) const;
     void noteUnwritten(const TLineSeriesEXT* curve, const QString& binName);
+    void forgetUnwritten(const TLineSeriesEXT* curve);
     // Drops the curves the curve manager no longer lists.
     void pruneUnwritten();
+    // The session's files hold every curve listed now.
+    void noteCurvesInFiles();
+    // Leaves the session's files as they are: the next save chooses new ones.
+    void closeSessionFiles();
+    bool listed(const TLineSeriesEXT* curve) const;
     const TLineSeriesEXT* newestCurve() const;
     void report(const QString& text) const;
 
@@ -136,4 +146,6 @@ private:
     QString FFilesId;
     quint64 FFilesNumber = 0;
     QString FFilesFolder;
+    // The curves those files hold (the .set or the statistics file).
+    std::vector<const TLineSeriesEXT*> FInFiles;
 };

@@ -110,6 +110,28 @@ protected:
         return c;
     }
 
+    // As the main window wires them: the curve manager tells the automatic save of every curve
+    // that leaves it; the statistics file (csv) lists the curves' names.
+    void wireAsTheMainWindow(int savingMode)
+    {
+        options.setSavingMode(savingMode);
+        options.setShortXLSreport(1);
+        options.setStatsFileFmt(2);
+        stats.series = &series;
+        series.OnListChange = [this](TLineSeriesEXT* curve, TCurveListChange change) {
+            if (change == TCurveListChange::Removed)
+                autoSave.CurveRemoved(curve);
+        };
+    }
+
+    // A test's end as the main window handles it: its curve, then both saves.
+    void endOfTest(const char* name)
+    {
+        addTestCurve(QString::fromLatin1(name), QStringLiteral("A7"));
+        autoSave.Save();
+        autoSave.SaveStats();
+    }
+
     QStringList filesIn(const QString& folderPath) const
     {
         return QDir(folderPath).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
@@ -170,6 +192,84 @@ TEST_F(AutoSaveTest, EverySessionKeepsItsOwnFilesUnderARepeatedIdentifier)
     EXPECT_EQ(readText(second + QStringLiteral("_Stats.csv")), QStringLiteral("P-2\nP-3\n"));
     EXPECT_EQ(autoSave.FileName(), second + QStringLiteral("_Stats.csv"));
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Curves the session's files hold deleted in the program (all, or one): the next save goes to
+// the session's next free name, and the earlier .set and statistics file keep every byte.
+TEST_F(AutoSaveTest, DeletingSavedCurvesSendsTheNextSaveToNewFiles)
+{
+    wireAsTheMainWindow(0);
+    const QString first = QDir(folder).filePath(kSession);
+    const QString second = QDir(folder).filePath(kSession + QStringLiteral("_2"));
+    const QString third = QDir(folder).filePath(kSession + QStringLiteral("_3"));
+
+    endOfTest("P-1");
+    endOfTest("P-2");
+    const QByteArray firstSet = bytesOf(first + QStringLiteral(".set"));
+    ASSERT_EQ(curveNames(TestDataFiles::LoadSetFile(first + QStringLiteral(".set"))),
+              (QStringList{QStringLiteral("P-1"), QStringLiteral("P-2")}));
+
+    series.DeleteAll();  // Clear Chart
+    endOfTest("P-3");
+    EXPECT_EQ(bytesOf(first + QStringLiteral(".set")), firstSet);
+    EXPECT_EQ(readText(first + QStringLiteral("_Stats.csv")), QStringLiteral("P-1\nP-2\n"));
+    EXPECT_EQ(curveNames(TestDataFiles::LoadSetFile(second + QStringLiteral(".set"))),
+              QStringList{QStringLiteral("P-3")});
+    EXPECT_EQ(readText(second + QStringLiteral("_Stats.csv")), QStringLiteral("P-3\n"));
+    EXPECT_EQ(autoSave.LastCurvesFile(), second + QStringLiteral(".set"));
+    EXPECT_EQ(autoSave.FileName(), second + QStringLiteral("_Stats.csv"));
+
+    endOfTest("P-4");  // nothing deleted since: the same files again
+    const QByteArray secondSet = bytesOf(second + QStringLiteral(".set"));
+    EXPECT_EQ(readText(second + QStringLiteral("_Stats.csv")), QStringLiteral("P-3\nP-4\n"));
+
+    series.DeleteSereis(0);  // Delete Selected
+    endOfTest("P-5");
+    EXPECT_EQ(bytesOf(second + QStringLiteral(".set")), secondSet);
+    EXPECT_EQ(readText(second + QStringLiteral("_Stats.csv")), QStringLiteral("P-3\nP-4\n"));
+    EXPECT_EQ(curveNames(TestDataFiles::LoadSetFile(third + QStringLiteral(".set"))),
+              (QStringList{QStringLiteral("P-4"), QStringLiteral("P-5")}));
+    EXPECT_EQ(readText(third + QStringLiteral("_Stats.csv")), QStringLiteral("P-4\nP-5\n"));
+    EXPECT_EQ(filesIn(folder).size(), 6);
+
+    // A curve that no file holds (its save failed) goes without moving the files.
+    const auto writeSet = autoSave.WriteSet;
+    autoSave.WriteSet = [](const QString&) { return QStringLiteral("failed"); };
+    stats.answer = QStringLiteral("failed");
+    endOfTest("P-6");
+    stats.answer.clear();
+    autoSave.WriteSet = writeSet;
+    series.DeleteSereis(series.SeriesCount() - 1);
+    endOfTest("P-7");
+    EXPECT_EQ(curveNames(TestDataFiles::LoadSetFile(third + QStringLiteral(".set"))),
+              (QStringList{QStringLiteral("P-4"), QStringLiteral("P-5"), QStringLiteral("P-7")}));
+    EXPECT_EQ(filesIn(folder).size(), 6);
+}
+
+// In .bin mode each curve has a file of its own; the statistics file moves on all the same.
+TEST_F(AutoSaveTest, DeletingSavedCurvesInBinModeKeepsTheStatisticsFile)
+{
+    wireAsTheMainWindow(1);
+    endOfTest("P-1");
+    endOfTest("P-2");
+    series.DeleteAll();
+    endOfTest("P-3");
+
+    const QString base = kSession + QStringLiteral("_A7_2403051409");
+    EXPECT_EQ(filesIn(folder), (QStringList{kSession + QStringLiteral("_2_Stats.csv"),
+                                            base + QStringLiteral(".bin"), base + QStringLiteral("_2.bin"),
+                                            base + QStringLiteral("_3.bin"),
+                                            kSession + QStringLiteral("_Stats.csv")}));
+    EXPECT_EQ(readText(QDir(folder).filePath(kSession + QStringLiteral("_Stats.csv"))),
+              QStringLiteral("P-1\nP-2\n"));
+    EXPECT_EQ(readText(QDir(folder).filePath(kSession + QStringLiteral("_2_Stats.csv"))),
+              QStringLiteral("P-3\n"));
 }
 
 // In .bin mode a curve whose save failed is written by the next save that works, under the
