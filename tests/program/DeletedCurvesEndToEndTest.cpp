@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 QByteArray bytesOf(const QString& path)
@@ -36,6 +38,11 @@ struct Deletion {
     const char* name;
     bool all;  // "Clear Chart"; otherwise "Delete Selected" of the first curve
 };
+
+void PrintTo(const Deletion& d, std::ostream* os)
+{
+    *os << d.name;
+}
 
 class CurvesDeletedOnTheSimulator : public testing::TestWithParam<Deletion> {
 protected:
