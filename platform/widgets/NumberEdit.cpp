@@ -13,6 +13,10 @@ NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
     // A number set by the program (settings, conversions) is accepted as it comes; what the
     // user types only when confirmed.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // Another text set by the program no longer stands for the value held behind it; a
+        // refused entry going back to the held text still does.
+        if (FHeld && !isModified() && text != FHeldText)
+            FHeld = false;
         if (!isModified() && IsAcceptable())
             FAccepted = text;
     });
@@ -39,7 +43,18 @@ void NumberEdit::setPrecision(int decimals)
 
 void NumberEdit::setValue(double value)
 {
-    setText(DisplayFixed(value, FPrecision));
+    FHeldValue = value;
+    FHeldText = DisplayFixed(value, FPrecision);
+    FHeld = true;
+    setText(FHeldText);
+}
+
+void NumberEdit::setRoundedValue(double value)
+{
+    FHeldValue = value;
+    FHeldText = DisplayRounded(value, FPrecision);
+    FHeld = true;
+    setText(FHeldText);
 }
 
 void NumberEdit::setRange(double minimum, double maximum)
@@ -92,6 +107,8 @@ bool NumberEdit::IsAcceptable(QString* why) const
 
 double NumberEdit::Value() const
 {
+    if (HoldsValue())
+        return FHeldValue;
     double v = 0;
     return ParseNumber(text(), v) ? v : 0.0;
 }
@@ -111,6 +128,8 @@ bool NumberEdit::Confirm()
     if (text().contains(QLatin1Char('e'), Qt::CaseInsensitive))
         setText(DisplayShortest(v));
     FAccepted = text();
+    if (text() != FHeldText)
+        FHeld = false;  // the user's number now
     setModified(false);
     return true;
 }

@@ -29,9 +29,15 @@ public:
     int Precision() const { return FPrecision; }
     void setPrecision(int decimals);
 
-    // Shows the value with Precision decimals in the system locale (halves to even). The text
-    // is read back with the program's tolerant number reading (TextToFloat).
+    // Shows the value with Precision decimals in the system locale (halves to even) and keeps
+    // the value itself behind the text (see Value).
     void setValue(double value);
+    // As setValue, but without trailing zeros ("10" rather than "10.00"): a value the program
+    // converted or computed for an edit the user otherwise types into.
+    void setRoundedValue(double value);
+    // Whether the text is still the one setValue or setRoundedValue showed, so that Value
+    // answers the value behind it rather than the digits shown.
+    bool HoldsValue() const { return FHeld && text() == FHeldText; }
 
     // The values accepted; unbounded by default.
     void setRange(double minimum, double maximum);
@@ -44,7 +50,9 @@ public:
     static bool ParseNumber(const QString& text, double& value);
     // Whether the text is such a number inside the range; why not, when it is not.
     bool IsAcceptable(QString* why = nullptr) const;
-    // The value of an acceptable text (0 otherwise).
+    // The value the program set while its text is still shown (the unit's decimals on screen,
+    // nothing lost on the way to the machine or a file); otherwise the value of an acceptable
+    // text (0 otherwise).
     double Value() const;
     // Checks the text as a confirmation does: an acceptable text is kept (an exponent form is
     // written out as the plain number it is); anything else brings back the last accepted
@@ -67,4 +75,7 @@ private:
     double FMinimum = kUnbounded.first;
     double FMaximum = kUnbounded.second;
     QString FAccepted;
+    bool FHeld = false;
+    double FHeldValue = 0.0;
+    QString FHeldText;
 };

@@ -5,16 +5,22 @@
 // windows through the program's own report configuration window.
 #include "ProgramHarness.h"
 
+#include "app/TAboutBox.h"
+
 #include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TSample.h"
 #include "model/calculators/TTappiT494Clc.h"
 #include "reports/TfrmReport.h"
 #include "testtypes/compression/TCTTestForm.h"
+#include "testtypes/compression/TfrmEN826.h"
 #include "testtypes/tappi/TTappiT494TestForm.h"
 #include "ui_Tmain.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -164,5 +170,65 @@ TEST(CompressionWindows, PrintThroughTheSharedReportWindowInTheirStyles)
         test->PrintReport();
         EXPECT_EQ(shownStyle, QString::fromLatin1(style));
         EXPECT_TRUE(prepared);
+    }
+}
+
+// "Automatic Settings" against the simulated machine: the load cell as its "N" reply carries it
+// on the line (lbs under imperial units, as the About box shows it), 0.9 of it in the force
+// limit edit with the unit's decimals, and at "Update" the machine gets the limits whole, not
+// the digits the edits show. A 50 mm slab: a tenth of it a minute, 0.15 of it as the way.
+TEST(EN826OnTheSimulator, AutomaticSettingsTakeTheLoadCellAsTheMachineReportsIt)
+{
+    struct Case {
+        bool imperial;
+        const char* aboutLoad;  // the About box: the reply's value and the force unit
+        const char* forceCaption;
+        const char* speed;  // the edits as shown
+        const char* way;
+        const char* force;
+        QStringList sent;  // the set-points at "Update"
+    };
+    const Case cases[] = {
+        {false, "10000N", "Maximal Load [N]", "5", "7.5", "9000", {"V5", "L-7.5", "F-9000"}},
+        // 10000 N is 2248.089431 lbs on the line (ten digits); 0.9 of it is 2023.2804879.
+        {true, "2248.089431lbs", "Maximal Load [lbs]", "0.197", "0.2953", "2023.3",
+         {"V0.196850393700787", "L-0.295275590551181", "F-2023.2804879"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.imperial ? "imperial" : "metric");
+        ProgramHarness h;
+        SimulatorOptions options;
+        options.imperial = c.imperial;
+        options.nominalLoad = 10000;
+        auto keys = h.options();
+        keys[QStringLiteral("TESTTYPE")] = QString::number(int(kEN826));
+        ASSERT_TRUE(h.connect(options, keys)) << qPrintable(h.sim ? h.sim->errorString() : QString());
+        auto* w = dynamic_cast<TfrmEN826*>(h.testWindow());
+        ASSERT_NE(w, nullptr);
+        // The 250 ms refresh asks for the units; the load cell was asked for at the connection.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return h.link().EnglishUnits() == c.imperial && h.link().LoadcellNominalLoad() > 0
+                       && w->FIFl->Label()->text() == QLatin1String(c.forceCaption);
+            },
+            ProgramHarness::LongWait));
+        TAboutBox about(&h.link());
+        about.FormShow();
+        EXPECT_EQ(about.findChild<QLineEdit*>("NominalLoad")->text(), QLatin1String(c.aboutLoad));
+
+        TSample& sample = *w->TestSample();
+        sample.setEnglishUnits(false);
+        sample.setThickness(50);
+        sample.setEnglishUnits(c.imperial);
+        w->bAuto->click();
+        EXPECT_EQ(w->FISpeed->text(), QLatin1String(c.speed));
+        EXPECT_EQ(w->FIWay->text(), QLatin1String(c.way));
+        EXPECT_EQ(w->FIFl->text(), QLatin1String(c.force));
+        EXPECT_TRUE(h.prompts.messages.empty());
+
+        w->BSend->click();
+        const auto sent = [&] { return commandsInOrder(h.sim->simulator()->commandsReceived(), c.sent); };
+        EXPECT_TRUE(QTest::qWaitFor(sent, ProgramHarness::LongWait))
+            << h.sim->simulator()->commandsReceived().join(' ').toStdString();
     }
 }

@@ -312,30 +312,38 @@ TEST(EN826Window, AutomaticSettingsFromThicknessAndLoadCell)
     EXPECT_EQ(detached.prompts.messages.size(), 1u);
 }
 
-// Under imperial units the force limit edit shows lbs: 0.9 of the load cell's newtons goes in
-// as lbs, and the settings file keeps the newtons. Speed and way follow the thickness the sample
-// shows (inches).
+// The machine reports its load cell in the units it works in ("N" reply): 0.9 of that value goes
+// into the force limit edit as it is, lbs under imperial units, shown with the unit's decimals,
+// sent whole at "Update", and the settings file keeps it in newtons. Speed and way follow the
+// thickness the sample shows (inches).
 TEST(EN826Window, AutomaticSettingsPutTheForceLimitInTheEditsUnit)
 {
     struct Case {
         const char* units;  // the machine's units reply
         const char* forceCaption;
-        double force;  // in the edit's unit
+        const char* shown;  // the force limit edit
+        const char* sent;
+        double fileNewtons;
     };
-    for (const Case& c : {Case{"U1", "Maximal Load [N]", 9000}, Case{"U0", "Maximal Load [lbs]", 9000 / 4.44822}}) {
+    for (const Case& c : {Case{"U1", "Maximal Load [N]", "9001.1106", "F-9001.1106$", 9001.1106},
+                          Case{"U0", "Maximal Load [lbs]", "9001.1", "F-9001.1106$", 9001.1106 * 4.44822}}) {
         SCOPED_TRACE(c.units);
         WindowFixture<TfrmEN826> f(kEN826);
         f.link.decode(c.units);
+        f.link.decode("N10001.234");
         f.drain();
         ASSERT_EQ(f.window->FIFl->Label()->text(), QString::fromLatin1(c.forceCaption));
         f.window->TestSample()->setThickness(2);
-        f.link.setLoadcellNominalLoad(10000);
         f.window->bAuto->click();
         EXPECT_NEAR(TextToFloat(f.window->FISpeed->text()), 0.2, 1e-9);
         EXPECT_NEAR(TextToFloat(f.window->FIWay->text()), 0.3, 1e-9);
-        EXPECT_NEAR(TextToFloat(f.window->FIFl->text()), c.force, 1e-6);
+        EXPECT_EQ(f.window->FIFl->text(), QLatin1String(c.shown));
+        f.window->BSend->click();
+        f.drain();
+        EXPECT_TRUE(f.written(c.sent)) << f.port->written.join(' ').constData();
         f.window->SaveSettings(QString());
-        EXPECT_NEAR(TextToFloat(IniFile(f.window->DefaultSettingsFile()).ReadString("TEST", "FORCE", "")), 9000, 1e-3);
+        EXPECT_NEAR(TextToFloat(IniFile(f.window->DefaultSettingsFile()).ReadString("TEST", "FORCE", "")),
+                    c.fileNewtons, 1e-6);
     }
 }
 

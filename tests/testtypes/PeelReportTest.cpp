@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -176,6 +177,30 @@ TEST_F(PeelReport, TheScanLimitsAndTheSpeedPrintInTheirLabelsUnits)
         EXPECT_EQ(doc.textsOf(QStringLiteral("ZSampleSX2")), QStringList{QString::fromLatin1(k.x2)});
         EXPECT_EQ(doc.textsOf(QStringLiteral("ZSettingsSpeed")), QStringList{QStringLiteral("254")});
     }
+}
+
+// A 50 mm strip tested in imperial units: the edit shows the width with four decimals, the curve
+// gets the width whole from the value behind it, and the report, as written to PDF, prints
+// "50" under "Width |mm|", not "49.9999999999999".
+TEST_F(PeelReport, TheWidthOfAnImperialTestPrintsAsEntered)
+{
+    ScopedLocale c(QLocale::c());
+    window->FIW->setText(QStringLiteral("50"));
+    link.decode("U0");
+    EXPECT_EQ(window->FIW->text(), QStringLiteral("1.9685"));
+    window->StartTest();
+    for (int i = 0; i < 50 && !written("R$"); ++i)
+        tick();
+    ASSERT_EQ(series.SeriesCount(), 1);
+    window->StopTest();
+    drain();
+    evaluateWith(QStringLiteral("[N]"));
+    window->PrintReport();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].textsOf(QStringLiteral("ZSampleSWidth")), QStringList{QStringLiteral("50")});
+    const QString text = reportPdfText(shown[0], dir.filePath(QStringLiteral("imperial.pdf")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Width \\|mm\\|\\s+50\\b")))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("49.99"))) << text.toStdString();
 }
 
 TEST_F(PeelReport, TheMachineIsHeldOnlyFromIdleAndFreedWhenThePreviewCloses)

@@ -267,7 +267,10 @@ TEST_P(WindowContract, AUnitsSwitchTreatsEachEditAsDeclared)
         const double factor = ImperialPerMetric(key);
         switch (w().UnitsSwitchOf(s.edit)) {
         case UnitsSwitch::Convert:
-            EXPECT_NEAR(TextToFloat(s.edit->text()), 10 * factor, 1e-9);
+            // Shown with the new unit's decimals, the value behind them whole.
+            EXPECT_NEAR(TTestWindowBase::EditNumber(s.edit), 10 * factor, 1e-12);
+            EXPECT_LE(s.edit->text().section(QLatin1Char('.'), 1).size(), s.edit->Precision()) << s.edit->text().toStdString();
+            EXPECT_NEAR(TextToFloat(s.edit->text()), 10 * factor, 0.5 * std::pow(10.0, -s.edit->Precision()));
             EXPECT_NE(s.edit->Label()->text(), s.caption);
             break;
         case UnitsSwitch::CaptionOnly:

@@ -273,7 +273,7 @@ TEST_F(Frame, AUnitsSwitchConvertsKeepsOrOnlyRecaptionsAsDeclared)
     for (NumberEdit* e : {w->FIFl, w->NominalLoad, w->Width})
         e->setText("10");
     link.decode("U0");
-    EXPECT_NEAR(TextToFloat(w->FIFl->text()), 10 / 4.44822, 1e-6);  // converted with its caption
+    EXPECT_EQ(w->FIFl->text(), "2.2");  // converted with its caption, shown with the unit's decimal
     EXPECT_EQ(w->NominalLoad->text(), "10");                         // newtons stay newtons
     EXPECT_EQ(w->NominalLoad->Label()->text(), "F0 - Nominal load [N]");
     EXPECT_EQ(w->Width->text(), "10");  // the window refreshes it from its sample
@@ -283,6 +283,44 @@ TEST_F(Frame, AUnitsSwitchConvertsKeepsOrOnlyRecaptionsAsDeclared)
     w->SaveSettings(file);
     EXPECT_EQ(IniFile(file).ReadString("SAMPLE", "F0", ""), "10");
     EXPECT_EQ(IniFile(file).ReadString("TEST", "FORCE", ""), "10");
+}
+
+// Converted set-points show the new unit's decimals (in./min 3, in. 4, lbs 1) in the edits and
+// the parameter summary, while the machine, the settings file and the way back to metric get the
+// exact values behind them: nothing drifts by the digits shown. A number the user types is
+// taken as typed.
+TEST_F(Frame, ConvertedSetPointsShowTheUnitsDecimalsAndSendTheExactValue)
+{
+    w = make(TestWindowFrame{});
+    w->FISpeed->setText("1");
+    w->FIWay->setText("100");
+    w->FIFl->setText("20000");
+    link.decode("U0");
+    EXPECT_EQ(w->FISpeed->text(), "0.039");
+    EXPECT_EQ(w->FIWay->text(), "3.937");
+    EXPECT_EQ(w->FIFl->text(), "4496.2");
+    EXPECT_EQ(w->GetParametersString().section(';', 1, 3), "Fmax: 4496.2 lbs;Xmax: 3.937 in.;V: 0.039  in./min");
+    forget();
+    w->BSendClick();
+    const std::vector<QByteArray> sent = queued();
+    for (const char* command : {"V0.0393700787401575$", "L3.93700787401575$", "F4496.18049466978$"})
+        EXPECT_NE(std::find(sent.begin(), sent.end(), QByteArray(command)), sent.end()) << command;
+    const QString file = dir.filePath("imperial.ini");
+    w->SaveSettings(file);
+    const IniFile ini(file);
+    EXPECT_EQ(ini.ReadString("TEST", "SPEED", ""), "1");
+    EXPECT_EQ(ini.ReadString("TEST", "WAY", ""), "100");
+    EXPECT_EQ(ini.ReadString("TEST", "FORCE", ""), "20000");
+
+    // Typed over: the typed number, not the one held before.
+    w->FISpeed->setFocus();
+    w->FISpeed->selectAll();
+    QTest::keyClicks(w->FISpeed, "0.05");
+    EXPECT_TRUE(w->FISpeed->Confirm());
+    link.decode("U1");
+    EXPECT_EQ(w->FISpeed->text(), "1.27");
+    EXPECT_EQ(w->FIWay->text(), "100");
+    EXPECT_EQ(w->FIFl->text(), "20000");
 }
 
 TEST_F(Frame, OnlyTheDeclaredMachineEditsAreBuiltStoredSentAndSummarised)

@@ -387,7 +387,7 @@ void TBendingTestForm::RedrawChart()
 
 int TBendingTestForm::getProgressBarValue()
 {
-    const double limit = TextToFloat(FIFl->text());
+    const double limit = EditNumber(FIFl);
     if (!FMachine || FMachine->CurrentForce() == 0 || limit == 0)
         return 0;
     return roundToIntClamped(std::fabs(FMachine->CurrentForce() / limit) * 100.0);

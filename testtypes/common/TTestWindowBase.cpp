@@ -479,8 +479,8 @@ void TTestWindowBase::setUnitsSwitch(NumberEdit* edit, UnitsSwitch behaviour)
 
 namespace {
 
-// A converted set-point: 15 significant digits (the conversion's own noise dropped), written
-// without exponent so the tolerant reading takes it back whole.
+// A set-point as a file stores it: 15 significant digits (a conversion's own noise dropped),
+// written without exponent so the tolerant reading takes it back whole.
 QString setPointText(double value)
 {
     return DisplayShortest(QString::number(value, 'g', 15).toDouble());
@@ -503,9 +503,10 @@ void TTestWindowBase::setSetPointUnits(bool english)
         const double factor = setPointFactor(edit);
         if (factor == 0.0 || UnitsSwitchOf(edit) != UnitsSwitch::Convert)
             continue;
-        const double value = TextToFloat(edit->text());
-        // Full precision: a limit is not rounded to the new unit's decimals on the way.
-        edit->setText(setPointText(english ? value * factor : value / factor));
+        const double value = EditNumber(edit);
+        // Shown with the new unit's decimals; the value behind them is not rounded at all, so
+        // a switch back gives the number entered (the machine takes 15 digits of it).
+        edit->setRoundedValue(english ? value * factor : value / factor);
     }
     FSetPointsEnglish = english;
 }
@@ -513,20 +514,18 @@ void TTestWindowBase::setSetPointUnits(bool english)
 QString TTestWindowBase::SetPointTextForFile(const NumberEdit* edit) const
 {
     const double factor = setPointFactor(edit);
-    if (!FSetPointsEnglish || factor == 0.0 || UnitsSwitchOf(edit) != UnitsSwitch::Convert)
+    if (!FSetPointsEnglish || factor == 0.0 || UnitsSwitchOf(edit) != UnitsSwitch::Convert) {
+        // A value set by the program keeps more decimals than it shows.
+        if (edit->HoldsValue() && TextToFloat(edit->text()) != edit->Value())
+            return setPointText(edit->Value());
         return edit->text();
-    return setPointText(TextToFloat(edit->text()) / factor);
+    }
+    return setPointText(EditNumber(edit) / factor);
 }
 
-void TTestWindowBase::SetMetricSetPoint(NumberEdit* edit, double metric)
+double TTestWindowBase::EditNumber(const NumberEdit* edit)
 {
-    const double factor = setPointFactor(edit);
-    if (!FSetPointsEnglish || factor == 0.0 || UnitsSwitchOf(edit) != UnitsSwitch::Convert) {
-        edit->setValue(metric);
-        return;
-    }
-    // Full precision, as a units switch converts: the file keeps the metric value given.
-    edit->setText(setPointText(metric * factor));
+    return edit->HoldsValue() ? edit->Value() : TextToFloat(edit->text());
 }
 
 std::optional<double> TTestWindowBase::WayOnXAxis(double mm) const
@@ -615,7 +614,7 @@ void TTestWindowBase::SendParameters()
     for (const SetPointSend& point : SetPoints()) {
         if (!point.Edit)
             continue;
-        const double value = TextToFloat(point.Edit->text()) * point.Sign;
+        const double value = EditNumber(point.Edit) * point.Sign;
         switch (point.Which) {
         case SetPoint::Speed: FMachine->SendSpeed(value); break;
         case SetPoint::Way: FMachine->SendWay(value); break;
@@ -706,16 +705,16 @@ void TTestWindowBase::CreateSeries()
     curve->setSeriesName(EPartNo->text() + QLatin1Char('(') + QString::number(Series()->SeriesCount())
                          + QLatin1Char(')'));
     if (FISpeed)
-        settings->setSpeed(TextToFloat(FISpeed->text()));
+        settings->setSpeed(EditNumber(FISpeed));
     if (FIWay)
-        settings->setPosLimit(TextToFloat(FIWay->text()));
+        settings->setPosLimit(EditNumber(FIWay));
     if (FIF0)
-        settings->setPreLoad(TextToFloat(FIF0->text()));
+        settings->setPreLoad(EditNumber(FIF0));
     if (FIDelta)
-        settings->setDelta(TextToFloat(FIDelta->text()));
+        settings->setDelta(EditNumber(FIDelta));
     settings->setStartTime(QDateTime::currentDateTime());
     if (FIFl)
-        settings->setFlimit(TextToFloat(FIFl->text()));
+        settings->setFlimit(EditNumber(FIFl));
     settings->setMethod(EMethod->text());
     settings->setCycles(1);
     settings->setPartNo(EPartNo->text());

@@ -204,6 +204,9 @@ public:
     // limits beyond the curve, and what else the window needs for its test to run to the
     // machine's end of test.
     virtual void SetUpExample(const ExampleTest& example);
+    // The number an edit stands for: the value the program set behind it while its text is
+    // shown, else its text read tolerantly.
+    static double EditNumber(const NumberEdit* edit);
     // Checks every number edit as a confirmation does; the first refused one is reported
     // (field and why) and false answered.
     bool CheckNumberEdits();
@@ -349,9 +352,6 @@ protected:
     bool UnitsEnglish() const;
     // The text of a set-point edit as the settings file stores it: metric.
     QString SetPointTextForFile(const NumberEdit* edit) const;
-    // Puts a metric value into a set-point edit in the unit the edit shows (lbs for newtons
-    // under imperial units).
-    void SetMetricSetPoint(NumberEdit* edit, double metric);
     // Where a way in mm stands on the chart's X axis when that axis shows the way (in its unit,
     // inches under imperial units); none for a time, strain or other axis.
     std::optional<double> WayOnXAxis(double mm) const;

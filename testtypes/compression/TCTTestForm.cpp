@@ -32,7 +32,7 @@ TestWindowFrame compressionFrame()
 
 double valueOf(const NumberEdit* edit)
 {
-    return TextToFloat(edit->text());
+    return TTestWindowBase::EditNumber(edit);
 }
 
 }  // namespace

@@ -59,12 +59,14 @@ QString TfrmEN826::getCurrentSpeed()
 void TfrmEN826::bAutoClick()
 {
     const double d = FTestSample->Thickness();
-    FISpeed->setValue(0.1 * d);
-    FIWay->setValue(0.15 * d);
+    FISpeed->setRoundedValue(0.1 * d);
+    FIWay->setRoundedValue(0.15 * d);
     const double nominalLoad = FMachine ? FMachine->LoadcellNominalLoad() : 0.0;
     if (nominalLoad > 0) {
-        // The load cell reports newtons; the edit may show lbs.
-        SetMetricSetPoint(FIFl, 0.9 * nominalLoad);
+        // The machine reports its load cell in the units it works in, which the force limit
+        // edit shows too (lbs under imperial units): no conversion. The limit is kept whole
+        // behind the unit's decimals.
+        FIFl->setRoundedValue(0.9 * nominalLoad);
         return;
     }
     // A limit of 0 would go out as a force limit of 0 with the next start: the force limit stays.

@@ -52,6 +52,16 @@ TestWindowFrame constantForceFrame()
     return frame;
 }
 
+// The edit's number with a new sign; a value held behind the edit (a converted limit) stays
+// whole.
+void setSigned(NumberEdit* edit, double value)
+{
+    if (edit->HoldsValue())
+        edit->setRoundedValue(value);
+    else
+        edit->setText(DisplayShortest(value));
+}
+
 } // namespace
 
 TForceRegTestForm::TForceRegTestForm(const TestWindowContext& context, QWidget* parent)
@@ -128,7 +138,7 @@ std::vector<TestRun::Step> TForceRegTestForm::StartSteps()
 {
     // Without a force limit or a speed the approach would never end: the test begins with
     // the hold.
-    const bool approach = TextToFloat(eF0->text()) != 0 && TextToFloat(eV0->text()) != 0;
+    const bool approach = EditNumber(eF0) != 0 && EditNumber(eV0) != 0;
     FTestStep = approach ? StepApproach : StepHold;
     FUnLock = false;
     std::vector<TestRun::Step> steps;
@@ -164,9 +174,9 @@ void TForceRegTestForm::sendApproach()
 {
     const double c = SignFactor();
     FRun.constantForceMode(false);
-    FMachine->SendSpeed(TextToFloat(eV0->text()));
+    FMachine->SendSpeed(EditNumber(eV0));
     FMachine->SendWay(300.0 * c);
-    FMachine->SendForce(TextToFloat(eF0->text()) * c);
+    FMachine->SendForce(EditNumber(eF0) * c);
     FMachine->SendPreforce(0);
     FMachine->SendDelta(1000);
     // The approach records nothing: its end goes to nobody.
@@ -179,18 +189,18 @@ void TForceRegTestForm::sendHold(bool afterApproach)
     const double c = SignFactor();
     if (!afterApproach) {
         // The limits the approach would have left: never those of an earlier window.
-        FMachine->SendForce(TextToFloat(eF0->text()) * c);
+        FMachine->SendForce(EditNumber(eF0) * c);
         FMachine->SendPreforce(0);
         FMachine->SendDelta(1000);
     }
     FRun.constantForceMode(true);
     followDirection();
-    const double way = std::abs(TextToFloat(FISP->text())) * c;
-    FISP->setText(DisplayShortest(way));
+    const double way = std::abs(EditNumber(FISP)) * c;
+    setSigned(FISP, way);
     FMachine->SendWay(way);
     FMachine->SetCFHardness(eHardness->value());
-    const double force = std::abs(TextToFloat(FIFl->text())) * c;
-    FIFl->setText(DisplayShortest(force));
+    const double force = std::abs(EditNumber(FIFl)) * c;
+    setSigned(FIFl, force);
     FMachine->SendConstantForce(force);
     // Whole seconds inside the machine's range, whatever the edit was given meanwhile.
     FMachine->SetCFTime(std::clamp(truncToIntClamped(TextToFloat(FITime->text())), 0, int(kMaxHoldingTime)));
@@ -246,7 +256,7 @@ void TForceRegTestForm::CloseTest()
 void TForceRegTestForm::FillNewCurve(TLineSeriesEXT& curve)
 {
     TZTestingSettings* settings = curve.InfoCenter()->TestingSettings();
-    settings->setPosLimit(TextToFloat(FISP->text()));
+    settings->setPosLimit(EditNumber(FISP));
     settings->setHardness(eHardness->value());
 }
 
@@ -275,17 +285,17 @@ void TForceRegTestForm::SetUpExample(const ExampleTest& example)
 void TForceRegTestForm::CBCompClick()
 {
     const double c = SignFactor();
-    FISP->setText(DisplayShortest(std::abs(TextToFloat(FISP->text())) * c));
-    FIFl->setText(DisplayShortest(std::abs(TextToFloat(FIFl->text())) * c));
+    setSigned(FISP, std::abs(EditNumber(FISP)) * c);
+    setSigned(FIFl, std::abs(EditNumber(FIFl)) * c);
     followDirection();
 }
 
 void TForceRegTestForm::FIFlValueValidate()
 {
-    const bool compression = TextToFloat(FIFl->text()) < 0;
+    const bool compression = EditNumber(FIFl) < 0;
     CBComp->setChecked(compression);
-    const double way = std::abs(TextToFloat(FISP->text()));
-    FISP->setText(DisplayShortest(compression ? -way : way));
+    const double way = std::abs(EditNumber(FISP));
+    setSigned(FISP, compression ? -way : way);
     followDirection();
 }
 
@@ -298,7 +308,7 @@ void TForceRegTestForm::SetTestingParameters(const TTestSettings& settings)
 
 int TForceRegTestForm::getProgressBarValue()
 {
-    const double load = TextToFloat(FIFl->text());
+    const double load = EditNumber(FIFl);
     if (!FMachine || FMachine->CurrentPosition() == 0 || load == 0)
         return 0;
     return roundToIntClamped(std::abs(FMachine->CurrentForce() / load) * 100.0);

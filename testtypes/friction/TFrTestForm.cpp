@@ -421,7 +421,7 @@ void TFrTestForm::fillMemo(TLineSeriesEXT& curve)
 
 int TFrTestForm::getProgressBarValue()
 {
-    const double way = TextToFloat(FIWay->text());
+    const double way = EditNumber(FIWay);
     if (!FMachine || way == 0)
         return 0;
     // With its sign: a test pulling the other way shows a negative progress.

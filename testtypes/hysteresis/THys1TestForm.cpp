@@ -141,7 +141,7 @@ bool THys1TestForm::StartMachineRun()
 
 int THys1TestForm::getProgressBarValue()
 {
-    const double way = TextToFloat(FIWay->text());
+    const double way = EditNumber(FIWay);
     if (!FMachine || FMachine->CurrentPosition() == 0 || way == 0)
         return 0;
     // The magnitude, so a tension test shows its progress as a compression test does.

@@ -39,7 +39,7 @@ double PullTestWindow::PointExtValue() const
 
 int PullTestWindow::getProgressBarValue()
 {
-    const double way = TextToFloat(FIWay->text());
+    const double way = EditNumber(FIWay);
     if (!FMachine || way == 0)
         return 0;
     // A wild position reading must not overflow the integer.
