@@ -2,7 +2,10 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -63,4 +66,41 @@ TEST(NumberEdit, PrecisionChangeKeepsTypedTextAndLabelIsNotOwned)
         EXPECT_EQ(edit.Label(), &label);
     }
     EXPECT_EQ(edit.Label(), nullptr);  // the label went away before the edit
+}
+
+// The value the program sets stays behind the shorter text it shows, in either locale, until
+// another text takes its place: typed and confirmed, or set by the program. A refused entry
+// goes back to the shown text and to the value behind it.
+TEST(NumberEdit, KeepsTheValueSetBehindTheDecimalsItShows)
+{
+    for (const auto& [language, territory, shown] :
+         {std::tuple{QLocale::English, QLocale::UnitedStates, "0.039"}, std::tuple{QLocale::German, QLocale::Germany, "0,039"}}) {
+        LocaleScope scope(language, territory);
+        NumberEdit edit;
+        edit.setPrecision(3);
+        const double inch = 1 / 25.4;
+        edit.setRoundedValue(inch);
+        EXPECT_EQ(edit.text(), QLatin1String(shown));
+        EXPECT_TRUE(edit.HoldsValue());
+        EXPECT_EQ(edit.Value(), inch);
+
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("abc"));
+        EXPECT_FALSE(edit.Confirm());
+        EXPECT_EQ(edit.text(), QLatin1String(shown));
+        EXPECT_EQ(edit.Value(), inch);
+
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("0.05"));
+        EXPECT_TRUE(edit.Confirm());
+        EXPECT_FALSE(edit.HoldsValue());
+        EXPECT_EQ(edit.Value(), 0.05);
+
+        edit.setValue(inch);
+        EXPECT_EQ(edit.Value(), inch);
+        edit.setText(QStringLiteral("2"));
+        EXPECT_EQ(edit.Value(), 2);
+        edit.setText(QLatin1String(shown));  // the same digits set again are only these digits
+        EXPECT_EQ(edit.Value(), 0.039);
+    }
 }
