@@ -193,10 +193,11 @@ Rows flexureRows(const TLineSeriesEXT& curve, const ThreePointFlexure& c, bool a
         rows.append({text(kFlexLabels[i]), rounded(first[i], i == 3 ? 4 : 3, abs)});
     for (int i = 0; i < 4; ++i)
         rows.append({secondPoint(kFlexLabels[i]), rounded(second[i], i == 3 ? 4 : 3, abs)});
-    const TSample& sample = *curve.InfoCenter()->Sample();
-    rows.append({text("L - Span Length, [mm] "), plain(sample.Length())});
-    rows.append({text("b - Wdth., [mm] "), plain(sample.Width())});
-    rows.append({text("h - Thk., [mm] "), plain(sample.Thickness())});
+    // Millimetres as the labels say, whatever units the sample shows.
+    const TLineSeriesEXT::MetricSizes sample = curve.SampleSizesMetric();
+    rows.append({text("L - Span Length, [mm] "), plain(sample.Length)});
+    rows.append({text("b - Wdth., [mm] "), plain(sample.Width)});
+    rows.append({text("h - Thk., [mm] "), plain(sample.Thickness)});
     return rows;
 }
 
@@ -212,9 +213,9 @@ ReportColumns flexureReport(const TLineSeriesEXT& curve, const ThreePointFlexure
         left << text(kFlexReportLabels[i]) + rounded(first[i], i == 3 ? 4 : 3) + text(units[i]);
         right << secondPoint(kFlexReportLabels[i]) + rounded(second[i], i == 3 ? 4 : 3) + text(units[i]);
     }
-    const TSample& sample = *curve.InfoCenter()->Sample();
-    right << text("L = ") + plain(sample.Length()) + text(" mm") << text("b = ") + plain(sample.Width()) + text(" mm")
-          << text("h = ") + plain(sample.Thickness()) + text(" mm");
+    const TLineSeriesEXT::MetricSizes sample = curve.SampleSizesMetric();
+    right << text("L = ") + plain(sample.Length) + text(" mm") << text("b = ") + plain(sample.Width) + text(" mm")
+          << text("h = ") + plain(sample.Thickness) + text(" mm");
     return {left, right};
 }
 

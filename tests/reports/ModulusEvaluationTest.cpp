@@ -1,7 +1,9 @@
 // The modulus evaluation window on synthetic curves whose results are known by hand: the list
 // per mode against the calculators of the same clone, the limits dialog's rules, the markers,
 // the limits written back on closing and its report.
+#include "model/TInfoCenter.h"
 #include "model/TLineSeriesEXT.h"
+#include "model/TSample.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/calculators/TEN826.h"
 #include "model/calculators/TISO14125.h"
@@ -733,5 +735,36 @@ TEST(ModulusEvaluation, EachModeShowsItsOwnCaptionsControlsLimitsAndReportFigure
         EXPECT_EQ(doc.textsOf(QStringLiteral("UnitE")), QStringList{utf8(k.reportUnits)});
         EXPECT_EQ(doc.textsOf(QStringLiteral("RowE")), QStringList{utf8(k.rowE)});
         EXPECT_EQ(doc.textsOf(QStringLiteral("RowL0")), QStringList{utf8(k.rowL0)});
+    }
+}
+
+// A flexure sample of an imperial test shows inches in its own editor, but the window's list and
+// its report label the span, width and thickness in millimetres: they print millimetres, as the
+// gauge length of the same report does, in both flexure modes and in the PDF as written.
+TEST(ModulusEvaluation, FlexureSizesPrintInMillimetresUnderImperialUnits)
+{
+    ScopedLocale c(QLocale::c());
+    QTemporaryDir folder;
+    for (const TTestType mode : {kISO14125, kISO178}) {
+        SCOPED_TRACE(int(mode));
+        auto curve = modulusFlexureCurve();
+        curve->InfoCenter()->Sample()->setEnglishUnits(true);
+        ASSERT_NEAR(curve->InfoCenter()->Sample()->Length(), 64 / 25.4, 1e-12);  // what the sample shows
+        ScanBench b(std::move(curve), mode);
+        ASSERT_TRUE(b.form);
+        b.limits(QStringLiteral("0.5"), QStringLiteral("1.5"));
+        EXPECT_EQ(b.value("Ef, [MPa]"), QStringLiteral("5120"));
+        EXPECT_EQ(b.value("L - Span Length, [mm] "), QStringLiteral("64"));
+        EXPECT_EQ(b.value("b - Wdth., [mm] "), QStringLiteral("10"));
+        EXPECT_EQ(b.value("h - Thk., [mm] "), QStringLiteral("4"));
+        ReportDocument doc;
+        ASSERT_TRUE(b.form->prepareEvaluationReport(doc, QDateTime(QDate(2025, 3, 4), QTime(10, 0))));
+        const QStringList right = doc.textsOf(QStringLiteral("eResults2")).join(QString()).split(QLatin1Char('\n'));
+        ASSERT_EQ(right.size(), 7);
+        EXPECT_EQ(right.mid(4), (QStringList{"L = 64 mm", "b = 10 mm", "h = 4 mm"}));
+        EXPECT_EQ(doc.textsOf(QStringLiteral("RowL0")), QStringList{QStringLiteral("64")});
+        const QString pdf = reportPdfText(doc, folder.filePath(QStringLiteral("flexure.pdf")));
+        for (const char* size : {"L = 64 mm", "b = 10 mm", "h = 4 mm"})
+            EXPECT_TRUE(pdf.contains(QLatin1String(size))) << size << "\n" << pdf.toStdString();
     }
 }
