@@ -758,16 +758,27 @@ void Tmain::UpdateStatisticBox()
         return;
     const QString yu = getUnitsFromChart(0);
     const QString xu = getUnitsFromChart(1);
+    // A window whose forces run negative takes the maximum by magnitude: when it lies below
+    // zero the box shows every value in the test's direction, as the inverted chart of the
+    // compression windows does, so the maximum is never below the minimum.
+    double direction = 1.0;
+    if (curve->MaxByMagnitude()) {
+        double y = 0, x = 0;
+        curve->GetYmax(y, x);
+        if (y < 0)
+            direction = -1.0;
+    }
+    const auto inDirection = [direction](double y) { return direction * y + 0.0; };  // no "-0"
     auto line = [&](const QString& label, void (TLineSeriesEXT::*get)(double&, double&) const) {
         double y = 0, x = 0;
         (curve->*get)(y, x);
-        return label + uiNumber(y) + yu + QStringLiteral(" @") + uiNumber(x) + QLatin1Char(' ') + xu;
+        return label + uiNumber(inDirection(y)) + yu + QStringLiteral(" @") + uiNumber(x) + QLatin1Char(' ') + xu;
     };
     QString text = line(tr("Max. = "), &TLineSeriesEXT::GetYmax) + QLatin1Char('\r')
         + line(tr("Min. = "), &TLineSeriesEXT::GetYmin) + QLatin1Char('\r')
         + line(tr("Start = "), &TLineSeriesEXT::GetYStart) + QLatin1Char('\r')
         + line(tr("Break = "), &TLineSeriesEXT::GetYbreak) + QLatin1Char('\r')
-        + tr("Mean = ") + uiNumber(curve->GetYmean()) + yu;
+        + tr("Mean = ") + uiNumber(inDirection(curve->GetYmean())) + yu;
     FTestManager->GetStatsString(curve, text);
     // The box shows one line per CR (the windows' result lines use CR as well).
     QString shown = text;
