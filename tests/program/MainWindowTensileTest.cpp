@@ -224,8 +224,9 @@ TEST_F(MainWindowTensile, CaptionsFollowTheMachinesUnitsAlsoAtStart)
         << window->ui()->VLE1->toPlainText().toStdString();
 }
 
-// A units switch converts the set-points with their captions, once and at full precision; the
-// machine gets the converted limits and the settings file keeps metric ones.
+// A units switch converts the set-points with their captions, once and at full precision behind
+// the unit's decimals; the machine gets the converted limits and the settings file keeps metric
+// ones.
 TEST_F(MainWindowTensile, AUnitsSwitchConvertsTheSetPointsOnceWithTheirCaptions)
 {
     buildTensile();
@@ -236,9 +237,13 @@ TEST_F(MainWindowTensile, AUnitsSwitchConvertsTheSetPointsOnceWithTheirCaptions)
 
     receive("U0");
     const double lbs = 100000 / units::NewtonsPerPoundForce;
-    EXPECT_NEAR(TextToFloat(w.FIFl->text()), lbs, 1e-9 * lbs);
-    EXPECT_NEAR(TextToFloat(w.FIWay->text()), 40 / 25.4, 1e-12);
-    EXPECT_NEAR(TextToFloat(w.FISpeed->text()), 10 / 25.4, 1e-12);
+    // Shown with the unit's decimals, kept whole behind them.
+    EXPECT_EQ(w.FIFl->text(), QStringLiteral("22480.9"));
+    EXPECT_EQ(w.FIWay->text(), QStringLiteral("1.5748"));
+    EXPECT_EQ(w.FISpeed->text(), QStringLiteral("0.394"));
+    EXPECT_NEAR(TTestWindowBase::EditNumber(w.FIFl), lbs, 1e-9 * lbs);
+    EXPECT_NEAR(TTestWindowBase::EditNumber(w.FIWay), 40 / 25.4, 1e-12);
+    EXPECT_NEAR(TTestWindowBase::EditNumber(w.FISpeed), 10 / 25.4, 1e-12);
     EXPECT_EQ(w.FIF0->text(), QStringLiteral("0"));
     EXPECT_EQ(w.FIFl->Label()->text(), QStringLiteral("Maximal Load [lbs]"));
     EXPECT_EQ(w.FIWay->Label()->text(), QStringLiteral("Displacement [in.]"));
