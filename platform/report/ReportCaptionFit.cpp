@@ -45,10 +45,15 @@ bool sameRow(const QRectF& a, const QRectF& b)
     return a.top() < b.bottom() - kEpsilonMm && b.top() < a.bottom() - kEpsilonMm;
 }
 
+// Text layout measures lines in 1/64 of a device pixel: a text exactly as wide as its cell
+// may wrap at one resolution and not at another (the PDF's, the pictures'). A hundredth of a
+// millimetre more than the widest measure settles it at every renderer's resolution.
+constexpr double kLayoutRoundingMm = 0.01;
+
 // The width a caption's text needs in its cell.
 double neededWidth(const QString& text, const QFont& font)
 {
-    return reportTextWidthMm(text, font) + 2 * kReportTextPaddingMm;
+    return reportTextWidthMm(text, font) + 2 * kReportTextPaddingMm + kLayoutRoundingMm;
 }
 
 class Fitter {

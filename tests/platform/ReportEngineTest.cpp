@@ -301,3 +301,48 @@ TEST(ReportPicture, HugeCorruptAndMissingPicturesAreReadSafely)
         EXPECT_LE(std::max(scaled.width(), scaled.height()), 2000);
     }
 }
+
+// A caption that needs its cell's whole width prints on one line in the PDF as written: text
+// layout measures in fractions of a device pixel, and a tie wrapped the last letters onto a
+// line below the cell. Read back by poppler, not measured with the fitting's own function.
+TEST(ReportEngine, ACaptionExactlyAsWideAsItsCellStaysOnOneLineInThePdf)
+{
+    const struct {
+        const char* text;
+        double points;
+        bool bold;
+    } cases[] = {{"Date d'ex\u00e9cution\u00a0:", 9, true},
+                 {"Bemerkungen:", 8, false},
+                 {"Durchmesser:", 8, false},
+                 {"Coefficient of friction (COF)", 9, false}};
+    ReportLayout layout;
+    ReportBand& band = layout.addBand(QStringLiteral("Title"), ReportBandKind::ReportTitle, 40);
+    double y = 0;
+    for (const auto& c : cases) {
+        ReportObject o = reportText(QString::number(y), QRectF(), QString::fromUtf8(c.text));
+        o.font.setPointSizeF(c.points);
+        o.font.setBold(c.bold);
+        o.translationContext = "ReportEngineTest";
+        o.rect = QRectF(0, y, reportTextWidthMm(o.text, o.font) + 2 * kReportTextPaddingMm, 8);
+        // A data cell right beside it: the caption has no room to spare.
+        band.add(reportText(QStringLiteral("Value") + o.name, QRectF(o.rect.right(), y, 40, 8), QStringLiteral("[S.V]")));
+        band.add(o);
+        y += 8;
+    }
+    layout.setDataSet(QStringLiteral("S"), {[] { return 1; }, [](const QString&, int) { return QVariant(1); }});
+
+    const ReportDocument doc = ReportEngine::prepare(layout);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ties.pdf"));
+    ASSERT_EQ(ReportRenderer::writePdf(doc, path), QString());
+    QString error;
+    const std::vector<PdfWord> words = pdfWords(path, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    int captions = 0;
+    for (const ReportItem& item : doc.pages[0].items)
+        if (!item.objectName.startsWith(QLatin1String("Value"))) {
+            ++captions;
+            EXPECT_EQ(pdfCaptionCut(item, 0, words), QString());
+        }
+    EXPECT_EQ(captions, 4);
+}

@@ -11,6 +11,8 @@
 #include "platform/report/ReportTextLayout.h"
 #include "reports/ModulusReportLayout.h"
 #include "reports/TfrmReport.h"
+#include "platform/report/ReportRenderer.h"
+#include "support/PdfText.h"
 #include "support/ScriptedPrompts.h"
 #include "testtypes/WindowFixture.h"
 #include "testtypes/bending/TBendingTestForm.h"
@@ -23,8 +25,10 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -192,6 +196,46 @@ TEST_F(EveryReportLayout, NoCaptionIsCutInAnyLanguage)
                         EXPECT_DOUBLE_EQ(item.rect.width(), o->rect.width()) << qPrintable(item.objectName);
                         EXPECT_EQ(item.font, o->font) << qPrintable(item.objectName);
                     }
+        }
+    }
+    ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("EN")));
+}
+
+// The same layouts written as PDF and read back by poppler: every caption is whole, on one
+// line, inside its cell, as the PDF writer laid it out.
+TEST_F(EveryReportLayout, EveryCaptionIsWholeOnOneLineInThePdfAsWritten)
+{
+    Localizer localizer(kLangFolder);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::vector<Owner> layouts = owners();
+    for (const char* code : {"EN", "FRA", "DEU"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(localizer.SwitchTo(QLatin1String(code)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        int n = 0;
+        for (const Owner& owner : layouts) {
+            SCOPED_TRACE(owner.name);
+            ReportLayout& layout = owner.layout();
+            printEveryBandOnce(layout);
+            const std::map<QString, const ReportObject*> captions = captionsOf(layout);
+            const ReportDocument doc = ReportEngine::prepare(layout);
+            const QString path = folder.filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(code)).arg(++n));
+            ASSERT_EQ(ReportRenderer::writePdf(doc, path), QString());
+            QString error;
+            const std::vector<PdfWord> words = pdfWords(path, &error);
+            ASSERT_TRUE(error.isEmpty()) << qPrintable(error);
+            int measured = 0;
+            for (int p = 0; p < doc.pageCount(); ++p)
+                for (const ReportItem& item : doc.pages[std::size_t(p)].items) {
+                    if (item.kind != ReportObjectKind::Text || !captions.count(item.objectName)
+                        || item.text.trimmed().isEmpty())
+                        continue;
+                    ++measured;
+                    const QString cut = pdfCaptionCut(item, p, words);
+                    EXPECT_TRUE(cut.isEmpty()) << qPrintable(item.objectName) << ": " << qPrintable(cut);
+                }
+            EXPECT_GT(measured, 0);
         }
     }
     ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("EN")));
