@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintPreviewWidget>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QUrl>
 
@@ -90,6 +92,24 @@ QString chooseFile(QWidget* dialog, const ReportSaving& saving, const ReportExpo
 
 }  // namespace
 
+QString exportFileName(const QString& typed, const ReportExportFilter& filter)
+{
+    if (typed.isEmpty())
+        return typed;
+    // The extensions the chosen type stands for: its own and those its filter lists.
+    QStringList accepted{filter.suffix};
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    for (const QRegularExpressionMatch& m : pattern.globalMatch(filter.fileFilter))
+        accepted << m.captured(1);
+    const QString suffix = QFileInfo(typed).suffix();
+    for (const QString& s : accepted)
+        if (suffix.compare(s, Qt::CaseInsensitive) == 0)
+            return typed;
+    // Appended, never put in place of what was typed: "x.pdf" chosen as HTML becomes
+    // "x.pdf.html", so no other file the user did not name is overwritten.
+    return typed + QLatin1Char('.') + filter.suffix;
+}
+
 void showReportPreview(const ReportDocument& doc, const std::vector<ReportExportFilter>& exports,
                        QWidget* parent, const ReportSaving& saving)
 {
@@ -105,11 +125,10 @@ void showReportPreview(const ReportDocument& doc, const std::vector<ReportExport
         for (const ReportExportFilter& filter : exports) {
             QAction* action = bar->addAction(filter.caption);
             QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &doc, &saving, filter] {
-                QString path = chooseFile(&dialog, saving, filter);
+                // The chosen type decides the format, whatever extension was typed.
+                const QString path = exportFileName(chooseFile(&dialog, saving, filter), filter);
                 if (path.isEmpty())
                     return;
-                if (QFileInfo(path).suffix().isEmpty())
-                    path += QLatin1Char('.') + filter.suffix;
                 const QString error = filter.write(doc, path);
                 if (!error.isEmpty())
                     QMessageBox::warning(&dialog, filter.caption, error);

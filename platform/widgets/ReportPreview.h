@@ -28,6 +28,10 @@ struct ReportSaving {
 // file (opened afterwards).
 std::vector<ReportExportFilter> standardReportExports();
 
+// The file an export writes for the name the user typed: the name as it stands when it ends in
+// an extension of the chosen type, else the name with the type's extension added.
+QString exportFileName(const QString& typed, const ReportExportFilter& filter);
+
 // Paints every page on a printer, each page fitted to the printer's paper.
 void printReport(const ReportDocument& doc, QPrinter& printer);
 
