@@ -1898,6 +1898,54 @@ Auswertebereichs</translation>
         <source>Note</source>
         <translation>Bemerkung</translation>
     </message>
+    <message>
+        <source>Avg. Force, N </source>
+        <translation>Mittl. Kraft, N </translation>
+    </message>
+    <message>
+        <source>Max. Force, N </source>
+        <translation>Max. Kraft, N </translation>
+    </message>
+    <message>
+        <source>Min. Force, N </source>
+        <translation>Min. Kraft, N </translation>
+    </message>
+    <message>
+        <source>Avg. Load, N/mm </source>
+        <translation>Mittl. Kraft, N/mm </translation>
+    </message>
+    <message>
+        <source>Max. Load, N/mm </source>
+        <translation>Max. Kraft, N/mm </translation>
+    </message>
+    <message>
+        <source>Min. Load, N/mm </source>
+        <translation>Min. Kraft, N/mm </translation>
+    </message>
+    <message>
+        <source>Avg. Load, gf </source>
+        <translation>Mittl. Kraft, gf </translation>
+    </message>
+    <message>
+        <source>Max. Load, gf </source>
+        <translation>Max. Kraft, gf </translation>
+    </message>
+    <message>
+        <source>Min. Load, gf </source>
+        <translation>Min. Kraft, gf </translation>
+    </message>
+    <message>
+        <source>Mean Force, N </source>
+        <translation>Mittlere Kraft, N </translation>
+    </message>
+    <message>
+        <source>Mean Load, N/mm </source>
+        <translation>Mittlere Kraft, N/mm </translation>
+    </message>
+    <message>
+        <source>Mean Load, gf </source>
+        <translation>Mittlere Kraft, gf </translation>
+    </message>
 </context>
 <context>
     <name>TScanForm</name>

@@ -1898,6 +1898,54 @@ d&apos;évaluation</translation>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
+    <message>
+        <source>Avg. Force, N </source>
+        <translation>Force moy., N </translation>
+    </message>
+    <message>
+        <source>Max. Force, N </source>
+        <translation>Force max., N </translation>
+    </message>
+    <message>
+        <source>Min. Force, N </source>
+        <translation>Force min., N </translation>
+    </message>
+    <message>
+        <source>Avg. Load, N/mm </source>
+        <translation>Charge moy., N/mm </translation>
+    </message>
+    <message>
+        <source>Max. Load, N/mm </source>
+        <translation>Charge max., N/mm </translation>
+    </message>
+    <message>
+        <source>Min. Load, N/mm </source>
+        <translation>Charge min., N/mm </translation>
+    </message>
+    <message>
+        <source>Avg. Load, gf </source>
+        <translation>Charge moy., gf </translation>
+    </message>
+    <message>
+        <source>Max. Load, gf </source>
+        <translation>Charge max., gf </translation>
+    </message>
+    <message>
+        <source>Min. Load, gf </source>
+        <translation>Charge min., gf </translation>
+    </message>
+    <message>
+        <source>Mean Force, N </source>
+        <translation>Force moyenne, N </translation>
+    </message>
+    <message>
+        <source>Mean Load, N/mm </source>
+        <translation>Charge moyenne, N/mm </translation>
+    </message>
+    <message>
+        <source>Mean Load, gf </source>
+        <translation>Charge moyenne, gf </translation>
+    </message>
 </context>
 <context>
     <name>TScanForm</name>

@@ -10,6 +10,13 @@
 #include "reports/ModulusReportLayout.h"
 #include "reports/PrintedReportLayout.h"
 #include "support/LanguageChecks.h"
+#include "support/PdfText.h"
+#include "support/PeelCurve.h"
+#include "testtypes/WindowFixture.h"
+#include "testtypes/iso4674/TfrmISO4674.h"
+#include "testtypes/peel/TPeelTestForm.h"
+#include "app/WindowReport.h"
+#include "model/TSeriesManagerExt.h"
 #include "testtypes/TestTypes.h"
 #include "testtypes/bending/BendingReport.h"
 #include "testtypes/bending/BendingVariant.h"
@@ -19,7 +26,10 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -71,6 +81,61 @@ TEST(WindowReportsInALanguage, PrintTheCaptionsInTheLanguageOfThePreparation)
                 EXPECT_EQ(printed(row.layout, row.object), QString::fromUtf8(row.source));
         }
     }
+}
+
+namespace {
+
+// The value heads the peel or tear window's report prints for one curve in newtons, as the
+// PDF written from it reads.
+template <class Window> QStringList printedValueHeads(TTestType type, QString* pdf)
+{
+    WindowFixture<Window> f(type);
+    f.series.AddSeries(syntheticPeelCurve(QStringLiteral("C1"), 25.0), false);
+    f.window->Recalculate();
+    f.window->AskReportTitle = [](QString& title) {
+        title = QStringLiteral("R1");
+        return true;
+    };
+    QStringList heads;
+    f.window->Report().ShowPreview = [&](const ReportDocument& doc) {
+        for (const char* name : {"Memo20", "Memo21", "Memo22"})
+            heads << doc.textsOf(QString::fromLatin1(name)).value(0);
+        QTemporaryDir dir;
+        *pdf = reportPdfText(doc, dir.filePath(QStringLiteral("heads.pdf")));
+    };
+    f.window->PrintReport();
+    return heads;
+}
+
+}  // namespace
+
+// The value heads of the peel and tear reports follow the language, in the PDF too.
+TEST(WindowReportsInALanguage, PeelAndTearValueHeadsAreTranslated)
+{
+    Localizer localizer(kLangFolder);
+    const struct {
+        TTestType type;
+        std::function<QStringList(QString*)> print;
+        const char* heads[3];
+    } windows[] = {{kPeelingTest, [](QString* pdf) { return printedValueHeads<TPeelTestForm>(kPeelingTest, pdf); },
+                    {"Avg. Force, N ", "Max. Force, N ", "Min. Force, N "}},
+                   {kISO4674, [](QString* pdf) { return printedValueHeads<TfrmISO4674>(kISO4674, pdf); },
+                    {"Mean Force, N ", "Max. Force, N ", "Min. Force, N "}}};
+    for (const char* code : {"FRA", "DEU"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(localizer.SwitchTo(QString::fromLatin1(code)));
+        for (const auto& w : windows) {
+            QString pdf;
+            const QStringList heads = w.print(&pdf);
+            ASSERT_EQ(heads.size(), 3);
+            for (int i = 0; i < 3; ++i) {
+                expectTranslated(heads[i], "TPeelTestForm", w.heads[i]);
+                EXPECT_TRUE(pdf.contains(heads[i].trimmed())) << heads[i].toStdString() << " not in\n" << pdf.toStdString();
+                EXPECT_FALSE(pdf.contains(QString::fromLatin1(w.heads[i]).trimmed())) << w.heads[i];
+            }
+        }
+    }
+    ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("EN")));
 }
 
 namespace {

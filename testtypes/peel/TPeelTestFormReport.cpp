@@ -110,9 +110,8 @@ void TPeelTestForm::buildReport()
     for (int c = 0; c < columns; ++c) {
         ReportObject o = cell(headNames[c], QRectF(c * w, 7, w, 7), heads[c], true, centre);
         o.framed = true;
-        // The name and note columns are words; the others are symbols and units.
-        if (c == 0 || c == 4)
-            o = translated(o);
+        // Every head is words, the value heads too (set at each report).
+        o = translated(o);
         head.add(o);
     }
     ReportBand& rows = layout.addBand(QStringLiteral("MasterData1"), ReportBandKind::MasterData, 7);
@@ -225,16 +224,27 @@ QVariant TPeelTestForm::ReportSampleWidth() const
 
 QStringList TPeelTestForm::ReportHeaders(int reportType) const
 {
-    // The mean column's word is the window's ("Avg." or "Mean").
-    const QString mean = FVariant.MeanLabel;
-    switch (reportType) {
-    case ReportPerWidth:
-        return {mean + QStringLiteral(" Load, N/mm "), QStringLiteral("Max. Load, N/mm "), QStringLiteral("Min. Load, N/mm ")};
-    case ReportGramForce:
-        return {mean + QStringLiteral(" Load, gf "), QStringLiteral("Max. Load, gf "), QStringLiteral("Min. Load, gf ")};
-    default:
-        return {mean + QStringLiteral(" Force, N "), QStringLiteral("Max. Force, N "), QStringLiteral("Min. Force, N ")};
-    }
+    // The heads as the report prints them in English; the cells translate them. The mean
+    // column's word is the window's ("Avg." or "Mean").
+    static const char* const heads[][3][3] = {
+        {{QT_TRANSLATE_NOOP("TPeelTestForm", "Avg. Force, N "), QT_TRANSLATE_NOOP("TPeelTestForm", "Max. Force, N "),
+          QT_TRANSLATE_NOOP("TPeelTestForm", "Min. Force, N ")},
+         {QT_TRANSLATE_NOOP("TPeelTestForm", "Avg. Load, N/mm "), QT_TRANSLATE_NOOP("TPeelTestForm", "Max. Load, N/mm "),
+          QT_TRANSLATE_NOOP("TPeelTestForm", "Min. Load, N/mm ")},
+         {QT_TRANSLATE_NOOP("TPeelTestForm", "Avg. Load, gf "), QT_TRANSLATE_NOOP("TPeelTestForm", "Max. Load, gf "),
+          QT_TRANSLATE_NOOP("TPeelTestForm", "Min. Load, gf ")}},
+        {{QT_TRANSLATE_NOOP("TPeelTestForm", "Mean Force, N "), QT_TRANSLATE_NOOP("TPeelTestForm", "Max. Force, N "),
+          QT_TRANSLATE_NOOP("TPeelTestForm", "Min. Force, N ")},
+         {QT_TRANSLATE_NOOP("TPeelTestForm", "Mean Load, N/mm "), QT_TRANSLATE_NOOP("TPeelTestForm", "Max. Load, N/mm "),
+          QT_TRANSLATE_NOOP("TPeelTestForm", "Min. Load, N/mm ")},
+         {QT_TRANSLATE_NOOP("TPeelTestForm", "Mean Load, gf "), QT_TRANSLATE_NOOP("TPeelTestForm", "Max. Load, gf "),
+          QT_TRANSLATE_NOOP("TPeelTestForm", "Min. Load, gf ")}}};
+    const int variant = FVariant.MeanLabel == QLatin1String("Mean") ? 1 : 0;
+    const int unit = reportType == ReportPerWidth ? 1 : reportType == ReportGramForce ? 2 : 0;
+    QStringList out;
+    for (const char* head : heads[variant][unit])
+        out << QString::fromLatin1(head);
+    return out;
 }
 
 bool TPeelTestForm::PrepareReport(ReportDocument& doc, const QDateTime& now)
