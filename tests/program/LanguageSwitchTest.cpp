@@ -191,31 +191,36 @@ TEST_P(ProgramInALanguage, TheAboutBoxSwitchTranslatesTheOpenWindowsAndReloadsTh
     EXPECT_EQ(items(w->CBLeft), language.left);
     EXPECT_EQ(items(w->CBBottom), language.bottom);
 
-    // And back: English texts. English has no settings file here: the window keeps what it
-    // shows.
+    // And back: English texts. English has no settings file here: the window keeps its
+    // set-points, and its axis lists, the language's defaults, become the English ones.
     EXPECT_TRUE(localizer.SwitchTo(QStringLiteral("EN")));
     deliverLanguageChange();
     EXPECT_EQ(ui.actionStop->text(), QStringLiteral("Stop"));
     EXPECT_EQ(w->GroupBox2->title(), QStringLiteral("Project"));
-    EXPECT_EQ(items(w->CBLeft), language.left);
+    EXPECT_EQ(items(w->CBLeft), kEnglish.left);
+    EXPECT_EQ(items(w->CBBottom), kEnglish.bottom);
     EXPECT_EQ(w->FISpeed->text(), QStringLiteral("7"));
 }
 
-// A language without a settings file of the window: the set-points and project the user
-// gave stay (a force limit must not fall back to a default the next test stops at), and the
-// next save writes them to that language's file; switching back to a language that has a file
-// reads it.
+// A language without a settings file of the window: the set-points, the sample and the project
+// the user gave stay (a force limit must not fall back to a default the next test stops at);
+// the axis lists that were the old language's defaults take the new language's, a list the
+// user changed stays; the next save writes all of it to that language's file; switching back
+// to a language that has a file reads it.
 TEST_P(ProgramInALanguage, ASwitchToALanguageWithoutItsSettingsFileKeepsTheSetPoints)
 {
-    const QString code = QString::fromLatin1(GetParam().code);
+    const Language& language = GetParam();
+    const QString code = QString::fromLatin1(language.code);
     writeSettings(QStringLiteral("EN"), QStringLiteral("7"));
     start();
     TTensileTestForm* w = tensile();
     ASSERT_EQ(w->FISpeed->text(), QStringLiteral("7"));
+    ASSERT_EQ(items(w->CBLeft), kEnglish.left);
     w->FIFl->setText(QStringLiteral("5000"));
     w->FIWay->setText(QStringLiteral("120"));
     w->EPartNo->setText(QStringLiteral("S355 batch 4"));
-    const QStringList left = items(w->CBLeft);
+    w->TestSample()->setWidth(12.5);
+    w->CBLeft->setCurrentIndex(1);
 
     ASSERT_TRUE(localizer.SwitchTo(code));
     deliverLanguageChange();
@@ -225,7 +230,10 @@ TEST_P(ProgramInALanguage, ASwitchToALanguageWithoutItsSettingsFileKeepsTheSetPo
     EXPECT_EQ(w->FIWay->text(), QStringLiteral("120"));
     EXPECT_EQ(w->FISpeed->text(), QStringLiteral("7"));
     EXPECT_EQ(w->EPartNo->text(), QStringLiteral("S355 batch 4"));
-    EXPECT_EQ(items(w->CBLeft), left);
+    EXPECT_DOUBLE_EQ(w->TestSample()->Width(), 12.5);
+    EXPECT_EQ(items(w->CBLeft), language.left);
+    EXPECT_EQ(items(w->CBBottom), language.bottom);
+    EXPECT_EQ(w->CBLeft->currentIndex(), 1);
     EXPECT_TRUE(prompts.messages.empty());
 
     w->SaveSettings(QString());
@@ -233,6 +241,16 @@ TEST_P(ProgramInALanguage, ASwitchToALanguageWithoutItsSettingsFileKeepsTheSetPo
     EXPECT_EQ(saved.ReadString(QStringLiteral("TEST"), QStringLiteral("FORCE"), QString()), QStringLiteral("5000"));
     EXPECT_EQ(saved.ReadString(QStringLiteral("PROJECT"), QStringLiteral("PART"), QString()),
               QStringLiteral("S355 batch 4"));
+    EXPECT_EQ(saved.ReadString(QStringLiteral("SAMPLE"), QStringLiteral("W"), QString()), QStringLiteral("12.5"));
+    // The language's captions in its file, no English one.
+    const QString leftList = saved.ReadString(QStringLiteral("COORDS"), QStringLiteral("LEFTLIST"), QString());
+    const QString bottomList = saved.ReadString(QStringLiteral("COORDS"), QStringLiteral("BOTTOMLIST"), QString());
+    for (const QString& caption : language.left)
+        EXPECT_TRUE(leftList.contains(caption)) << leftList.toStdString();
+    for (const QString& caption : language.bottom)
+        EXPECT_TRUE(bottomList.contains(caption)) << bottomList.toStdString();
+    for (const QString& english : kEnglish.left + kEnglish.bottom)
+        EXPECT_FALSE((leftList + bottomList).contains(english.trimmed())) << english.toStdString();
 
     // English has its file: the reload stands.
     ASSERT_TRUE(localizer.SwitchTo(QStringLiteral("EN")));
@@ -240,6 +258,24 @@ TEST_P(ProgramInALanguage, ASwitchToALanguageWithoutItsSettingsFileKeepsTheSetPo
     EXPECT_EQ(w->FISpeed->text(), QStringLiteral("7"));
     EXPECT_EQ(w->FIFl->text(), QStringLiteral("100"));
     EXPECT_EQ(items(w->CBLeft), kEnglish.left);
+}
+
+// A list the user changed is theirs: a switch to a language without a settings file keeps it,
+// while the other list, still the defaults, takes the new language's.
+TEST_P(ProgramInALanguage, ASwitchKeepsAnAxisListTheUserChanged)
+{
+    const Language& language = GetParam();
+    const QString code = QString::fromLatin1(language.code);
+    writeSettings(QStringLiteral("EN"), QStringLiteral("7"));
+    start();
+    TTensileTestForm* w = tensile();
+    w->CBBottom->addItem(QStringLiteral("Travel [mm]"));
+    const QStringList edited = items(w->CBBottom);
+
+    ASSERT_TRUE(localizer.SwitchTo(code));
+    deliverLanguageChange();
+    EXPECT_EQ(items(w->CBBottom), edited);
+    EXPECT_EQ(items(w->CBLeft), language.left);
 }
 
 // The stored language is the one the program starts in; one whose file is gone gives English

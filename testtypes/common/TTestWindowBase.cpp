@@ -785,10 +785,36 @@ void TTestWindowBase::Reload()
     FReloadPending = false;
     // A language without a settings file of its own keeps what the window shows: its defaults
     // would replace the user's set-points (a force limit of 50 000 N falling to 100 N). The next
-    // save writes them to that language's file.
-    if (!QFileInfo::exists(DefaultSettingsFile()))
+    // save writes them to that language's file. Only the axis lists that are still the old
+    // language's defaults take the new language's, so that no English caption is saved into
+    // that file; a list the user changed stays.
+    if (!QFileInfo::exists(DefaultSettingsFile())) {
+        followLanguage(CBLeft, &TTestWindowBase::DefaultLeftList);
+        followLanguage(CBBottom, &TTestWindowBase::DefaultBottomList);
+        FAxisListsLang = Lang();
         return;
+    }
     LoadSettings(QString());
+}
+
+void TTestWindowBase::followLanguage(QComboBox* combo, QString (TTestWindowBase::*defaults)(const QString&) const)
+{
+    const auto items = [](const QComboBox* c) {
+        QStringList list;
+        for (int i = 0; i < c->count(); ++i)
+            list << c->itemText(i);
+        return list;
+    };
+    // The old language's defaults as the window would show them now, in the current units.
+    QComboBox old;
+    loadAxisList(&old, (this->*defaults)(FAxisListsLang));
+    ConvertComboUnits(&old);
+    if (items(&old) != items(combo))
+        return;
+    const int index = combo->currentIndex();
+    loadAxisList(combo, (this->*defaults)(Lang()));
+    ConvertComboUnits(combo);
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
 }
 
 void TTestWindowBase::SetChartLists(const QStringList& bottom)

@@ -403,6 +403,9 @@ private:
     void watchNumberEdits();
     void numberRefused(const QString& why);
     void loadAxisList(QComboBox* combo, const QString& text);
+    // After a switch to a language without a settings file: the list takes that language's
+    // defaults when it holds those of the language it was loaded in.
+    void followLanguage(QComboBox* combo, QString (TTestWindowBase::*defaults)(const QString&) const);
     // The edits whose unit a units switch keeps, with their captions.
     QList<const QWidget*> KeptUnitWidgets() const;
     QString axisListText(const QComboBox* combo) const;
@@ -423,4 +426,6 @@ private:
     // A language switch during a test: the settings file of the new language is read once
     // the test is over (the test runs on with the settings it started with).
     bool FReloadPending = false;
+    // The language whose defaults the axis lists were last given (or read from its file).
+    QString FAxisListsLang = QStringLiteral("EN");
 };

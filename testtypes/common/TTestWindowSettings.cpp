@@ -221,6 +221,7 @@ void TTestWindowBase::LoadSettings(const QString& fileName)
 
     const QString c = QStringLiteral("COORDS");
     const QString lang = Lang();
+    FAxisListsLang = lang;
     loadAxisList(CBLeft, ini.ReadString(c, QStringLiteral("LEFTLIST"), DefaultLeftList(lang)));
     loadAxisList(CBBottom, ini.ReadString(c, QStringLiteral("BOTTOMLIST"), DefaultBottomList(lang)));
     // A stored index beyond the list (a shortened list) falls back to the first item, so an
