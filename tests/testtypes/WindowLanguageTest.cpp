@@ -24,6 +24,7 @@
 #include "testtypes/common/TestWindowContext.h"
 #include "testtypes/tappi/TappiReportLayout.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -150,6 +151,12 @@ public:
     }
 };
 
+// The frame alone.
+class FrameOnlyWindow : public TTestWindowBase {
+public:
+    explicit FrameOnlyWindow(const TestWindowContext& context) : TTestWindowBase(context) {}
+};
+
 }  // namespace
 
 // A switch leaves a window's own captions alone and gives the frame's in the new language,
@@ -172,5 +179,48 @@ TEST(LanguageSwitchInTheFrame, KeepsAWindowsOwnCaptionsAndTheMachinesUnits)
     expectTranslated(w.GroupBox1->title(), "TTestWindowBase", "Machine");
     const QString speed = QCoreApplication::translate("TTestWindowBase", "Speed [mm/min]");
     EXPECT_EQ(w.FISpeed->Label()->text(), speed.left(speed.indexOf(QLatin1Char('['))) + QStringLiteral("[in./min]"));
+    ResetUnitCaptions();
+}
+
+// Under imperial units, a switch to a language without a settings file gives the axis lists
+// that language's defaults in imperial units, as a window loading that language's defaults
+// shows them; a list the user changed stays.
+TEST(LanguageSwitchInTheFrame, AxisListsTakeTheNewLanguagesDefaultsInTheMachinesUnits)
+{
+    QTemporaryDir folder;
+    QString lang = QStringLiteral("EN");
+    TestWindowContext context;
+    context.Row = *BuildTestTypeTable().Find(kTensileTest);
+    context.Row.Factory = nullptr;
+    context.Lang = [&lang] { return lang; };
+    SetUnitCaptions(true);  // the machine reported imperial units
+    const auto items = [](const QComboBox* c) {
+        QStringList list;
+        for (int i = 0; i < c->count(); ++i)
+            list << c->itemText(i);
+        return list;
+    };
+    const auto window = [&] {
+        auto w = std::make_unique<FrameOnlyWindow>(context);
+        w->SetSettingStoreFolder(folder.path() + QLatin1Char('/'));
+        w->ChangeUnits(nullptr);
+        w->LoadSettings(QString());
+        return w;
+    };
+    const auto english = window();
+    const auto edited = window();
+    edited->CBBottom->addItem(QStringLiteral("Travel [in.]"));
+    const QStringList editedBottom = items(edited->CBBottom);
+    ASSERT_TRUE(items(english->CBLeft).join(QString()).contains(QStringLiteral("[lbs]")));
+
+    lang = QStringLiteral("DEU");
+    english->Reload();
+    edited->Reload();
+    const auto german = window();
+    EXPECT_EQ(items(english->CBLeft), items(german->CBLeft));
+    EXPECT_EQ(items(english->CBBottom), items(german->CBBottom));
+    EXPECT_EQ(items(edited->CBLeft), items(german->CBLeft));
+    EXPECT_EQ(items(edited->CBBottom), editedBottom);
+    EXPECT_NE(items(german->CBLeft), (QStringList{"Kraft [N]", " Spannung [N/mm2]"}));
     ResetUnitCaptions();
 }
