@@ -1,9 +1,12 @@
 #include "app/QuitSignals.h"
 
+#include "platform/SignalHandlers.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,8 +14,9 @@
 namespace {
 
 int g_fds[2] = {-1, -1};
-struct sigaction g_previousTerm {};
-struct sigaction g_previousInt {};
+// A shutdown, Ctrl-C, the terminal closed, Ctrl-\ in the terminal.
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+struct sigaction g_previous[std::size(kQuitSignals)];
 
 void forward(int signal)
 {
@@ -38,12 +42,7 @@ QuitSignals::QuitSignals(std::function<void(int)> onSignal, QObject* parent)
     FNotifier = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, this);
     connect(FNotifier, &QSocketNotifier::activated, this, [this] { onReadable(); });
 
-    struct sigaction action {};
-    action.sa_handler = forward;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, &g_previousTerm);
-    ::sigaction(SIGINT, &action, &g_previousInt);
+    InstallSignalHandlers(kQuitSignals, std::size(kQuitSignals), forward, SA_RESTART, g_previous);
     FActive = true;
 }
 
@@ -51,8 +50,7 @@ QuitSignals::~QuitSignals()
 {
     if (!FActive)
         return;
-    ::sigaction(SIGTERM, &g_previousTerm, nullptr);
-    ::sigaction(SIGINT, &g_previousInt, nullptr);
+    RestoreSignalHandlers(kQuitSignals, std::size(kQuitSignals), g_previous);
     delete FNotifier;
     ::close(g_fds[0]);
     ::close(g_fds[1]);

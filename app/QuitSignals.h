@@ -6,7 +6,8 @@
 
 class QSocketNotifier;
 
-// SIGTERM and SIGINT (a shutdown, Ctrl-C in the terminal) taken to the event loop: the handler
+// SIGTERM, SIGINT, SIGHUP and SIGQUIT (a shutdown, Ctrl-C, the terminal closed, Ctrl-\)
+// taken to the event loop: the handler
 // only writes a byte into a socket pair, and the callback runs on the user-interface thread
 // where the program can stop a test and save before it ends. One instance at a time; the
 // signals' previous handlers come back when it is destroyed.

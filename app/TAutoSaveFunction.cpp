@@ -322,6 +322,15 @@ void TAutoSaveFunction::report(const QString& text) const
         qCritical().noquote() << text;
         return;
     }
-    if (FPrompts)
-        FPrompts->inform(Tr::tr("Error"), text, PromptIcon::Error);
+    if (!FPrompts)
+        return;
+    // The save runs at the end of a test whatever is open; its message waits for the open
+    // question rather than opening on top of it.
+    if (FPrompts->OpenQuestions() > 0) {
+        Prompts* prompts = FPrompts;
+        prompts->FromEventLoop(QCoreApplication::instance(),
+                               [prompts, text] { prompts->inform(Tr::tr("Error"), text, PromptIcon::Error); });
+        return;
+    }
+    FPrompts->inform(Tr::tr("Error"), text, PromptIcon::Error);
 }

@@ -194,8 +194,14 @@ public:
     void swLang(const QString& code);
 
     // --- end of test --------------------------------------------------------------------------
-    // The handler of the link's OnEOT_Main.
+    // The handler of the link's OnEOT_Main: EndOfTestSave, then EndOfTestQuestions.
     void onEOT(TZPM_Machine* link);
+    // What keeps the ended test, at once whatever is open: its short curves go and the rest
+    // is saved automatically with the statistics file.
+    void EndOfTestSave();
+    // What asks: the return of the cross-head, the save request and the comments (whose text
+    // is saved again). The main window runs it once no other question is open.
+    void EndOfTestQuestions(TZPM_Machine* link);
     // Notes the curves present before a test starts, so its end knows which curves the test
     // made. StartExecute does it; call it before a test started any other way.
     void noteTestStarting();
@@ -215,6 +221,8 @@ private:
     // Runs one step of the end-of-test work; a failure is reported and the next step runs.
     void endOfTestStep(const char* what, const std::function<void()>& step);
     TAutoSaveFunction* autoSave() const;
+    // The automatic save and the statistics file, when curves are new since the last load.
+    void saveAfterTest();
     void installDefaultHooks();
 
     TZPM_Machine& FLink;
@@ -233,4 +241,6 @@ private:
     std::vector<const TLineSeriesEXT*> FSessionCurves;
     // The curves listed when the running test started; none while no start is known.
     std::optional<std::vector<const TLineSeriesEXT*>> FCurvesAtStart;
+    // The curve of the test that ended last, for its comments; it may be gone by then.
+    const TLineSeriesEXT* FEndedCurve = nullptr;
 };

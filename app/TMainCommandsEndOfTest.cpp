@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -43,7 +44,24 @@ void TMainCommands::endOfTestStep(const char* what, const std::function<void()>&
     }
 }
 
-void TMainCommands::onEOT(TZPM_Machine*)
+void TMainCommands::saveAfterTest()
+{
+    FFiles.CountUnsaved();
+    if (FFiles.NewCount() > 0) {
+        if (TAutoSaveFunction* save = autoSave()) {
+            endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The automatic save"), [save] { save->Save(); });
+            endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The statistics file"), [save] { save->SaveStats(); });
+        }
+    }
+}
+
+void TMainCommands::onEOT(TZPM_Machine* link)
+{
+    EndOfTestSave();
+    EndOfTestQuestions(link);
+}
+
+void TMainCommands::EndOfTestSave()
 {
     // What the test that just ended made: the curves listed now that were not at its start.
     pruneSessionCurves();
@@ -62,9 +80,6 @@ void TMainCommands::onEOT(TZPM_Machine*)
         FCurvesAtStart.reset();
     }
 
-    // The jog speed and the return of the cross-head (with its question unless automatic).
-    endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The return of the cross-head"), [this] { FLink.returnTo0(); });
-
     // Short curves of this session's tests go, last to first so the indexes stay valid;
     // curves from files stay whatever their length.
     endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "Removing short curves"), [this, &ended] {
@@ -79,6 +94,18 @@ void TMainCommands::onEOT(TZPM_Machine*)
         }
         FSeries.UpdateExtList();
     });
+    FEndedCurve = ended;
+
+    // Saved before anything is asked: a question left open (or a program killed meanwhile)
+    // must not keep the test from the disk. Each save reports its own failure; one failing
+    // never skips the other.
+    saveAfterTest();
+}
+
+void TMainCommands::EndOfTestQuestions(TZPM_Machine*)
+{
+    // The jog speed and the return of the cross-head (with its question unless automatic).
+    endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The return of the cross-head"), [this] { FLink.returnTo0(); });
 
     endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The save request"), [this] {
         const int maxCurves = FOptions.MaxCurvesCount();
@@ -87,8 +114,10 @@ void TMainCommands::onEOT(TZPM_Machine*)
     });
 
     // The comments belong to the curve that just ended; none when it was removed.
-    endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The comments"), [this, &ended] {
-        if (!FOptions.ShowStopDia() || !ended || !ShowComments)
+    bool commented = false;
+    endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The comments"), [this, &commented] {
+        const TLineSeriesEXT* ended = std::exchange(FEndedCurve, nullptr);
+        if (!FOptions.ShowStopDia() || !ended || !listed(ended) || !ShowComments)
             return;
         QString text;
         if (!ShowComments(text))
@@ -97,16 +126,13 @@ void TMainCommands::onEOT(TZPM_Machine*)
         for (int i = 0; i < FSeries.SeriesCount(); ++i)
             if (FSeries.getExtSeries(i) == ended)
                 curve = FSeries.getExtSeries(i);
-        if (curve)  // the dialog may have run anything: write only to a curve still listed
+        if (curve) {  // the dialog may have run anything: write only to a curve still listed
             curve->InfoCenter()->TestingSettings()->setNotes(text);
+            commented = true;
+        }
     });
 
-    // Each save reports its own failure; one failing never skips the other.
-    FFiles.CountUnsaved();
-    if (FFiles.NewCount() > 0) {
-        if (TAutoSaveFunction* save = autoSave()) {
-            endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The automatic save"), [save] { save->Save(); });
-            endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The statistics file"), [save] { save->SaveStats(); });
-        }
-    }
+    // The comments reach the files the test was saved to.
+    if (commented)
+        saveAfterTest();
 }

@@ -32,7 +32,9 @@
 
 #include "ui_Tmain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -182,6 +184,8 @@ void Tmain::FormCreate(Dependencies& deps)
     FMachineLink->OnChangeStatus = [this](TZPM_Machine*) { ChangeSoftwareStatus(); };
     FMachineLink->OnEOT_Main = [this](TZPM_Machine* link) { onEOT(link); };
     FMachineLink->setEOT_MainFlag(true);
+    // Whatever way the program ends, a moving machine is stopped (see EmergencyStop).
+    FMachineLink->setEmergencyStopGuard(true);
     FSoftwareOptions->setMachineLink(FMachineLink.get());
 
     // 5. The test manager.
@@ -546,7 +550,11 @@ bool Tmain::FormCloseQuery()
         return FMachineLink->TestInProgress() && FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning;
     };
     if (running()) {
-        if (!FPrompts->askYesNo(tr("Confirm"), tr("A test is running. Stop the test and close the program?")))
+        const bool stop = FPrompts->askYesNo(tr("Confirm"), tr("A test is running. Stop the test and close the program?"));
+        // A quit signal came while the question was open: it has stopped and saved.
+        if (FQuietClose)
+            return true;
+        if (!stop)
             return false;
         // The machine ran on while the question was open: a test that has ended meanwhile is
         // not stopped again (its end, held back until the answer, is handled below).
@@ -557,7 +565,7 @@ bool Tmain::FormCloseQuery()
     // question, the automatic save) comes before the question about unsaved curves.
     FPrompts->RunWaiting();
     if (!FFileManager->UnsavedFoundDia())
-        return false;
+        return FQuietClose;
     // The program closes: nothing that came up meanwhile is asked any more.
     FPrompts->DropWaiting();
     return true;
@@ -582,9 +590,9 @@ void Tmain::stopRunningTest(bool wait)
 
 void Tmain::QuitWithoutQuestions()
 {
-    if (FLockTimer)
+    if (FLockTimer || FQuietClose)
         return;
-    if (FMachineLink->TestInProgress() && FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning) {
+    if (FMachineLink->TestInProgress()) {
         // No end-of-test handling: it asks questions nobody is there to answer. The window
         // stops taking points and the curve is saved as the automatic save would save it.
         stopRunningTest(false);
@@ -597,8 +605,22 @@ void Tmain::QuitWithoutQuestions()
             save->Save();
             save->SaveStats();
         }
+    } else if (FMachineLink->Moving()) {
+        FMachineLink->StopNow();  // a jog or the return
     }
     FQuietClose = true;
+    // Nothing more is asked: what waits is dropped, and every box, dialog and menu open now
+    // closes as if cancelled, so that its loop ends and the close below (or the one whose
+    // question was open) goes through.
+    FPrompts->DropWaiting();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget == this || !widget->isVisible())
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(widget))
+            dialog->reject();
+        else if (qobject_cast<QMenu*>(widget))
+            widget->close();
+    }
     close();
 }
 
@@ -610,9 +632,10 @@ void Tmain::FormDestroy()
     FSysTimer->stop();
     FDateTimer->stop();
 
-    // 2. A running test is stopped for real: the stop goes straight to the port and has left
-    //    before it closes (a queued one would never leave, the timers are off).
-    if (FMachineLink->MachineStatus() == TZPM_Machine::StatusRunning)
+    // 2. A moving machine (a test, a jog, the return) is stopped for real: the stop goes
+    //    straight to the port and has left before it closes (a queued one would never leave,
+    //    the timers are off).
+    if (FMachineLink->Moving())
         FMachineLink->StopNow();
     FMachineLink->stop();
 
@@ -887,11 +910,14 @@ void Tmain::onEOT(TZPM_Machine* link)
     // the end of its test: it closes its data gate here.
     if (FMachineLink->MachineStatus() < 0 && !FLockTimer)
         FTestManager->UpdateTestSeq();
-    // A question open now (the close question, a message) is answered first: the end of the
-    // test asks its own (the return) only after it.
+    if (!FCommands || FLockTimer)
+        return;
+    // The test is kept at once, whatever is open; a question open now (the close question, a
+    // message) is answered before the end of the test asks its own (the return).
+    FCommands->EndOfTestSave();
     FPrompts->AfterQuestions(this, [this, link] {
         if (FCommands && !FLockTimer)
-            FCommands->onEOT(link);
+            FCommands->EndOfTestQuestions(link);
     });
 }
 

@@ -133,8 +133,10 @@ public:
     // Handler of the link's OnCommError: the 20 ms timer stops; the user is told in words
     // which port was lost and, during a test, how many points of its curve are kept.
     void CommError();
-    // Ends the program without a question (SIGTERM, SIGINT): a running test is stopped at the
-    // machine and its curve saved by the automatic-save rules, then the window closes.
+    // Ends the program without a question (the quit signals), from whatever question or dialog
+    // is open: a running test is stopped at the machine and its curve and statistics file
+    // saved by the automatic-save rules (a moving jog or return is stopped), every open box
+    // and dialog closes as if cancelled, then the window closes.
     void QuitWithoutQuestions();
     // Handler of the file manager's OnUpdate: its status line into Label1.
     void FileUpdate();

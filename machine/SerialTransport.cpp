@@ -127,6 +127,11 @@ bool SerialTransport::flush(int timeoutMs)
     return FPort->isOpen() && FPort->bytesToWrite() == 0;
 }
 
+int SerialTransport::nativeDescriptor() const
+{
+    return isOpen() ? int(FPort->handle()) : -1;
+}
+
 template <class Call> void SerialTransport::callOut(Call&& call)
 {
     const std::shared_ptr<bool> alive = FAlive;

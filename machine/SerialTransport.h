@@ -30,6 +30,7 @@ public:
     QString errorString() const override;
     bool write(const QByteArray& bytes) override;
     bool flush(int timeoutMs) override;
+    int nativeDescriptor() const override;
 
     // The names of the computer's serial ports, as the port chooser lists them.
     static QStringList availablePortNames();

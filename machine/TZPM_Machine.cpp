@@ -1,5 +1,6 @@
 #include "machine/TZPM_Machine.h"
 
+#include "machine/EmergencyStop.h"
 #include "machine/ProtocolNumbers.h"
 #include "machine/SerialTransport.h"
 #include "model/ResourceStrings.h"
@@ -33,6 +34,7 @@ TZPM_Machine::TZPM_Machine()
 
 TZPM_Machine::~TZPM_Machine()
 {
+    setEmergencyStopGuard(false);
     detach(FTransport.get());
 }
 
@@ -54,13 +56,16 @@ void TZPM_Machine::setTransport(std::unique_ptr<Transport> transport)
     FTransport = std::move(transport);
     if (FTransport)
         FTransport->onReceived = [this](const QByteArray& bytes) { ReceiveText(bytes); };
+    publishGuard();
 }
 
 std::unique_ptr<Transport> TZPM_Machine::takeTransport()
 {
     detach(FTransport.get());
     FCollector.clear();  // a partial line of the old port never continues on a new one
-    return std::move(FTransport);
+    std::unique_ptr<Transport> taken = std::move(FTransport);
+    publishGuard();
+    return taken;
 }
 
 void TZPM_Machine::setStopWatch(std::unique_ptr<TStopWatch> watch)
@@ -97,6 +102,7 @@ bool TZPM_Machine::USBOpen()
             FCommErrorDuringTest = false;
             FLastCommError.clear();
             FTransport->onError = [this](const QString& message) { onTransportError(message); };
+            publishGuard();
             setMachineStatus(StatusIdle);
             GetNominalLoad();
             AskFirmware();
@@ -151,6 +157,8 @@ void TZPM_Machine::onTransportError(const QString& message)
     FCommErrorReported = true;
     FLastCommError = message;
     FCommErrorDuringTest = FTestInProgress;
+    if (FEmergencyGuard)
+        EmergencyStop::setPort(-1);  // the descriptor is about to be closed
     // The port is closed at the first error (no storm of further errors, no busy loop); the
     // object stays until USBClose or the next USBOpen, as the status bar's reconnect expects.
     if (FTransport && FTransport->isOpen())
@@ -229,8 +237,56 @@ void TZPM_Machine::sync()
         return;
     const QByteArray command = queue->front();
     queue->pop_front();
-    if (!FTransport->write(command))
+    if (!FTransport->write(command)) {
         queue->push_front(command);  // not taken: it goes out on a later tick
+        return;
+    }
+    noteWritten(command);
+}
+
+void TZPM_Machine::noteWritten(const QByteArray& command)
+{
+    if (command == kStopCommand) {
+        FMoveWritten = false;
+    } else if (command == "R$" || command.startsWith("RH") || command == "E$" || command.startsWith('X')) {
+        FMoveWritten = true;
+        FStatusAskedAfterMove = false;
+    } else if (command.startsWith('S') && FMoveWritten) {
+        FStatusAskedAfterMove = true;
+    }
+    publishGuard();
+}
+
+bool TZPM_Machine::Moving() const
+{
+    return FTestInProgress || FMachineStatus == StatusRunning || FMoveWritten;
+}
+
+void TZPM_Machine::EndTestHere()
+{
+    FTestInProgress = false;
+    FIsTestFinished = true;
+    publishGuard();
+}
+
+void TZPM_Machine::setEmergencyStopGuard(bool guard)
+{
+    if (FEmergencyGuard == guard)
+        return;
+    if (!guard) {
+        EmergencyStop::setPort(-1);
+        EmergencyStop::setMoving(false);
+    }
+    FEmergencyGuard = guard;
+    publishGuard();
+}
+
+void TZPM_Machine::publishGuard()
+{
+    if (!FEmergencyGuard)
+        return;
+    EmergencyStop::setPort(FTransport && FTransport->isOpen() ? FTransport->nativeDescriptor() : -1);
+    EmergencyStop::setMoving(Moving());
 }
 
 QString TZPM_Machine::getMsgCount() const
@@ -303,6 +359,7 @@ bool TZPM_Machine::SetCFTime(int t)
 void TZPM_Machine::testStarting()
 {
     FTestInProgress = true;
+    publishGuard();
     // No stamp of an earlier test carries over into this one.
     FTestCtime = 0;
     FCtime = 0;
@@ -350,6 +407,7 @@ bool TZPM_Machine::StopNow(int timeoutMs)
         return false;
     if (!FTransport->write(QByteArray(kStopCommand)))
         return false;
+    noteWritten(kStopCommand);
     return FTransport->flush(timeoutMs);
 }
 
@@ -525,6 +583,7 @@ void TZPM_Machine::setMachineStatus(int status)
         FCurrentForce = 0;
         FCurrentPosition = 0;
     }
+    publishGuard();
     fire(OnChangeStatus);
 }
 

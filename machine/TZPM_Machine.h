@@ -132,11 +132,14 @@ public:
     // The program is done with the running test without waiting for the machine's end of test
     // (it is ending): the test counts as finished, and its end-of-test byte, when it still
     // comes, runs no end-of-test work.
-    void EndTestHere()
-    {
-        FTestInProgress = false;
-        FIsTestFinished = true;
-    }
+    void EndTestHere();
+    // Whether the machine moves, as far as the link knows: a test in progress or reported
+    // running, or a move written to the port (a start, a jog, the return, a move to a
+    // position) that no stop, end of test or status reply asked for since has ended.
+    bool Moving() const;
+    // This link's open port and motion are what EmergencyStop stops when the program ends
+    // without its shutdown (the main window's link; one link at a time).
+    void setEmergencyStopGuard(bool guard);
     // Whether the last serial error cut a running test short (its end-of-test routing ran).
     bool LastCommErrorDuringTest() const { return FCommErrorDuringTest; }
     bool resetAll();
@@ -333,6 +336,10 @@ private:
 
     // Port steps.
     void closePort();
+    // Hands the port's descriptor and the motion to EmergencyStop while this link guards.
+    void publishGuard();
+    // Notes what a command written to the port does to the motion.
+    void noteWritten(const QByteArray& command);
     void onTransportError(const QString& message);
     void detach(Transport* transport);
 
@@ -345,6 +352,9 @@ private:
     bool FCommErrorReported = false;  // one report per opened port
     bool FCommErrorDuringTest = false;
     bool FTestInProgress = false;
+    bool FEmergencyGuard = false;
+    bool FMoveWritten = false;        // a move left for the port, not yet ended
+    bool FStatusAskedAfterMove = false;  // a status poll left after that move
     Prompts* FPrompts = nullptr;
     IAutoSave* FAutoSave = nullptr;
     int FOptionV0 = 300;

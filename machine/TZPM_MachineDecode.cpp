@@ -220,6 +220,7 @@ void TZPM_Machine::decodeRecord(std::string_view& rest, bool testRecord)
         if (FMachineStatus != StatusOffline && !FTestInProgress) {
             FTestInProgress = true;
             FTestCtime = 0;
+            publishGuard();
         }
         setStatusFromReply(StatusRunning);
         FTestForce = force;
@@ -268,6 +269,11 @@ void TZPM_Machine::decodeStatusWord(std::string_view rest)
     FMachineStatusValue = word;
     for (int bit = 0; bit < LedCount; ++bit)
         FLeds[bit] = (word >> bit) & 1;
+    // A move ends when a status asked for after it no longer says the machine runs.
+    if (FMoveWritten && FStatusAskedAfterMove && !LedRunning()) {
+        FMoveWritten = false;
+        publishGuard();
+    }
     if (word != FMachineStatusValueOld) {
         FMachineStatusValueOld = word;
         fire(OnUpdateStatus2);
@@ -289,6 +295,8 @@ void TZPM_Machine::endOfTest()
 void TZPM_Machine::endOfTestRouting()
 {
     FTestInProgress = false;
+    FMoveWritten = false;  // the machine ended the test's motion; a return is written anew
+    publishGuard();
     if (FEOT_UnitFlag) {
         fire(OnEOT_Unit);
         // The main window's handler saves for itself: with it routed too, a save here would

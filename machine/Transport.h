@@ -31,6 +31,10 @@ public:
         return isOpen();
     }
 
+    // The operating system's descriptor of the open device, for the emergency stop written
+    // from a signal handler; -1 when closed or when the transport has none (fakes).
+    virtual int nativeDescriptor() const { return -1; }
+
     // Bytes as they arrive, in order, in chunks of any size.
     std::function<void(const QByteArray&)> onReceived;
     // A device error while open (cable pulled, port gone): fired once, after which the

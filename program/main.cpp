@@ -11,6 +11,7 @@
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "app/TfrmSplashScreen.h"
+#include "machine/EmergencyStop.h"
 #include "platform/widgets/WidgetPrompts.h"
 #include "program/ProgramSetup.h"
 
@@ -39,6 +40,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("utmlab"));
     QApplication::setApplicationDisplayName(QStringLiteral("Materials Testing"));
 
+    // A crash or an exit from inside a library while the machine moves still stops it.
+    EmergencyStop::install();
+
     WidgetPrompts prompts;
     SingleInstance instance;
     if (!instance.acquireOrReport(prompts))
@@ -59,8 +63,12 @@ int main(int argc, char* argv[])
 
     splash.reset();
     mainWindow.show();
-    // A shutdown or Ctrl-C stops a running test and keeps its curve, without questions.
-    QuitSignals quitSignals([&mainWindow](int) { mainWindow.QuitWithoutQuestions(); });
+    // A shutdown, Ctrl-C or the terminal closed stops a running test and keeps its curve,
+    // without questions, from whatever box or dialog is open; the event loops then end.
+    QuitSignals quitSignals([&mainWindow](int) {
+        mainWindow.QuitWithoutQuestions();
+        QCoreApplication::exit(0);
+    });
 
     const QString screenshot = qEnvironmentVariable("UTMLAB_SCREENSHOT");
     if (!screenshot.isEmpty()) {

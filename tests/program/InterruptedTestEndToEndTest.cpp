@@ -7,6 +7,7 @@
 #include "app/Localizer.h"
 #include "app/QuitSignals.h"
 #include "support/ErrorOutput.h"
+#include "support/ModalDialog.h"
 #include "files/TestDataFiles.h"
 #include "app/Tmain.h"
 #include "machine/IPortChooser.h"
@@ -18,6 +19,8 @@
 #include "testtypes/tensile/TTensileTestForm.h"
 #include "ui_Tmain.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
 #include <QDir>
@@ -94,7 +97,7 @@ protected:
 
         Tmain::Dependencies deps;
         deps.programFolder = folder.path();
-        deps.prompts = &prompts;
+        deps.prompts = realBoxes ? nullptr : &prompts;
         deps.portChooser = &chooser;
         localizer = std::make_unique<Localizer>(folder.path() + QStringLiteral("/lang"));
         deps.localizer = localizer.get();
@@ -149,6 +152,23 @@ protected:
     {
         extraKeys.insert(QStringLiteral("SHRTXLS"), QStringLiteral("1"));
         extraKeys.insert(QStringLiteral("StatsFileFmt"), QString::number(format));
+    }
+
+    // The window's own message boxes in place of the scripted answers.
+    bool realBoxes = false;
+    // The statistics file's text; empty when there is none.
+    QString statsText(const QString& session) const
+    {
+        QFile f(QDir(saves.path()).filePath(session + QStringLiteral("_Stats.csv")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+    // Whether the session's .set holds exactly the newest curve, point for point.
+    bool savedAsShown(const QString& session)
+    {
+        const TestDataFiles::LoadResult file =
+            TestDataFiles::LoadSetFile(QDir(saves.path()).filePath(session + QStringLiteral(".set")));
+        return file.Curves.size() == 1 && newest() && newest()->PointsCount() > 0
+               && file.Curves[0]->PointsCount() == newest()->PointsCount();
     }
 
     // Options beyond (or in place of) those begin() writes.
@@ -229,9 +249,11 @@ TEST_F(InterruptedTest, ATestEndingWhileTheCloseQuestionIsOpenIsNotStoppedAgain)
 {
     SimulatorOptions options;
     options.rate = 500;
+    writeStatisticsFile(2);
     ASSERT_TRUE(begin(options));
     link().setAutoreturn(false);  // the end of the test asks the return
     ASSERT_TRUE(startAndWaitForPoints(10));
+    const QString session = window->TestManager()->SessionId();
 
     bool closeQuestion = true;
     prompts.onQuestion = [&] {
@@ -241,6 +263,11 @@ TEST_F(InterruptedTest, ATestEndingWhileTheCloseQuestionIsOpenIsNotStoppedAgain)
         EXPECT_TRUE(QTest::qWaitFor([&] { return sim->testsEnded() == 1 && !link().TestInProgress(); },
                                     ProgramHarness::LongWait));
         spinFor(300);
+        // The ended test is on disk before the question is answered: the whole curve and the
+        // statistics file.
+        EXPECT_EQ(saved(), (QStringList{session + QStringLiteral(".set"), session + QStringLiteral("_Stats.csv")}));
+        EXPECT_TRUE(savedAsShown(session));
+        EXPECT_TRUE(statsText(session).contains(QStringLiteral("Zx1"))) << statsText(session).toStdString();
     };
     prompts.script(PromptButton::Yes);     // stop the test and close
     prompts.script(PromptButton::No);      // the return
@@ -256,11 +283,16 @@ TEST_F(InterruptedTest, ATestEndingWhileTheCloseQuestionIsOpenIsNotStoppedAgain)
     EXPECT_FALSE(machineGot(QStringLiteral("H")));
     EXPECT_FALSE(machineGot(QStringLiteral("E")));  // No to the return
     // The end of the test was handled once: its curve saved automatically.
-    EXPECT_EQ(saved().size(), 1) << saved().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(saved().size(), 2) << saved().join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(window->SeriesManager()->SeriesCount(), 1);
 }
 
-TEST_F(InterruptedTest, ATerminationSignalStopsTheTestAndSavesTheCurveWithoutQuestions)
+// Each quit signal (a shutdown, Ctrl-C, the terminal closed, Ctrl-\) raised in the process
+// during a test: the machine stopped, the running curve and the statistics file on disk, the
+// window closed, nothing asked.
+class QuitSignal : public InterruptedTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuitSignal, StopsTheTestAndSavesTheCurveWithoutQuestions)
 {
     SimulatorOptions options;
     options.rate = 100;
@@ -270,21 +302,62 @@ TEST_F(InterruptedTest, ATerminationSignalStopsTheTestAndSavesTheCurveWithoutQue
     ASSERT_FALSE(HasFailure());
     const QString session = window->TestManager()->SessionId();
 
-    ASSERT_EQ(std::raise(SIGTERM), 0);
+    ASSERT_EQ(std::raise(GetParam()), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, ProgramHarness::LongWait));
     EXPECT_FALSE(tensile->DataGateOpen());
     // The curves and the statistics file, as the automatic save writes them after any test.
     EXPECT_EQ(saved(), (QStringList{session + QStringLiteral(".set"), session + QStringLiteral("_Stats.csv")}));
-    const auto statsFile = [&] {
-        QFile f(QDir(saves.path()).filePath(session + QStringLiteral("_Stats.csv")));
-        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-    };
-    EXPECT_TRUE(statsFile().contains(QStringLiteral("Zx1"))) << statsFile().toStdString();
+    EXPECT_TRUE(savedAsShown(session));
+    EXPECT_TRUE(statsText(session).contains(QStringLiteral("Zx1"))) << statsText(session).toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return machineGot(QStringLiteral("H")); }, ProgramHarness::LongWait));
     // The machine's answer to the stop, arriving while the program ends, asks nothing either.
     EXPECT_TRUE(QTest::qWaitFor([&] { return sim->testsEnded() == 1; }, ProgramHarness::LongWait));
     spinFor(200);
     EXPECT_TRUE(prompts.questions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(InterruptedTest, QuitSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             switch (info.param) {
+                             case SIGTERM: return std::string("SIGTERM");
+                             case SIGINT: return std::string("SIGINT");
+                             case SIGHUP: return std::string("SIGHUP");
+                             default: return std::string("SIGQUIT");
+                             }
+                         });
+
+// The close question is open (the window's own box) when the quit signal comes: the signal
+// stops the machine, saves, closes the box and ends the program; the answer is not waited for.
+TEST_F(InterruptedTest, AQuitSignalInsideTheCloseQuestionEndsTheProgramWithTheCurveSaved)
+{
+    SimulatorOptions options;
+    options.rate = 100;
+    writeStatisticsFile(2);
+    realBoxes = true;
+    ASSERT_TRUE(begin(options));
+    const auto quitSignals = startUnderQuitSignals();
+    ASSERT_FALSE(HasFailure());
+    const QString session = window->TestManager()->SessionId();
+
+    QString asked;
+    bool closed = false;
+    const bool boxShown = whileModal<QMessageBox>([&] { closed = window->close(); }, [&](QMessageBox& box) {
+        asked = box.text();
+        std::raise(SIGTERM);
+        // The signal's work closes the box; it is not answered here.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box.isVisible(); }, ProgramHarness::LongWait));
+    });
+
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(asked, QStringLiteral("A test is running. Stop the test and close the program?"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(saved(), (QStringList{session + QStringLiteral(".set"), session + QStringLiteral("_Stats.csv")}));
+    EXPECT_TRUE(savedAsShown(session));
+    EXPECT_TRUE(statsText(session).contains(QStringLiteral("Zx1"))) << statsText(session).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return machineGot(QStringLiteral("H")); }, ProgramHarness::LongWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim->testsEnded() == 1; }, ProgramHarness::LongWait));
 }
 
 TEST_F(InterruptedTest, WithMachineStampsEveryTestStartsFromItsOwnTime)

@@ -15,6 +15,7 @@ public:
     qint32 baudRate() const override { return FBaud; }
     QString errorString() const override { return FError; }
     bool write(const QByteArray& bytes) override;
+    int nativeDescriptor() const override { return FOpen ? descriptor : -1; }
 
     // Delivers bytes as one receive event.
     void push(const QByteArray& bytes);
@@ -29,6 +30,8 @@ public:
     bool openSucceeds = true;
     // While false, write() refuses.
     bool acceptWrites = true;
+    // What nativeDescriptor() answers while open (a pipe for the emergency stop).
+    int descriptor = -1;
 
 private:
     bool FOpen = false;

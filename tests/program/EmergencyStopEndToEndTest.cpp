@@ -1,0 +1,174 @@
+// The program ends without its shutdown during a test: a child process (this test executable
+// again) runs the program's objects as the entry sets them up, on the simulated machine's
+// pseudo-terminal, starts a tensile test and then dies of SIGABRT, or calls exit() as Qt does
+// when it loses the display. The stop must reach the machine all the same, and the next start
+// must open the port again.
+#include "ProgramHarness.h"
+
+#include "machine/EmergencyStop.h"
+#include "ui_Tmain.h"
+
+#include <QAction>
+#include <QFile>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr char kChildPort[] = "UTMLAB_TEST_CHILD_PORT";
+constexpr char kChildFolder[] = "UTMLAB_TEST_CHILD_FOLDER";
+constexpr char kChildEnd[] = "UTMLAB_TEST_CHILD_END";
+
+// The program's objects on the given port with the tensile window; answers once the machine
+// has been heard.
+bool startProgram(ProgramSetup*& out, std::unique_ptr<ProgramSetup>& holder, const QString& folder,
+                  const QString& port, ScriptedPrompts& prompts, RefusingPortChooser& chooser)
+{
+    const std::map<QString, QString> keys = {
+        {"COM", port},         {"BAUD", "1562500"},  {"TESTTYPE", "0"},         {"AUTOSAVE", "False"},
+        {"PROMPT", "False"},   {"StopDia", "False"}, {"AHWRETURN", "True"},     {"MaxCurvesCount", "0"},
+        {"PathSeries", folder}, {"PathINI", folder}, {"BlockStartIfNotInStartPos", "False"}};
+    if (!writeProgramOptions(folder, keys))
+        return false;
+    Tmain::Dependencies deps;
+    deps.programFolder = folder;
+    deps.prompts = &prompts;
+    deps.portChooser = &chooser;
+    holder = std::make_unique<ProgramSetup>(std::move(deps));
+    out = holder.get();
+    TZPM_Machine& link = *out->MainWindow().MachineLink();
+    return link.USBActive()
+           && QTest::qWaitFor([&] { return !link.Firmware().isEmpty() && link.MachineStatus() == 0; },
+                              ProgramHarness::LongWait);
+}
+
+// The child: as the program entry, the emergency stop installed before the program is made;
+// a test started with the window's Start; then the end asked for. Exit codes above 100 say
+// where it failed before the end.
+[[noreturn]] void runChild(const char* port, const char* folder, const std::string& end)
+{
+    EmergencyStop::install();
+    ScriptedPrompts prompts;
+    RefusingPortChooser chooser;
+    std::unique_ptr<ProgramSetup> holder;
+    ProgramSetup* program = nullptr;
+    if (!startProgram(program, holder, QString::fromLocal8Bit(folder), QString::fromLocal8Bit(port), prompts,
+                      chooser))
+        std::_Exit(101);
+    Tmain& window = program->MainWindow();
+    auto* tensile = dynamic_cast<TTensileTestForm*>(window.TestManager()->Test());
+    if (!tensile)
+        std::_Exit(102);
+    setUpS355TensileTest(*tensile, 120.5, QStringLiteral("Zx1"));
+    window.show();
+    window.ui()->actionStart->trigger();
+    TSeriesManagerExt& series = *window.SeriesManager();
+    if (!QTest::qWaitFor([&] { return series.LastExtSeries() && series.LastExtSeries()->PointsCount() >= 10; },
+                         ProgramHarness::LongWait))
+        std::_Exit(103);
+    if (end == "abort")
+        std::abort();
+    std::exit(7);
+}
+
+struct Ending {
+    const char* name;
+    const char* end;
+    // Died of this signal; 0: exited with exitCode.
+    int signal;
+    int exitCode;
+};
+
+class EmergencyStopEnd : public ::testing::TestWithParam<Ending> {};
+
+TEST_P(EmergencyStopEnd, StopsTheMachineAndTheNextStartOpensThePort)
+{
+    const Ending ending = GetParam();
+    const std::string self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString();
+    const std::string filter = std::string("--gtest_filter=") + ::testing::UnitTest::GetInstance()->current_test_suite()->name()
+                               + "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (const char* port = std::getenv(kChildPort))
+        runChild(port, std::getenv(kChildFolder), std::getenv(kChildEnd));
+
+    SimulatorOptions options;
+    options.csvPath = testDataPath(QStringLiteral("tensile-s355/Zx1.csv"));
+    ASSERT_FALSE(options.csvPath.isEmpty()) << "measured curves missing from tests/data";
+    options.rate = 100;  // the test outlasts the child
+    SimulatorThread sim(options);
+    ASSERT_TRUE(sim.start()) << sim.errorString().toStdString();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    // Everything the child needs is made before the fork: only exec follows it.
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    env.push_back(std::string(kChildPort) + "=" + sim.slavePath().toStdString());
+    env.push_back(std::string(kChildFolder) + "=" + folder.path().toStdString());
+    env.push_back(std::string(kChildEnd) + "=" + ending.end);
+    // A sanitizer's leak check at exit would change the exit code the test looks for.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv{const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
+
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::execve(self.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    const bool ended = QTest::qWaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, ProgramHarness::LongWait);
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        FAIL() << "the child did not end";
+    }
+    if (ending.signal != 0) {
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), ending.signal);
+    } else {
+        ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), ending.exitCode);
+    }
+
+    // The stop reached the machine after the start, and ended its test.
+    const auto received = [&] {
+        QStringList commands;
+        sim.runOnSimulatorThread([&](MachineSimulator& m) { commands = m.commandsReceived(); });
+        return commands;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return commandsInOrder(received(), {QStringLiteral("R"), QStringLiteral("H")}); },
+                                ProgramHarness::LongWait))
+        << received().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.testsEnded() == 1; }, ProgramHarness::LongWait));
+
+    // The next start opens the same port: no lock or port state of the dead run holds it.
+    {
+        ScriptedPrompts prompts;
+        RefusingPortChooser chooser;
+        std::unique_ptr<ProgramSetup> holder;
+        ProgramSetup* program = nullptr;
+        EXPECT_TRUE(startProgram(program, holder, folder.path(), sim.slavePath(), prompts, chooser));
+        EXPECT_EQ(chooser.asked, 0);
+    }
+    sim.stop();
+    ResetUnitCaptions();
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramEnd, EmergencyStopEnd,
+                         ::testing::Values(Ending{"SIGABRT", "abort", SIGABRT, 0}, Ending{"exit", "exit", 0, 7}),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+}  // namespace
