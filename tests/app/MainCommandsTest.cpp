@@ -3,6 +3,8 @@
 // test runs, and the end-of-test handler's order and choices.
 #include "MainCommandsFixture.h"
 
+#include "files/TestDataFiles.h"
+
 #include "model/ResourceStrings.h"
 #include "model/TInfoCenter.h"
 #include "model/TZTestingSettings.h"
@@ -475,7 +477,11 @@ TEST_F(MainCommands, EndOfTestRunsItsStepsInOrder)
     EXPECT_EQ(series.getExtSeries(0)->PointsCount(), 12);
     EXPECT_EQ(notesOf(0), "cracked at the grip");
     EXPECT_TRUE(QFileInfo::exists(autoSave->LastCurvesFile())) << autoSave->LastCurvesFile().toStdString();
-    EXPECT_EQ(stats.calls, 1);
+    // Saved at the end of the test before anything was asked, and again with the comments.
+    EXPECT_EQ(stats.calls, 2);
+    const TestDataFiles::LoadResult file = TestDataFiles::LoadSetFile(autoSave->LastCurvesFile());
+    ASSERT_EQ(file.Curves.size(), 1u);
+    EXPECT_EQ(file.Curves[0]->InfoCenter()->TestingSettings()->Notes(), "cracked at the grip");
     EXPECT_TRUE(prompts.messages.empty());
 }
 
