@@ -126,6 +126,8 @@ void TMainCommands::StopExecute()
 
 void TMainCommands::HomeExecute()
 {
+    if (refuseWhileRunning(Tr::tr("The return of the cross-head")))
+        return;
     FLink.setInPosition(true);
     FLink.returnTo0();
     if (Pause)
@@ -134,11 +136,15 @@ void TMainCommands::HomeExecute()
 
 void TMainCommands::SetZeroExecute()
 {
+    if (refuseWhileRunning(Tr::tr("Zeroing")))
+        return;
     FLink.resetAll();
 }
 
 void TMainCommands::ResetLoadcell1Click()
 {
+    if (refuseWhileRunning(Tr::tr("Zeroing")))
+        return;
     if (FPrompts.ask(rsWarning(), rsResetForceOnly(), int(PromptButton::Yes) | int(PromptButton::No),
                      PromptIcon::Warning)
         == PromptButton::Yes)
@@ -147,6 +153,8 @@ void TMainCommands::ResetLoadcell1Click()
 
 void TMainCommands::Resetposition1Click()
 {
+    if (refuseWhileRunning(Tr::tr("Zeroing")))
+        return;
     if (FPrompts.ask(rsWarning(), rsResetPositionOnly(),
                      int(PromptButton::Yes) | int(PromptButton::No), PromptIcon::Warning)
         == PromptButton::Yes)
@@ -172,22 +180,30 @@ void TMainCommands::JogRelease()
 
 void TMainCommands::OptionsClick()
 {
+    if (refuseWhileRunning(Tr::tr("Changing the options")))
+        return;
     if (ShowOptionsDialog)
         ShowOptionsDialog();
 }
 
 void TMainCommands::SaveTestingSettingsExecute()
 {
+    if (refuseWhileRunning(Tr::tr("Saving or loading testing settings")))
+        return;
     FTests.SaveTestSettings();
 }
 
 void TMainCommands::LoadTestingSettingsExecute()
 {
+    if (refuseWhileRunning(Tr::tr("Saving or loading testing settings")))
+        return;
     FTests.LoadTestSettings();
 }
 
 void TMainCommands::HelpClick()
 {
+    if (refuseWhileRunning(Tr::tr("The About box")))
+        return;
     FLink.AskFirmware();
     FLink.GetNominalLoad();
     FLink.AskFirmware();
@@ -257,7 +273,7 @@ void TMainCommands::mainChart1DblClick()
 void TMainCommands::Sanpshot1Click()
 {
     ChartView* chart = FSeries.Chart();
-    if (!chart || !ChooseSaveFile)
+    if (!chart || !ChooseSaveFile || refuseWhileRunning(Tr::tr("A report or an export")))
         return;
     const QString path = ChooseSaveFile(Tr::tr("Snapshot"), FOptions.ExportFolder(),
                                         Tr::tr("PNG image (*.png)") + QStringLiteral(";;") + Tr::tr("JPEG image (*.jpg)")
@@ -271,12 +287,14 @@ void TMainCommands::Sanpshot1Click()
 
 void TMainCommands::Scalechart1Click()
 {
-    if (ShowScaleDialog)
+    if (ShowScaleDialog && !refuseWhileRunning(Tr::tr("Changing the chart")))
         ShowScaleDialog();
 }
 
 void TMainCommands::Lineweight1Click()
 {
+    if (refuseWhileRunning(Tr::tr("Changing the chart")))
+        return;
     QString value = QString::number(FSeries.GetLineWeight());
     if (!FPrompts.inputText(Tr::tr("Line thickness"), Tr::tr("Enter new value. Valid range (0-9)"), value))
         return;
@@ -294,7 +312,7 @@ void TMainCommands::Lineweight1Click()
 void TMainCommands::BReportClick()
 {
     // Without the report window the windows' reports have nowhere to go.
-    if (!isAvailable(Command::Report))
+    if (!isAvailable(Command::Report) || refuseWhileRunning(Tr::tr("A report or an export")))
         return;
     ChartView* chart = FSeries.Chart();
     if (chart)
@@ -306,37 +324,38 @@ void TMainCommands::BReportClick()
 
 void TMainCommands::PrintChartExecute()
 {
-    if (FSeries.ActiveSeriesCount() > 0 && ShowChartPrintPreview)
+    if (FSeries.ActiveSeriesCount() > 0 && ShowChartPrintPreview
+        && !refuseWhileRunning(Tr::tr("A report or an export")))
         ShowChartPrintPreview();
 }
 
 void TMainCommands::bReportXLSXClick()
 {
-    if (OpenXlsxReport)
+    if (OpenXlsxReport && !refuseWhileRunning(Tr::tr("A report or an export")))
         OpenXlsxReport();
 }
 
 void TMainCommands::bExportToTxt2Click()
 {
-    if (OpenTextExport)
+    if (OpenTextExport && !refuseWhileRunning(Tr::tr("A report or an export")))
         OpenTextExport();
 }
 
 void TMainCommands::ExportToExcellExecute()
 {
-    if (ExportToExcel)
+    if (ExportToExcel && !refuseWhileRunning(Tr::tr("A report or an export")))
         ExportToExcel();
 }
 
 void TMainCommands::ReportConfigurationClick()
 {
-    if (OpenReportConfiguration)
+    if (OpenReportConfiguration && !refuseWhileRunning(Tr::tr("A report or an export")))
         OpenReportConfiguration();
 }
 
 void TMainCommands::BUserLogoClick()
 {
-    if (!ChooseOpenFile)
+    if (!ChooseOpenFile || refuseWhileRunning(Tr::tr("Choosing the user logo")))
         return;
     const QString path = ChooseOpenFile(
         Tr::tr("User Logo"), FOptions.UserLogoPath(),
@@ -352,7 +371,7 @@ void TMainCommands::BUserLogoClick()
 
 void TMainCommands::StatusBarPanelClick(int panel)
 {
-    if (panel != 1 || !ChoosePort)
+    if (panel != 1 || !ChoosePort || refuseWhileRunning(Tr::tr("Changing the port")))
         return;
     QString devName = FLink.USBDeviceName();
     qint32 baud = FLink.USBBoud();

@@ -28,9 +28,15 @@ class TZPM_Machine;
 // come with working defaults and which tests replace to answer headlessly.
 //
 // Curves that could be lost: loading, deleting and switching the test type are refused with a
-// message while a test runs, so new points never land in a loaded or older curve. The end of
-// a test removes short curves only among those its own tests created in this session, never a
-// curve that came from a file.
+// message while a test runs, so new points never land in a loaded or older curve. Every other
+// command that would open a dialog or a question (options, About box, file choosers, reports
+// and exports, the curve and chart dialogs, the port chooser) is refused the same way while a
+// test runs, and so are Home and the zeroing commands, which would move or zero the running
+// machine: a modal window would keep Stop from the user. The refusal is a message that waits
+// for nothing; Stop stays usable throughout.
+//
+// The end of a test removes short curves only among those its own tests created in this
+// session, never a curve that came from a file.
 class TMainCommands {
 public:
     // Commands whose windows may be missing. The window asks isAvailable() to enable them.

@@ -114,6 +114,8 @@ void TMainCommands::LoadCurvesClick()
 
 void TMainCommands::SaveSetExecute()
 {
+    if (refuseWhileRunning(Tr::tr("Saving curves")))
+        return;
     FFiles.SaveFileDia();
 }
 
@@ -145,14 +147,15 @@ void TMainCommands::SeriesList1SelectItem(int index)
 
 void TMainCommands::Editseries1Click()
 {
-    if (TLineSeriesEXT* selected = FSeries.Selected(); selected && OpenCurveEditor)
+    if (TLineSeriesEXT* selected = FSeries.Selected();
+        selected && OpenCurveEditor && !refuseWhileRunning(Tr::tr("Editing a curve")))
         OpenCurveEditor(selected);
 }
 
 void TMainCommands::mRenameSeriesClick()
 {
     TLineSeriesEXT* selected = FSeries.Selected();
-    if (!selected)
+    if (!selected || refuseWhileRunning(Tr::tr("Editing a curve")))
         return;
     QString name = selected->SeriesName();
     if (!FPrompts.inputText(Tr::tr("Rename"), Tr::tr("Enter new name:"), name))
@@ -174,6 +177,7 @@ void TMainCommands::SaveTobinfileClick()
 
 void TMainCommands::Elasticmodulustool1Click()
 {
-    if (TLineSeriesEXT* selected = FSeries.Selected(); selected && OpenModulusEvaluation)
+    if (TLineSeriesEXT* selected = FSeries.Selected();
+        selected && OpenModulusEvaluation && !refuseWhileRunning(Tr::tr("The modulus evaluation")))
         OpenModulusEvaluation(selected, FTests.TestType());
 }

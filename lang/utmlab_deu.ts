@@ -1668,6 +1668,50 @@ Auswertebereichs</translation>
         <translation>Das Laden von Kurven</translation>
     </message>
     <message>
+        <source>Zeroing</source>
+        <translation>Das Nullsetzen</translation>
+    </message>
+    <message>
+        <source>Changing the options</source>
+        <translation>Das Ändern der Optionen</translation>
+    </message>
+    <message>
+        <source>Saving or loading testing settings</source>
+        <translation>Das Speichern oder Laden der Prüfeinstellungen</translation>
+    </message>
+    <message>
+        <source>The About box</source>
+        <translation>Das Info-Fenster</translation>
+    </message>
+    <message>
+        <source>A report or an export</source>
+        <translation>Ein Bericht oder Export</translation>
+    </message>
+    <message>
+        <source>Changing the chart</source>
+        <translation>Das Ändern des Diagramms</translation>
+    </message>
+    <message>
+        <source>Choosing the user logo</source>
+        <translation>Das Auswählen des Benutzerlogos</translation>
+    </message>
+    <message>
+        <source>Changing the port</source>
+        <translation>Das Wechseln des Ports</translation>
+    </message>
+    <message>
+        <source>Saving curves</source>
+        <translation>Das Speichern von Kurven</translation>
+    </message>
+    <message>
+        <source>Editing a curve</source>
+        <translation>Das Bearbeiten einer Kurve</translation>
+    </message>
+    <message>
+        <source>The modulus evaluation</source>
+        <translation>Die Modulauswertung</translation>
+    </message>
+    <message>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>

@@ -1668,6 +1668,50 @@ d&apos;évaluation</translation>
         <translation>Le chargement de courbes</translation>
     </message>
     <message>
+        <source>Zeroing</source>
+        <translation>La mise à zéro</translation>
+    </message>
+    <message>
+        <source>Changing the options</source>
+        <translation>La modification des options</translation>
+    </message>
+    <message>
+        <source>Saving or loading testing settings</source>
+        <translation>L&apos;enregistrement ou le chargement des paramètres d&apos;essai</translation>
+    </message>
+    <message>
+        <source>The About box</source>
+        <translation>La fenêtre À propos</translation>
+    </message>
+    <message>
+        <source>A report or an export</source>
+        <translation>Un rapport ou une exportation</translation>
+    </message>
+    <message>
+        <source>Changing the chart</source>
+        <translation>La modification du graphique</translation>
+    </message>
+    <message>
+        <source>Choosing the user logo</source>
+        <translation>Le choix du logo de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Changing the port</source>
+        <translation>Le changement de port</translation>
+    </message>
+    <message>
+        <source>Saving curves</source>
+        <translation>L&apos;enregistrement de courbes</translation>
+    </message>
+    <message>
+        <source>Editing a curve</source>
+        <translation>La modification d&apos;une courbe</translation>
+    </message>
+    <message>
+        <source>The modulus evaluation</source>
+        <translation>L&apos;évaluation du module</translation>
+    </message>
+    <message>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "machine/ProtocolNumbers.h"
 #include "model/IAutoSave.h"
 #include "model/UnitCaptions.h"
+#include "platform/Prompts.h"
 
 #include <climits>
 #include <cmath>
@@ -297,6 +298,9 @@ void TZPM_Machine::endOfTestRouting()
     FTestInProgress = false;
     FMoveWritten = false;  // the machine ended the test's motion; a return is written anew
     publishGuard();
+    // A refusal still shown spoke of the running test; the return question comes next.
+    if (FPrompts)
+        FPrompts->closeNotice();
     if (FEOT_UnitFlag) {
         fire(OnEOT_Unit);
         // The main window's handler saves for itself: with it routed too, a save here would

@@ -42,6 +42,9 @@ public:
     {
         inform(title, text, icon);
     }
+    // Closes the message of notify while it is still shown: it spoke of a test that has ended,
+    // and the questions of that end would open on top of it.
+    virtual void closeNotice() {}
     // A one-line text query; answers false when cancelled (value is then unchanged).
     virtual bool inputText(const QString& title, const QString& label, QString& value) = 0;
 

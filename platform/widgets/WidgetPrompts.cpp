@@ -67,6 +67,12 @@ void WidgetPrompts::notify(const QString& title, const QString& text, PromptIcon
     FNotice->raise();
 }
 
+void WidgetPrompts::closeNotice()
+{
+    if (FNotice)
+        FNotice->close();  // freed on close
+}
+
 bool WidgetPrompts::inputText(const QString& title, const QString& label, QString& value)
 {
     bool ok = false;

@@ -18,6 +18,7 @@ public:
                 PromptIcon icon = PromptIcon::Information) override;
     // A box that blocks nothing; a second message replaces the text of one still shown.
     void notify(const QString& title, const QString& text, PromptIcon icon = PromptIcon::Information) override;
+    void closeNotice() override;
     bool inputText(const QString& title, const QString& label, QString& value) override;
 
     // The box of the last notify, until it is closed; none otherwise.

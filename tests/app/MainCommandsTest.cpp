@@ -284,6 +284,65 @@ TEST_F(MainCommands, CommandsThatCouldLoseCurvesAreRefusedWhileATestRuns)
     EXPECT_FALSE(QFileInfo::exists(chosenSavePath));
 }
 
+// Every command that would open a dialog or a question, and Home and the zeroing commands
+// (which would move or zero the running machine), says why in a message that waits for nothing
+// while a test runs: no dialog, no question, no pause, nothing queued for the machine.
+TEST_F(MainCommands, CommandsWithADialogHomeAndZeroAreRefusedWhileATestRuns)
+{
+    addCurve("Old", 20);
+    for (auto* hook : {&commands->ShowOptionsDialog, &commands->OpenReportConfiguration, &commands->OpenXlsxReport,
+                       &commands->OpenTextExport, &commands->ExportToExcel})
+        *hook = [this] { dialogs.append("window"); };
+    commands->ShowReport = [this](const QString&) { dialogs.append("report"); };
+    commands->OpenCurveEditor = [this](TLineSeriesEXT*) { dialogs.append("editor"); };
+    commands->OpenModulusEvaluation = [this](TLineSeriesEXT*, TTestType) { dialogs.append("modulus"); };
+    startTest();
+    series.setSelectedIndex(0);
+
+    const std::pair<const char*, std::function<void()>> attempts[] = {
+        {"Options", [&] { commands->OptionsClick(); }},
+        {"About", [&] { commands->HelpClick(); }},
+        {"Home", [&] { commands->HomeExecute(); }},
+        {">0<", [&] { commands->SetZeroExecute(); }},
+        {"Reset Loadcell", [&] { commands->ResetLoadcell1Click(); }},
+        {"Reset Position", [&] { commands->Resetposition1Click(); }},
+        {"Save testing settings", [&] { commands->SaveTestingSettingsExecute(); }},
+        {"Load testing settings", [&] { commands->LoadTestingSettingsExecute(); }},
+        {"Save file", [&] { commands->SaveSetExecute(); }},
+        {"Properties", [&] { commands->Editseries1Click(); }},
+        {"Rename", [&] { commands->mRenameSeriesClick(); }},
+        {"Modulus", [&] { commands->Elasticmodulustool1Click(); }},
+        {"Scaling", [&] { commands->Scalechart1Click(); }},
+        {"Line thickness", [&] { commands->Lineweight1Click(); }},
+        {"Report", [&] { commands->BReportClick(); }},
+        {"Report configuration", [&] { commands->ReportConfigurationClick(); }},
+        {"xlsx Report", [&] { commands->bReportXLSXClick(); }},
+        {"Export to Text", [&] { commands->bExportToTxt2Click(); }},
+        {"Export to Excel", [&] { commands->ExportToExcellExecute(); }},
+        {"User Logo", [&] { commands->BUserLogoClick(); }},
+        {"Port", [&] { commands->StatusBarPanelClick(1); }},
+    };
+    for (const auto& [name, attempt] : attempts) {
+        SCOPED_TRACE(name);
+        const std::size_t before = prompts.messages.size();
+        attempt();
+        ASSERT_EQ(prompts.messages.size(), before + 1);
+        EXPECT_FALSE(prompts.messages.back().waited);
+        EXPECT_TRUE(prompts.messages.back().text.contains("while a test is running"))
+            << prompts.messages.back().text.toStdString();
+    }
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(' ').toStdString();
+    EXPECT_TRUE(pauses.isEmpty());
+    EXPECT_TRUE(priority().isEmpty()) << priority().join(' ').toStdString();
+    EXPECT_TRUE(normal().isEmpty()) << normal().join(' ').toStdString();
+    EXPECT_EQ(link.MachineStatus(), TZPM_Machine::StatusRunning);
+
+    // Stop still reaches the live window.
+    commands->StopExecute();
+    EXPECT_EQ(log->count("StopTest"), 1);
+}
+
 TEST_F(MainCommands, DeleteSelectedAsksWithTheCurveName)
 {
     addCurve("Alpha", 10);

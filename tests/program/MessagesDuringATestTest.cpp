@@ -1,6 +1,8 @@
-// While a test runs, a refusal (switching the test type, a number that is no number) is shown
-// in a box that blocks nothing: the program's own message boxes on the real main window, with
-// its real timers on a fake port. Stop stays usable and its "H$" is the next command to leave.
+// While a test runs, a refusal (switching the test type, a number that is no number, a command
+// that would open a box) is shown in a box that blocks nothing: the program's own message boxes
+// on the real main window, with its real timers on a fake port. Stop stays usable and its "H$"
+// is the next command to leave; a refusal still shown when the test ends closes, and one shown
+// while the cross-head returns blocks nothing either.
 #include "MainWindowFixture.h"
 
 #include "app/TTestManager.h"
@@ -8,42 +10,19 @@
 #include "platform/widgets/NumberEdit.h"
 #include "platform/widgets/WidgetPrompts.h"
 #include "testtypes/tensile/TTensileTestForm.h"
+#include "support/ModalDialog.h"
 #include "ui_Tmain.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
-
-// Ends any modal window that opens (a message box waiting for its OK would hold the test where
-// it would hold the user) and counts them.
-class ModalWatch {
-public:
-    ModalWatch()
-    {
-        FTimer.setInterval(50);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            ++blocked;
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        });
-        FTimer.start();
-    }
-    int blocked = 0;
-
-private:
-    QTimer FTimer;
-};
 
 class MessagesDuringATest : public MainWindowFixture {
 protected:
@@ -146,14 +125,55 @@ TEST_F(MessagesDuringATest, ARefusedNumberBlocksNothingAndStopLeavesAtTheNextTic
 
     expectStopAtTheNextTick(clickStop());
     EXPECT_EQ(watch.blocked, 0);
+    EXPECT_TRUE(box->isVisible());
 
-    // Once the test is over the refusal waits for its OK again, as everywhere else.
+    // The test ends: its refusal closes, the return question would open on top of it.
+    const QPointer<QMessageBox> during(box);
     transports.back()->push(QByteArray(1, char(26)) + '\r');
     ASSERT_FALSE(link().TestInProgress());
+    EXPECT_TRUE(during.isNull() || !during->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tensile().TestActive(); }, 10000));
+
+    // The cross-head returns now (no test of the window runs): a refusal still waits for
+    // nothing, and Stop leaves at the next tick through it.
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("x"));
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(watch.blocked, 1);
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_TRUE(notice()->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    expectStopAtTheNextTick(clickStop());
+    EXPECT_EQ(watch.blocked, 0);
+}
+
+// The commands of the main window that would open a box or move or zero the machine, on the
+// real window with its real boxes: refused in a box that blocks nothing, nothing sent for them,
+// and Stop the next command out.
+TEST_F(MessagesDuringATest, DialogsHomeAndZeroAreRefusedWithoutBlockingStop)
+{
+    ModalWatch watch;
+    startTest();
+    const std::pair<const char*, QAction*> attempts[] = {
+        {"About", window->ui()->actionHelp},          {"Home", window->ui()->actionHome},
+        {"SetZero", window->ui()->actionSetZero},     {"ResetLoadcell", window->ui()->actionResetLoadcell},
+        {"ResetPosition", window->ui()->actionResetPosition}, {"SaveFile", window->ui()->actionSaveFile},
+    };
+    const qsizetype before = written->size();
+    for (const auto& [name, action] : attempts) {
+        SCOPED_TRACE(name);
+        if (QMessageBox* open = notice())
+            open->close();
+        action->trigger();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        ASSERT_NE(notice(), nullptr);
+        EXPECT_TRUE(notice()->isVisible());
+        EXPECT_TRUE(notice()->text().contains(QStringLiteral("is not possible while a test is running")))
+            << notice()->text().toStdString();
+    }
+    expectStopAtTheNextTick(clickStop());
+    for (const QByteArray& command : written->mid(before))
+        EXPECT_FALSE(command == "E$" || command.startsWith('O') || command.startsWith('J'))
+            << command.toStdString();
+    EXPECT_EQ(watch.blocked, 0);
 }

@@ -3,6 +3,7 @@
 // Works on a modal dialog from inside its own event loop.
 
 #include <QApplication>
+#include <QDialog>
 #include <QObject>
 #include <QTimer>
 
@@ -29,3 +30,28 @@ template <class D> inline bool whileModal(const std::function<void()>& run, cons
     run();
     return found;
 }
+
+// Ends any modal window that opens while it lives (a box waiting for its OK would hold the test
+// where it would hold the user) and counts them.
+class ModalWatch {
+public:
+    ModalWatch()
+    {
+        FTimer.setInterval(50);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            ++blocked;
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        FTimer.start();
+    }
+    int blocked = 0;
+
+private:
+    QTimer FTimer;
+};

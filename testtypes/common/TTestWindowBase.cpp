@@ -667,8 +667,16 @@ void TTestWindowBase::numberRefused(const QString& why)
 void TTestWindowBase::ReportRefusal(const QString& field, const QString& why)
 {
     // A refusal on leaving the edit comes up as Stop is clicked: it must not hold Stop.
-    ShowMessage(tr("Error"), tr("%1: %2. Nothing was sent or started with it.").arg(field, why),
+    ShowRefusal(tr("Error"), tr("%1: %2. Nothing was sent or started with it.").arg(field, why),
                 PromptIcon::Error);
+}
+
+void TTestWindowBase::ShowRefusal(const QString& title, const QString& text, PromptIcon icon) const
+{
+    if (!FContext.Messages)
+        qWarning().noquote() << text;
+    else
+        FContext.Messages->notify(title, text, icon);
 }
 
 void TTestWindowBase::ShowMessage(const QString& title, const QString& text, PromptIcon icon) const

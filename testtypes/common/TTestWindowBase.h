@@ -361,6 +361,10 @@ protected:
     // box would keep Stop from the user), otherwise a modal one; the warning output when the
     // window has no messages.
     void ShowMessage(const QString& title, const QString& text, PromptIcon icon) const;
+    // A refusal (of a number, of a start): always in a box that does not wait for its OK. It
+    // may come up while the cross-head still returns after a test or as a jog button takes
+    // the focus, when no test of the window runs but the machine moves all the same.
+    void ShowRefusal(const QString& title, const QString& text, PromptIcon icon) const;
     // Has FileOpened called after every opened file, until CloseTest or destruction.
     void WatchFileOpen();
     // Shows a dialog of the window's own modally (through the services' RunDialog when

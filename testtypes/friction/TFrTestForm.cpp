@@ -315,7 +315,7 @@ bool TFrTestForm::CheckSample() const
 {
     if (usableValue(FIL) > 0)
         return true;
-    ShowMessage(tr("Error"), tr("Error! L0 must be >0"), PromptIcon::Error);
+    ShowRefusal(tr("Error"), tr("Error! L0 must be >0"), PromptIcon::Error);
     return false;
 }
 

@@ -443,7 +443,7 @@ bool TPeelTestForm::CheckSample() const
     // A text that is no number is refused by the number check that follows, with its own message.
     if (!FIW->IsAcceptable() || FIW->Value() != 0)
         return true;
-    ShowMessage(tr("Error"), tr("Error! Width must be >0"), PromptIcon::Error);
+    ShowRefusal(tr("Error"), tr("Error! Width must be >0"), PromptIcon::Error);
     return false;
 }
 
