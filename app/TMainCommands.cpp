@@ -60,10 +60,15 @@ bool TMainCommands::testRunning() const
 
 bool TMainCommands::refuseWhileRunning(const QString& what)
 {
-    if (!testRunning())
+    // The cross-head's return after a test (or a jog) moves the machine too: a dialog opened
+    // then would hold Stop just as during the test.
+    const bool running = testRunning();
+    if (!running && !FLink.Moving())
         return false;
     const QString text =
-        what + QLatin1Char(' ') + Tr::tr("is not possible while a test is running. Stop the test first.");
+        what + QLatin1Char(' ') +
+        (running ? Tr::tr("is not possible while a test is running. Stop the test first.")
+                 : Tr::tr("is not possible while the machine moves. Stop it first."));
     // Said without a modal loop: a box that waited for its OK would keep Stop from the user.
     if (ShowStatusMessage)
         ShowStatusMessage(text);

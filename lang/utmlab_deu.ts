@@ -1624,6 +1624,10 @@ Auswertebereichs</translation>
         <translation>ist während einer laufenden Prüfung nicht möglich. Beenden Sie zuerst die Prüfung.</translation>
     </message>
     <message>
+        <source>is not possible while the machine moves. Stop it first.</source>
+        <translation>ist nicht möglich, solange die Maschine fährt. Halten Sie sie zuerst an.</translation>
+    </message>
+    <message>
         <source>No machine connected: the test cannot start.</source>
         <translation>Keine Maschine verbunden: Die Prüfung kann nicht starten.</translation>
     </message>

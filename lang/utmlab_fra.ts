@@ -1624,6 +1624,10 @@ d&apos;évaluation</translation>
         <translation>n&apos;est pas possible pendant un essai. Arrêtez d&apos;abord l&apos;essai.</translation>
     </message>
     <message>
+        <source>is not possible while the machine moves. Stop it first.</source>
+        <translation>n&apos;est pas possible pendant que la machine se déplace. Arrêtez-la d&apos;abord.</translation>
+    </message>
+    <message>
         <source>No machine connected: the test cannot start.</source>
         <translation>Aucune machine connectée&#xa0;: l&apos;essai ne peut pas démarrer.</translation>
     </message>

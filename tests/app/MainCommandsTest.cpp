@@ -343,6 +343,37 @@ TEST_F(MainCommands, CommandsWithADialogHomeAndZeroAreRefusedWhileATestRuns)
     EXPECT_EQ(log->count("StopTest"), 1);
 }
 
+TEST_F(MainCommands, DialogsAreRefusedWhileTheCrossHeadReturnsAndOpenOnceItHasArrived)
+{
+    commands->ShowOptionsDialog = [this] { dialogs.append("options"); };
+    goOnline();
+    prompts.script(PromptButton::Yes);  // "Return machine cross-head to the start position?"
+    link.returnTo0();
+    drain();
+    ASSERT_TRUE(link.Moving());
+    ASSERT_NE(link.MachineStatus(), TZPM_Machine::StatusRunning);
+
+    // On its way back: refused without waiting, in words that speak of the motion.
+    commands->OptionsClick();
+    commands->SetZeroExecute();
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    for (const auto& message : prompts.messages) {
+        EXPECT_FALSE(message.waited);
+        EXPECT_TRUE(message.text.contains("while the machine moves")) << message.text.toStdString();
+    }
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(' ').toStdString();
+    EXPECT_TRUE(drain().isEmpty());
+
+    // A status asked after the return that no longer says running: the machine has arrived.
+    link.getCurrentStatus();
+    drain();
+    port->push("S0\n\r");
+    ASSERT_FALSE(link.Moving());
+    commands->OptionsClick();
+    EXPECT_EQ(dialogs, QStringList{"options"});
+    EXPECT_EQ(prompts.messages.size(), 2u);
+}
+
 TEST_F(MainCommands, DeleteSelectedAsksWithTheCurveName)
 {
     addCurve("Alpha", 10);
