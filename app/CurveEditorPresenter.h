@@ -33,7 +33,8 @@ public:
     enum SampleField { Length, Width, Thickness, Diameter, SampleFieldCount };
     // The read-only statistics: fiPeakForce, fiPeakPosition, fiBreakForce, fiBreakPosition.
     enum StatisticsField { PeakForce, PeakPosition, BreakForce, BreakPosition, StatisticsFieldCount };
-    // The read-only machine settings: fiWay, fiSpeed, fiPreload, fiForceLimit.
+    // The read-only machine settings: fiWay, fiSpeed, fiPreload, fiForceLimit, in mm, mm/min and
+    // N as their labels say, whatever the machine's units.
     enum MachineField { Way, Speed, Preload, ForceLimit, MachineFieldCount };
     // Edit texts of the project page.
     enum TextField { PartNo, OrderNo, Method, Tester, Customer, Notes, TextFieldCount };
@@ -103,8 +104,8 @@ public:
     // Deletes the curve through the curve manager; refused with a message while a test runs.
     // Answers whether it was deleted (the dialog then closes).
     bool Delete();
-    // Hands the machine settings to the live test window through the test manager; the force
-    // step of the record handed over stays as it was.
+    // Hands the machine settings to the live test window through the test manager (metric; the
+    // window shows them in its units); the force step of the record handed over stays as it was.
     void UseForNextTest();
     // The record handed over by the last UseForNextTest.
     const TTestSettings& NextTestSettings() const { return FNextTest; }

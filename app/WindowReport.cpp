@@ -6,7 +6,6 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
 #include "model/TZTestingSettings.h"
-#include "model/Units.h"
 #include "platform/ChartView.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportPicture.h"
@@ -97,19 +96,15 @@ void WindowReport::showStandardPreview(const ReportDocument& doc, QWidget* paren
 QVariant testingSettingsReportValue(const TLineSeriesEXT& curve, const QString& field)
 {
     const TZTestingSettings& settings = *curve.InfoCenter()->TestingSettings();
-    // The curve keeps the set-points as the edits showed them; the labels name mm and N.
-    const bool imperial = curve.EnglishUnits();
-    const double length = imperial ? units::MillimetresPerInch : 1.0;
-    const double force = imperial ? units::NewtonsPerPoundForce : 1.0;
     if (field == QLatin1String("Speed"))
-        return settings.Speed() * length;
+        return settings.Speed();
     if (field == QLatin1String("Distance"))
-        return settings.PosLimit() * length;
+        return settings.PosLimit();
     if (field == QLatin1String("PreLoad"))
-        return settings.PreLoad() * force;
+        return settings.PreLoad();
     if (field == QLatin1String("MaxLoad"))
-        return settings.Flimit() * force;
+        return settings.Flimit();
     if (field == QLatin1String("Delta"))
-        return settings.Delta() * force;
+        return settings.Delta();
     return QVariant();
 }

@@ -19,8 +19,7 @@ struct TestWindowServices;
 
 // The fields of the printed reports' "ZSettings" data set from a curve's testing settings:
 // Speed (mm/min), Distance (the travel limit, mm), PreLoad, MaxLoad (the force limit) and
-// Delta (N); none for another field. A curve recorded in imperial units keeps the edits'
-// inches and pounds-force there: they are converted by its English-units flag.
+// Delta (N); none for another field. The record holds them in these units on every machine.
 QVariant testingSettingsReportValue(const TLineSeriesEXT& curve, const QString& field);
 
 // The printing of a window that keeps a report layout of its own (and of the shared report

@@ -89,8 +89,8 @@ TEST_F(FrictionReport, OneCurveEvenUntickedGivesTheSingleCurveReport)
     EXPECT_EQ(texts("LabelSWeigth"), QStringList{"Sled Wiegth |g|"});
 }
 
-// Under imperial units a new curve keeps the set-points as the edits showed them (in./min,
-// in.), and so do its files; the report prints every value in the unit its label names.
+// Under imperial units a new curve holds the set-points in mm/min and mm, converted from the
+// edits' in./min and in.; the report prints every value in the unit its label names.
 TEST_F(FrictionReport, ACurveRecordedInInchesPrintsMillimetresUnderItsLabels)
 {
     link.decode("U0");
@@ -102,8 +102,8 @@ TEST_F(FrictionReport, ACurveRecordedInInchesPrintsMillimetresUnderItsLabels)
     window->StartTest();
     ASSERT_EQ(series.SeriesCount(), 1);
     const TZTestingSettings& stored = *series.LastExtSeries()->InfoCenter()->TestingSettings();
-    EXPECT_DOUBLE_EQ(stored.Speed(), 4);
-    EXPECT_DOUBLE_EQ(stored.PosLimit(), 0.5);
+    EXPECT_DOUBLE_EQ(stored.Speed(), 101.6);
+    EXPECT_DOUBLE_EQ(stored.PosLimit(), 12.7);
     window->PrintReport();
     ASSERT_TRUE(shown.has_value());
     struct Printed {

@@ -6,6 +6,9 @@
 // edit as the window declares.
 #include "app/FormUnits.h"
 #include "machine/TZPM_Machine.h"
+#include "model/TInfoCenter.h"
+#include "model/TLineSeriesEXT.h"
+#include "model/TZTestingSettings.h"
 #include "model/TextUtils.h"
 #include "platform/DisplayNumbers.h"
 #include "platform/Prompts.h"
@@ -21,7 +24,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -282,6 +287,39 @@ TEST_P(WindowContract, AUnitsSwitchTreatsEachEditAsDeclared)
             EXPECT_EQ(s.edit->Label()->text(), s.caption);
             break;
         }
+    }
+}
+
+// The same set-points give a new curve the same record (mm/min, mm, N) whether the machine
+// works in metric or in imperial units, where the edits show them in in./min, in. and lbs.
+TEST_P(WindowContract, ANewCurveHoldsTheSameMetricSetPointsUnderEitherUnits)
+{
+    WindowFixture<> imperial(GetParam());
+    imperial.window->SetUpExample(ExampleTest{});
+    imperial.link.decode("U0");
+    ASSERT_TRUE(imperial.link.EnglishUnits());
+    const auto record = [](WindowFixture<>& fixture) {
+        fixture.window->StartTest();
+        for (int i = 0; i < 200 && fixture.series.SeriesCount() == 0; ++i) {
+            fixture.tick();
+            // A run before the recorded one (the constant-force approach) ends on its own.
+            if (fixture.series.SeriesCount() == 0 && fixture.link.TestInProgress())
+                fixture.endOfTest();
+        }
+        const TLineSeriesEXT* curve = fixture.series.LastExtSeries();
+        if (!curve)
+            return std::vector<double>{};
+        const TZTestingSettings& s = *curve->InfoCenter()->TestingSettings();
+        return std::vector<double>{s.Speed(), s.PosLimit(), s.Flimit(), s.PreLoad(), s.Delta()};
+    };
+    const std::vector<double> metric = record(f);
+    const std::vector<double> english = record(imperial);
+    ASSERT_EQ(metric.size(), 5u);
+    ASSERT_EQ(english.size(), 5u);
+    EXPECT_NE(metric, std::vector<double>(5, 0.0));
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(english[i], metric[i], 1e-9 * std::max(1.0, std::abs(metric[i])));
     }
 }
 

@@ -421,9 +421,9 @@ QList<SummaryItem> TBendingTestForm::SummaryItems() const
 
 void TBendingTestForm::SetTestingParameters(const TTestSettings& settings)
 {
-    FISpeed->setValue(settings.Speed);
-    FIF0->setValue(settings.F0);
-    FIFl->setValue(settings.Fmax);
+    SetMetricSetPoint(FISpeed, settings.Speed);
+    SetMetricSetPoint(FIF0, settings.F0);
+    SetMetricSetPoint(FIFl, settings.Fmax);
 }
 
 void TBendingTestForm::SetProjectParameters(const TProjectSettings& settings)

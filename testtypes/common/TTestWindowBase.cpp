@@ -523,6 +523,23 @@ QString TTestWindowBase::SetPointTextForFile(const NumberEdit* edit) const
     return setPointText(EditNumber(edit) / factor);
 }
 
+double TTestWindowBase::MetricSetPoint(const NumberEdit* edit) const
+{
+    return TextToFloat(SetPointTextForFile(edit));
+}
+
+void TTestWindowBase::SetMetricSetPoint(NumberEdit* edit, double metric)
+{
+    const double factor = setPointFactor(edit);
+    if (!FSetPointsEnglish || factor == 0.0 || UnitsSwitchOf(edit) != UnitsSwitch::Convert) {
+        edit->setValue(metric);
+        return;
+    }
+    // Shown with the unit's decimals, the converted value kept whole behind them, as a units
+    // switch converts: the file keeps the metric value given.
+    edit->setRoundedValue(metric * factor);
+}
+
 double TTestWindowBase::EditNumber(const NumberEdit* edit)
 {
     return edit->HoldsValue() ? edit->Value() : TextToFloat(edit->text());
@@ -712,17 +729,19 @@ void TTestWindowBase::CreateSeries()
         FRun.startTimeBase();
     curve->setSeriesName(EPartNo->text() + QLatin1Char('(') + QString::number(Series()->SeriesCount())
                          + QLatin1Char(')'));
+    // The record holds mm/min, mm and N whatever the edits show, so a file and its reports
+    // mean the same on every machine.
     if (FISpeed)
-        settings->setSpeed(EditNumber(FISpeed));
+        settings->setSpeed(MetricSetPoint(FISpeed));
     if (FIWay)
-        settings->setPosLimit(EditNumber(FIWay));
+        settings->setPosLimit(MetricSetPoint(FIWay));
     if (FIF0)
-        settings->setPreLoad(EditNumber(FIF0));
+        settings->setPreLoad(MetricSetPoint(FIF0));
     if (FIDelta)
-        settings->setDelta(EditNumber(FIDelta));
+        settings->setDelta(MetricSetPoint(FIDelta));
     settings->setStartTime(QDateTime::currentDateTime());
     if (FIFl)
-        settings->setFlimit(EditNumber(FIFl));
+        settings->setFlimit(MetricSetPoint(FIFl));
     settings->setMethod(EMethod->text());
     settings->setCycles(1);
     settings->setPartNo(EPartNo->text());
@@ -952,13 +971,13 @@ QString TTestWindowBase::getExitValue()
 void TTestWindowBase::SetTestingParameters(const TTestSettings& settings)
 {
     if (FISpeed)
-        FISpeed->setValue(settings.Speed);
+        SetMetricSetPoint(FISpeed, settings.Speed);
     if (FIWay)
-        FIWay->setValue(settings.Pos);
+        SetMetricSetPoint(FIWay, settings.Pos);
     if (FIF0)
-        FIF0->setValue(settings.F0);
+        SetMetricSetPoint(FIF0, settings.F0);
     if (FIFl)
-        FIFl->setValue(settings.Fmax);
+        SetMetricSetPoint(FIFl, settings.Fmax);
 }
 
 void TTestWindowBase::SetProjectParameters(const TProjectSettings& settings)

@@ -352,6 +352,11 @@ protected:
     bool UnitsEnglish() const;
     // The text of a set-point edit as the settings file stores it: metric.
     QString SetPointTextForFile(const NumberEdit* edit) const;
+    // The value of a set-point edit in mm/min, mm or N (as a new curve's record holds it).
+    double MetricSetPoint(const NumberEdit* edit) const;
+    // Puts a metric value into a set-point edit in the unit the edit shows (lbs for newtons
+    // under imperial units).
+    void SetMetricSetPoint(NumberEdit* edit, double metric);
     // Where a way in mm stands on the chart's X axis when that axis shows the way (in its unit,
     // inches under imperial units); none for a time, strain or other axis.
     std::optional<double> WayOnXAxis(double mm) const;

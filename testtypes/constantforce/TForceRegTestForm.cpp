@@ -256,7 +256,7 @@ void TForceRegTestForm::CloseTest()
 void TForceRegTestForm::FillNewCurve(TLineSeriesEXT& curve)
 {
     TZTestingSettings* settings = curve.InfoCenter()->TestingSettings();
-    settings->setPosLimit(EditNumber(FISP));
+    settings->setPosLimit(MetricSetPoint(FISP));
     settings->setHardness(eHardness->value());
 }
 
@@ -303,7 +303,7 @@ void TForceRegTestForm::FIFlValueValidate()
 
 void TForceRegTestForm::SetTestingParameters(const TTestSettings& settings)
 {
-    FIFl->setValue(settings.Fmax);
+    SetMetricSetPoint(FIFl, settings.Fmax);
 }
 
 int TForceRegTestForm::getProgressBarValue()
