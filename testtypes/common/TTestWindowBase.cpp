@@ -523,11 +523,6 @@ QString TTestWindowBase::SetPointTextForFile(const NumberEdit* edit) const
     return setPointText(EditNumber(edit) / factor);
 }
 
-double TTestWindowBase::MetricSetPoint(const NumberEdit* edit) const
-{
-    return TextToFloat(SetPointTextForFile(edit));
-}
-
 void TTestWindowBase::SetMetricSetPoint(NumberEdit* edit, double metric)
 {
     const double factor = setPointFactor(edit);
@@ -710,6 +705,11 @@ void TTestWindowBase::showEvent(QShowEvent* event)
 {
     watchNumberEdits();
     QWidget::showEvent(event);
+}
+
+double TTestWindowBase::MetricSetPoint(const NumberEdit* edit) const
+{
+    return TextToFloat(SetPointTextForFile(edit));
 }
 
 void TTestWindowBase::CreateSeries()
