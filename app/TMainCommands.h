@@ -31,8 +31,9 @@ class TZPM_Machine;
 // message while a test runs, so new points never land in a loaded or older curve. Every other
 // command that would open a dialog or a question (options, About box, file choosers, reports
 // and exports, the curve and chart dialogs, the port chooser) is refused the same way while a
-// test runs, and so are Home and the zeroing commands, which would move or zero the running
-// machine: a modal window would keep Stop from the user. The refusal is a message that waits
+// test runs or the machine moves (its return, a jog), and so are Home and the zeroing
+// commands, which would move or zero the moving machine: a modal window would keep Stop from
+// the user. The refusal is a message that waits
 // for nothing; Stop stays usable throughout.
 //
 // The end of a test removes short curves only among those its own tests created in this
