@@ -58,6 +58,13 @@ bool TMainCommands::testRunning() const
     return FLink.MachineStatus() == TZPM_Machine::StatusRunning;
 }
 
+QString TMainCommands::RefusalWhileMoving(const QString& what, bool testRunning)
+{
+    return what + QLatin1Char(' ')
+           + (testRunning ? Tr::tr("is not possible while a test is running. Stop the test first.")
+                          : Tr::tr("is not possible while the machine moves. Stop it first."));
+}
+
 bool TMainCommands::refuseWhileRunning(const QString& what)
 {
     // The cross-head's return after a test (or a jog) moves the machine too: a dialog opened
@@ -65,10 +72,7 @@ bool TMainCommands::refuseWhileRunning(const QString& what)
     const bool running = testRunning();
     if (!running && !FLink.Moving())
         return false;
-    const QString text =
-        what + QLatin1Char(' ') +
-        (running ? Tr::tr("is not possible while a test is running. Stop the test first.")
-                 : Tr::tr("is not possible while the machine moves. Stop it first."));
+    const QString text = RefusalWhileMoving(what, running);
     // Said without a modal loop: a box that waited for its OK would keep Stop from the user.
     if (ShowStatusMessage)
         ShowStatusMessage(text);

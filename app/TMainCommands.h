@@ -214,6 +214,9 @@ public:
     void noteTestStarting();
     // Whether a curve was made by a test of this session (not loaded from a file).
     bool isSessionCurve(const TLineSeriesEXT* curve) const;
+    // The words that refuse `what` while the machine moves: during a test, or on its way
+    // otherwise (the return, a jog). The test windows refuse their own dialogs in them too.
+    static QString RefusalWhileMoving(const QString& what, bool testRunning);
 
 private:
     bool refuseWhileRunning(const QString& what);

@@ -2298,6 +2298,14 @@ Auswertebereichs</translation>
         <source>The settings file %1 could not be written: %2</source>
         <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Editing the axis captions</source>
+        <translation>Das Bearbeiten der Achsenbeschriftungen</translation>
+    </message>
+    <message>
+        <source>Editing the sample</source>
+        <translation>Das Bearbeiten der Probe</translation>
+    </message>
 </context>
 <context>
     <name>TXLSXReport</name>

@@ -2298,6 +2298,14 @@ d&apos;évaluation</translation>
         <source>The settings file %1 could not be written: %2</source>
         <translation>Le fichier de paramètres %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Editing the axis captions</source>
+        <translation>La modification des titres des axes</translation>
+    </message>
+    <message>
+        <source>Editing the sample</source>
+        <translation>La modification de l&apos;éprouvette</translation>
+    </message>
 </context>
 <context>
     <name>TXLSXReport</name>

@@ -3,6 +3,7 @@
 #include "platform/DisplayNumbers.h"
 
 #include "app/FormUnits.h"
+#include "app/TMainCommands.h"
 #include "app/TSoftwareOptions.h"
 #include "testtypes/dialogs/TfrmSampleEdit.h"
 #include "testtypes/dialogs/ValueListTable.h"
@@ -15,6 +16,7 @@
 #include "model/TZMachine.h"
 #include "model/TZTestingSettings.h"
 #include "model/TextUtils.h"
+#include "model/ResourceStrings.h"
 #include "model/UnitCaptions.h"
 #include "platform/IniFile.h"
 #include "platform/widgets/NumberEdit.h"
@@ -326,9 +328,11 @@ bool TTestWindowBase::eventFilter(QObject* watched, QEvent* event)
     if ((watched == CBLeft || watched == CBBottom) && event->type() == QEvent::KeyPress) {
         const int code = static_cast<QKeyEvent*>(event)->key();
         if (code == Qt::Key_Return || code == Qt::Key_Enter) {
+            if (RefusedWhileMoving(tr("Editing the axis captions")))
+                return true;  // Enter is consumed, never passed to the list
             int key = 13;
             TfrmUnitsSetter::editList(watched, key);
-            return key == 0;  // Enter is consumed, never passed to the list
+            return key == 0;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -691,11 +695,20 @@ void TTestWindowBase::ShowRefusal(const QString& title, const QString& text, Pro
         FContext.Messages->notify(title, text, icon);
 }
 
+bool TTestWindowBase::RefusedWhileMoving(const QString& what) const
+{
+    const bool running = TestActive();
+    if (!running && !(FMachine && FMachine->Moving()))
+        return false;
+    ShowRefusal(rsWarning(), TMainCommands::RefusalWhileMoving(what, running), PromptIcon::Warning);
+    return true;
+}
+
 void TTestWindowBase::ShowMessage(const QString& title, const QString& text, PromptIcon icon) const
 {
     if (!FContext.Messages)
         qWarning().noquote() << text;
-    else if (TestActive())
+    else if (TestActive() || (FMachine && FMachine->Moving()))
         FContext.Messages->notify(title, text, icon);
     else
         FContext.Messages->inform(title, text, icon);
@@ -1046,16 +1059,20 @@ void TTestWindowBase::Button1Click()
 
 void TTestWindowBase::editXClick()
 {
-    TfrmUnitsSetter::editListbySender(CBBottom);
+    if (!RefusedWhileMoving(tr("Editing the axis captions")))
+        TfrmUnitsSetter::editListbySender(CBBottom);
 }
 
 void TTestWindowBase::editYClick()
 {
-    TfrmUnitsSetter::editListbySender(CBLeft);
+    if (!RefusedWhileMoving(tr("Editing the axis captions")))
+        TfrmUnitsSetter::editListbySender(CBLeft);
 }
 
 void TTestWindowBase::ValueListEditor1DblClick()
 {
+    if (RefusedWhileMoving(tr("Editing the sample")))
+        return;
     {
         TfrmSampleEdit editor(FTestSample.get(), FContext.Messages, this);
         editor.exec();

@@ -362,14 +362,18 @@ protected:
     std::optional<double> WayOnXAxis(double mm) const;
     // Says which field refused what, through the window's messages.
     void ReportRefusal(const QString& field, const QString& why);
-    // A message of the window: during a test in a box that does not wait for its OK (a modal
-    // box would keep Stop from the user), otherwise a modal one; the warning output when the
-    // window has no messages.
+    // A message of the window: during a test or while the machine moves in a box that does
+    // not wait for its OK (a modal box would keep Stop from the user), otherwise a modal one;
+    // the warning output when the window has no messages.
     void ShowMessage(const QString& title, const QString& text, PromptIcon icon) const;
     // A refusal (of a number, of a start): always in a box that does not wait for its OK. It
     // may come up while the cross-head still returns after a test or as a jog button takes
     // the focus, when no test of the window runs but the machine moves all the same.
     void ShowRefusal(const QString& title, const QString& text, PromptIcon icon) const;
+    // Whether `what` (a dialog of the window's own, opened by the user) is refused now: while
+    // a test runs or the machine moves (its return, a jog) a modal dialog would keep Stop from
+    // the user, so it is refused in a box that does not wait for its OK.
+    bool RefusedWhileMoving(const QString& what) const;
     // Has FileOpened called after every opened file, until CloseTest or destruction.
     void WatchFileOpen();
     // Shows a dialog of the window's own modally (through the services' RunDialog when
