@@ -13,9 +13,6 @@
 
 namespace {
 
-// The stop command as the link writes it.
-constexpr char kStop[] = "H$";
-
 std::atomic<int> g_port{-1};
 std::atomic<bool> g_moving{false};
 std::atomic<bool> g_installed{false};
@@ -86,8 +83,8 @@ bool stopIfMoving() noexcept
     const int port = g_port.load();
     if (port < 0 || !g_moving.load())
         return false;
-    const char* next = kStop;
-    std::size_t left = sizeof kStop - 1;
+    const char* next = kStopCommand;
+    std::size_t left = sizeof kStopCommand - 1;
     // A port opened non-blocking may take the bytes in parts; a short wait for room, no more.
     for (int attempts = 0; left > 0 && attempts < 1000; ++attempts) {
         const ssize_t n = ::write(port, next, left);

@@ -11,6 +11,9 @@
 // dies of it, with its core), so the end looks as it would have without the handler.
 namespace EmergencyStop {
 
+// The stop command as the link queues it and writes it straight to the port.
+inline constexpr char kStopCommand[] = "H$";
+
 // Installs the fatal-signal handlers and the exit handler, once per process (the program
 // entry; a test's child process). Later calls do nothing.
 void install();

@@ -12,8 +12,7 @@
 
 namespace {
 
-// The stop: queued, written straight to the port, and looked for in the queue.
-constexpr char kStopCommand[] = "H$";
+using EmergencyStop::kStopCommand;
 
 QByteArray intText(qint64 v)
 {
