@@ -695,12 +695,16 @@ void TTestWindowBase::ShowRefusal(const QString& title, const QString& text, Pro
         FContext.Messages->notify(title, text, icon);
 }
 
+bool TTestWindowBase::MachineMoves() const
+{
+    return TestActive() || (FMachine && FMachine->Moving());
+}
+
 bool TTestWindowBase::RefusedWhileMoving(const QString& what) const
 {
-    const bool running = TestActive();
-    if (!running && !(FMachine && FMachine->Moving()))
+    if (!MachineMoves())
         return false;
-    ShowRefusal(rsWarning(), TMainCommands::RefusalWhileMoving(what, running), PromptIcon::Warning);
+    ShowRefusal(rsWarning(), TMainCommands::RefusalWhileMoving(what, TestActive()), PromptIcon::Warning);
     return true;
 }
 
@@ -708,7 +712,7 @@ void TTestWindowBase::ShowMessage(const QString& title, const QString& text, Pro
 {
     if (!FContext.Messages)
         qWarning().noquote() << text;
-    else if (TestActive() || (FMachine && FMachine->Moving()))
+    else if (MachineMoves())
         FContext.Messages->notify(title, text, icon);
     else
         FContext.Messages->inform(title, text, icon);

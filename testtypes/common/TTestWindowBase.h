@@ -374,6 +374,9 @@ protected:
     // a test runs or the machine moves (its return, a jog) a modal dialog would keep Stop from
     // the user, so it is refused in a box that does not wait for its OK.
     bool RefusedWhileMoving(const QString& what) const;
+    // Whether the window's test is under way or the machine moves all the same (its return,
+    // a jog): then nothing the window shows may wait for an answer.
+    bool MachineMoves() const;
     // Has FileOpened called after every opened file, until CloseTest or destruction.
     void WatchFileOpen();
     // Shows a dialog of the window's own modally (through the services' RunDialog when
