@@ -133,14 +133,17 @@ TEST(TestWindowDialogsDuringATest, ASampleListDoubleClickOpensNothingAndStopLeav
         << refusal.text.toStdString();
 
     harness.prompts.script(PromptButton::No);  // the return question of the end of test
-    const qsizetype before = harness.sim->simulator()->commandsReceived().size();
+    // Stop is queued ahead of everything: the next tick writes it, and the machine gets it.
+    // (What the simulator has read is no measure of the order: commands written before the
+    // click may still be on their way through the pseudo-terminal.)
     harness.window().ui()->actionStop->trigger();
+    ASSERT_FALSE(harness.link().PriorityQueue().empty());
+    EXPECT_EQ(harness.link().PriorityQueue().front(), QByteArray("H$"));
+    const qsizetype start = harness.sim->simulator()->commandsReceived().lastIndexOf(QStringLiteral("R"));
+    ASSERT_GE(start, 0);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return harness.sim->simulator()->commandsReceived().mid(before).contains(QStringLiteral("H")); },
+        [&] { return harness.sim->simulator()->commandsReceived().mid(start).contains(QStringLiteral("H")); },
         ProgramHarness::LongWait));
-    // Only a poll written by a tick that fell between the count and the click comes before it.
-    const QStringList since = harness.sim->simulator()->commandsReceived().mid(before);
-    EXPECT_LE(since.indexOf(QStringLiteral("H")), 1) << since.join(QLatin1Char(' ')).toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !harness.link().TestInProgress(); }, ProgramHarness::LongWait));
     EXPECT_EQ(watch.blocked, 0);
 }
