@@ -2,6 +2,7 @@
 // typed. The chosen type decides the format; its extension is added where the name lacks it.
 #include "platform/report/ReportDocument.h"
 #include "platform/widgets/ReportPreview.h"
+#include "support/FileDialogInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,9 +51,7 @@ void exportThroughThePreview(const ReportDocument& doc, const QString& button, c
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            files->selectFile(typed);
-            named = true;
-            QMetaObject::invokeMethod(files, "accept");
+            named = typeFileName(*files, typed);
         } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
             if (named) {
                 preview->reject();

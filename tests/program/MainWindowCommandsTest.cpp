@@ -10,6 +10,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TSeriesManagerExt.h"
 #include "platform/widgets/LedIndicator.h"
+#include "support/FileDialogInput.h"
 #include "ui_Tmain.h"
 
 #include <QApplication>
@@ -257,8 +258,7 @@ TEST_F(MainWindowCommands, TheSaveChooserAsksNothingOfItsOwnAndSaveToBinAndSnaps
                 return;
             seen.shown = true;
             seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            typeFileName(*dialog, path);
         });
     };
     const auto fileWith = [this](const char* name, const QByteArray& bytes) {

@@ -10,6 +10,7 @@
 #include "program/ProgramSetup.h"
 #include "reports/TfrmReport.h"
 #include <QComboBox>
+#include "support/FileDialogInput.h"
 #include "support/ScriptedPrompts.h"
 #include "ui_TfrmReport.h"
 #include "ui_Tmain.h"
@@ -139,8 +140,7 @@ TEST(ReportFromMainWindow, PreviewFitsThePageWidthAndItsPdfExportProposesTheSess
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             proposed = files->selectedFiles().value(0);
-            files->selectFile(chosen);
-            QMetaObject::invokeMethod(files, "accept");
+            typeFileName(*files, chosen);
         } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
             if (previewSize.isEmpty()) {
                 previewSize = preview->size();

@@ -7,6 +7,11 @@
 // at its end. The documents folder, the profile folder ("PathINI", "PathSeries") and whatever
 // Qt stores lie in there; QStandardPaths is in its test mode as well. The program's one-copy
 // lock follows none of these: its tests hand it lock files of their own.
+//
+// A modal window left waiting for an answer is a failure of its test within seconds, not a
+// hang until ctest's bound (ModalTimeout).
+#include "ModalTimeout.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -47,5 +52,24 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+
+    // Longer than any window a test keeps open on purpose, also under the sanitizers, and far
+    // below ctest's bound.
+    const int modalLimitMs = 30000;
+    ModalTimeout modalTimeout(modalLimitMs, [](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+    class EachTest : public ::testing::EmptyTestEventListener {
+    public:
+        explicit EachTest(ModalTimeout& timeout) : FTimeout(timeout) {}
+        void OnTestStart(const ::testing::TestInfo&) override { FTimeout.start(); }
+        void OnTestEnd(const ::testing::TestInfo&) override { FTimeout.stop(); }
+
+    private:
+        ModalTimeout& FTimeout;
+    };
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    auto* eachTest = new EachTest(modalTimeout);
+    listeners.Append(eachTest);
+    const int result = RUN_ALL_TESTS();
+    delete listeners.Release(eachTest);
+    return result;
 }
