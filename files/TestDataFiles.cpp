@@ -201,18 +201,22 @@ constexpr qint64 kRecordValues[] = {0,  8,  16, 24, 32, kSettings, kSettings + 8
 struct RecordsCheck {
     int damagedTexts = 0;        // texts past their slots or holding NUL bytes, each once
     bool valuesPlausible = true;  // every double as plausibleRecordValue
-    bool blank = false;          // nothing but zero bytes
+    bool holdsNothing = false;   // every text empty and every value zero, whatever the padding
 };
 
-RecordsCheck checkRecords(const char (&records)[kRecordsRead])
+RecordsCheck checkRecords(const char* records)
 {
     RecordsCheck check;
-    for (const TextSlot& t : kRecordTexts)
+    check.holdsNothing = true;
+    for (const TextSlot& t : kRecordTexts) {
         check.damagedTexts += textInSlot(records + t.offset, t.capacity) ? 0 : 1;
-    for (const qint64 at : kRecordValues)
-        check.valuesPlausible = check.valuesPlausible &&
-                                plausibleRecordValue(std::bit_cast<double>(qFromLittleEndian<quint64>(records + at)));
-    check.blank = std::all_of(std::begin(records), std::end(records), [](char b) { return b == 0; });
+        check.holdsNothing = check.holdsNothing && records[t.offset] == 0;
+    }
+    for (const qint64 at : kRecordValues) {
+        const double v = std::bit_cast<double>(qFromLittleEndian<quint64>(records + at));
+        check.valuesPlausible = check.valuesPlausible && plausibleRecordValue(v);
+        check.holdsNothing = check.holdsNothing && v == 0.0;
+    }
     return check;
 }
 
@@ -220,13 +224,14 @@ RecordsCheck checkRecords(const char (&records)[kRecordsRead])
 // count puts it may still be read from shifted bytes (a count changed, a byte lost or added
 // before it): every value must be plausible, and one damaged text is taken as a damaged length
 // byte only where the file's blocks end exactly at its end; anywhere else it is a sign of
-// shifted bytes, and so is a block of nothing but zeros (no points, no text, no value), which
-// holds nothing to lose.
+// shifted bytes, and so is a block that holds nothing at all (no points, no text, no value,
+// whatever its padding bytes): a read that slipped into zeros or slot padding, such as a
+// block of the older layout read with the shorter settings block, and nothing to lose.
 bool recordsAsWritten(const RecordsCheck& check, qint64 n, bool chainEndsExactly)
 {
     if (chainEndsExactly)
         return check.valuesPlausible && check.damagedTexts <= 1;
-    return check.valuesPlausible && check.damagedTexts == 0 && !(check.blank && n == 0);
+    return check.valuesPlausible && check.damagedTexts == 0 && !(check.holdsNothing && n == 0);
 }
 
 QString textsDamaged(int count)

@@ -28,7 +28,7 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-constexpr qsizetype kOlderTail = 88;  // the older settings block is 88 bytes longer
+constexpr qsizetype kOlderTail = kOlderSettingsTail;
 
 // The thirteen test windows' curves as the program wrote them (tests/data/golden), put
 // together as one series; with the older layout, each settings block gets its longer tail.
@@ -47,23 +47,6 @@ QByteArray programSeries(bool older)
             set += QByteArray(kOlderTail, '\x7f');
     }
     return set;
-}
-
-qint32 int32At(const QByteArray& b, qsizetype at)
-{
-    return qFromLittleEndian<qint32>(b.constData() + at);
-}
-
-// Where each curve block starts.
-std::vector<qsizetype> blockStarts(const QByteArray& set, bool older)
-{
-    std::vector<qsizetype> starts;
-    qsizetype at = 8;
-    for (qint32 c = 0; c < int32At(set, 4); ++c) {
-        starts.push_back(at);
-        at += 1305 + 40 * qsizetype(int32At(set, at)) + (older ? kOlderTail : 0);
-    }
-    return starts;
 }
 
 class DamagedCounts : public ::testing::Test {
@@ -321,6 +304,41 @@ TEST_F(DamagedCounts, SoundFilesOfEveryKindLoadAsSound)
         const LoadResult r = TestDataFiles::LoadBinFile(write(bin, "sound.bin"));
         ASSERT_TRUE(r.ok()) << r.ErrorMessage.toStdString();
         EXPECT_EQ(r.Curves[0]->PointsCount(), points);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged file of the older layout read with the current one: each block is taken 88 bytes
+// short, so the next one is read from the older block's zero tail on. Where the next curve
+// has no points and short texts, that read finds empty texts and zero values in what is slot
+// padding; such a block holds nothing and is a sign of shifted bytes, never a blank curve.
+TEST_F(DamagedCounts, AnOlderFileReadWithTheCurrentLayoutKeepsNoBlankCurveForAnEmptyOne)
+{
+    for (const std::vector<int>& fixtureCurves :
+         {std::vector<int>{5, 0, 3}, std::vector<int>{0, 0}, std::vector<int>{2, 10, 0, 1}}) {
+        std::vector<std::unique_ptr<TLineSeriesEXT>> curves;
+        for (const int c : fixtureCurves)
+            curves.push_back(makeCurve(c));
+        const QString written = dir.filePath(QStringLiteral("written.set"));
+        ASSERT_EQ(TestDataFiles::SaveAsSet(written, pointers(curves)), QString());
+        const QByteArray older = olderLayoutOf(bytesOf(written));
+        const LoadResult intact = load(older, SetLayout::Older);
+        ASSERT_TRUE(intact.ok()) << intact.ErrorMessage.toStdString();
+        for (const QByteArray& damagedFile : {older + QByteArray(1, '\0'), older.left(older.size() - 1)}) {
+            SCOPED_TRACE(testing::Message() << fixtureCurves.size() << " curves, "
+                                            << damagedFile.size() - older.size() << " bytes");
+            const LoadResult r = load(damagedFile, SetLayout::Current);
+            EXPECT_EQ(r.Status, Outcome::Damaged);
+            EXPECT_EQ(r.Layout, SetLayout::Current);
+            ASSERT_LE(r.Curves.size(), curves.size());
+            for (std::size_t i = 0; i < r.Curves.size(); ++i) {
+                EXPECT_EQ(r.Curves[i]->SeriesName(), intact.Curves[i]->SeriesName()) << "curve " << i + 1;
+                expectSamePoints(*intact.Curves[i], *r.Curves[i]);
+            }
+        }
     }
 }
 

@@ -231,4 +231,35 @@ inline QByteArray shortString(const QByteArray& text, int capacity, char filler 
     return b;
 }
 
+// The older .set layout's settings block is this much longer than the current one's.
+constexpr qsizetype kOlderSettingsTail = 88;
+
+inline qint32 int32At(const QByteArray& b, qsizetype at)
+{
+    return qFromLittleEndian<qint32>(b.constData() + at);
+}
+
+// Where each curve block of a .set starts, in the current or the older layout.
+inline std::vector<qsizetype> blockStarts(const QByteArray& set, bool older)
+{
+    std::vector<qsizetype> starts;
+    qsizetype at = 8;
+    for (qint32 c = 0; c < int32At(set, 4); ++c) {
+        starts.push_back(at);
+        at += 1305 + 40 * qsizetype(int32At(set, at)) + (older ? kOlderSettingsTail : 0);
+    }
+    return starts;
+}
+
+// A .set of the current layout in the older one: each settings block followed by the tail the
+// earlier version wrote, here of the given filler.
+inline QByteArray olderLayoutOf(const QByteArray& current, char filler = '\0')
+{
+    QByteArray older = current.left(8);
+    for (const qsizetype at : blockStarts(current, false))
+        older += current.mid(at, 1305 + 40 * qsizetype(int32At(current, at))) +
+                 QByteArray(kOlderSettingsTail, filler);
+    return older;
+}
+
 }  // namespace testseries
