@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -249,6 +250,15 @@ QString shiftedRecords()
     return Tr::tr("its records are damaged or shifted");
 }
 
+// A count that reads as well as another one (see curveWithAnotherCount).
+QString countInDoubt(qint64 points, qint64 otherPoints)
+{
+    return Tr::tr("its number of points (%1) may be wrong: with %2 points the file reads whole as "
+                  "well, so its values may be shifted and the curve is not loaded")
+        .arg(points)
+        .arg(otherPoints);
+}
+
 // A curve read from a block, and what was wrong with its texts (empty when nothing).
 struct ReadCurve {
     std::unique_ptr<TLineSeriesEXT> curve;
@@ -465,6 +475,137 @@ SetLayout chooseLayout(FileReader& file, qint64 count, SetLayout preferred)
     return preferred;
 }
 
+// How many whole blocks lead from pos exactly to the file's end: at most limit, -1 when they
+// do not (a count negative or past the end, more blocks than limit). The counts are taken from
+// the bytes at `from` where these hold them.
+qint64 blocksToEnd(FileReader& file, qint64 pos, qint64 limit, qint64 settingsSize,
+                   const std::vector<char>& bytes, qint64 from)
+{
+    QString why;
+    for (qint64 blocks = 0;; ++blocks) {
+        const qint64 remaining = file.size() - pos;
+        if (remaining == 0)
+            return blocks;
+        if (blocks == limit || remaining < 4)
+            return -1;
+        qint32 count = 0;
+        if (pos >= from && pos + 4 <= from + qint64(bytes.size()))
+            count = int32At(bytes.data() + (pos - from));
+        else if (!int32At(file, pos, count, why))
+            return -1;
+        if (count < 0 || curveBlockSize(count, settingsSize) > remaining)
+            return -1;
+        pos += curveBlockSize(count, settingsSize);
+    }
+}
+
+// A curve whose number of points may be wrong, and the number that would fit.
+struct OtherCount {
+    qint64 curve = -1;
+    qint64 points = 0;
+};
+
+// The blocks carry no checksum, so a count lowered or raised by d points reads as a shorter or
+// longer block whose records are 40 x d bytes off, and those records may read as written (zero
+// point values, slot padding). What is exact is the file's length: in a file damaged only at
+// that count, the block of the right count ends where the remaining blocks end exactly at the
+// file's end. So a curve read from a damaged file is in doubt when a block of another count
+// would end at such a place, with records as written before it and a block as written after it
+// (or the file's end after the last curve): the two readings cannot be told apart. bounds holds
+// where each curve read starts and, last, where the last one ends; answers the first curve in
+// doubt. The search looks at every place the blocks could end, a window of the file at a time,
+// and is made only for damaged files.
+std::optional<OtherCount> curveWithAnotherCount(FileReader& file, const std::vector<qint64>& bounds,
+                                                qint64 count, qint64 settingsSize)
+{
+    const qint64 kept = qint64(bounds.size()) - 1;
+    if (kept <= 0)
+        return std::nullopt;
+    const qint64 end = file.size();
+    const qint64 recordsSize = kRecordsBeforeSettings + settingsSize;
+    const qint64 emptyBlock = curveBlockSize(0, settingsSize);
+    // A block of curve j ends 40 x points after its empty block: at the same remainder of 40
+    // as the block read, from the first place after its count.
+    std::array<qint64, 40> firstEnd;
+    firstEnd.fill(std::numeric_limits<qint64>::max());
+    for (qint64 j = 0; j < kept; ++j) {
+        qint64& first = firstEnd[std::size_t(bounds[std::size_t(j) + 1] % 40)];
+        first = std::min(first, bounds[std::size_t(j)] + emptyBlock);
+    }
+    std::optional<OtherCount> found;
+    char records[kRecordsRead];
+    // Whether records at `at` read as written, as those of a block of n points (which must hold
+    // something when it has no points, see recordsAsWritten) or as those before a place; from
+    // the window when it holds them. Most places fail at a value or a length byte: those first.
+    const auto asWrittenAt = [&](qint64 at, const std::vector<char>& window, qint64 from,
+                                 qint64 n, bool ofBlock) {
+        const char* r = records;
+        if (at >= from && at + kRecordsRead <= from + qint64(window.size()))
+            r = window.data() + (at - from);
+        else if (!file.readAt(at, records, kRecordsRead))
+            return false;
+        bool nothing = n == 0 && ofBlock;
+        for (const qint64 v : kRecordValues) {
+            const double value = std::bit_cast<double>(qFromLittleEndian<quint64>(r + v));
+            if (!plausibleRecordValue(value))
+                return false;
+            nothing = nothing && value == 0.0;
+        }
+        for (const TextSlot& t : kRecordTexts) {
+            if (static_cast<unsigned char>(r[t.offset]) > t.capacity)
+                return false;
+            nothing = nothing && r[t.offset] == 0;
+        }
+        if (nothing)
+            return false;
+        const RecordsCheck check = checkRecords(r);
+        return ofBlock ? recordsAsWritten(check, n, false)
+                                : check.valuesPlausible && check.damagedTexts == 0;
+    };
+    // An end at p of curve j's block, with records as written before it; the number of blocks
+    // from p to the file's end tells j.
+    const auto consider = [&](qint64 p, const std::vector<char>& window, qint64 from) {
+        if (firstEnd[std::size_t(p % 40)] > p || !asWrittenAt(p - recordsSize, window, from, 0, false))
+            return;
+        const qint64 remaining = blocksToEnd(file, p, count - 1, settingsSize, window, from);
+        const qint64 j = count - 1 - remaining;
+        if (remaining < 0 || j >= kept || (found && found->curve <= j))
+            return;
+        const qint64 readEnd = bounds[std::size_t(j) + 1];
+        if (p == readEnd || (p - readEnd) % 40 != 0 || p < bounds[std::size_t(j)] + emptyBlock)
+            return;
+        found = OtherCount{j, (p - bounds[std::size_t(j)] - emptyBlock) / 40};
+    };
+
+    // Places before the file's end: a block as written must start there. The window holds the
+    // records before each place, its count and the records of a block without points there.
+    const qint64 lo = *std::min_element(firstEnd.begin(), firstEnd.end());
+    constexpr qint64 kWindow = 1 << 20;
+    std::vector<char> window;
+    for (qint64 w = lo; count > 1 && w + emptyBlock <= end; w += kWindow) {
+        const qint64 last = std::min(w + kWindow, end - emptyBlock + 1);
+        const qint64 from = w - recordsSize;
+        window.resize(std::size_t(std::min(end, last + 4 + kRecordsRead) - from));
+        if (!file.readAt(from, window.data(), qint64(window.size())))
+            return found;
+        for (qint64 r = 0; r < 40; ++r) {
+            const qint64 first = std::max(w, firstEnd[std::size_t(r)]);
+            if (first >= last)
+                continue;
+            for (qint64 p = first + (r - first % 40 + 40) % 40; p < last; p += 40) {
+                const qint64 n = int32At(window.data() + (p - from));
+                if (n < 0 || curveBlockSize(n, settingsSize) > end - p)
+                    continue;
+                if (asWrittenAt(p + 4 + 8 * kArrays * n, window, from, n, true))
+                    consider(p, window, from);
+            }
+        }
+    }
+    window.clear();
+    consider(end, window, end);
+    return found;
+}
+
 // Opens a test data file for reading in pieces and reads its head; otherwise the result tells
 // why not.
 bool openForReading(FileReader& file, const QString& path, LoadResult& result, Head& head)
@@ -513,24 +654,34 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     // cut) is the damage of its own curve, so the curves before it stay.
     const bool whole = walkSet(file, count, settingsSize).endsExactly;
     QString textDamage;
+    QString damage;  // where the reading stopped, empty while it goes on
     QString why;
+    // Where each curve read starts, and after the last one where it ends.
+    std::vector<qint64> bounds{8};
+    std::vector<qint64> points;  // of each curve read
     qint64 pos = 8;
     for (qint64 c = 0; c < count; ++c) {
         const qint64 size = checkCurveBlock(file, pos, settingsSize, why);
-        if (size < 0)
-            return damaged(std::move(result), path, inCurve(c, count, why));
         char records[kRecordsRead];
         qint64 n = 0;
-        if (!readRecords(file, pos, records, n, why))
-            return damaged(std::move(result), path, inCurve(c, count, why));
-        const RecordsCheck check = checkRecords(records);
-        if (!recordsAsWritten(check, n, whole))
-            return damaged(std::move(result), path, inCurve(c, count, shiftedRecords()));
         ReadCurve read;
-        if (readCurveBlock(file, pos, n, records, check, true, read, why) != BlockFault::None)
-            return damaged(std::move(result), path, inCurve(c, count, why));
+        if (size < 0 || !readRecords(file, pos, records, n, why)) {
+            damage = inCurve(c, count, why);
+            break;
+        }
+        const RecordsCheck check = checkRecords(records);
+        if (!recordsAsWritten(check, n, whole)) {
+            damage = inCurve(c, count, shiftedRecords());
+            break;
+        }
+        if (readCurveBlock(file, pos, n, records, check, true, read, why) != BlockFault::None) {
+            damage = inCurve(c, count, why);
+            break;
+        }
         std::unique_ptr<TLineSeriesEXT> curve = std::move(read.curve);
         pos += size;
+        bounds.push_back(pos);
+        points.push_back(n);
         const QString name = curve->InfoCenter()->TestingSettings()->PartNo();
         finishCurve(*curve, name, false);
         bool coloured = false;
@@ -558,11 +709,20 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
         result.Curves.push_back(std::move(curve));
         result.StoredColor.push_back(coloured);
     }
-    if (pos != file.size())
-        return damaged(std::move(result), path,
-                       Tr::tr("%1 bytes follow the last of its %2 curves")
-                           .arg(file.size() - pos)
-                           .arg(count));
+    if (damage.isEmpty() && pos != file.size())
+        damage = Tr::tr("%1 bytes follow the last of its %2 curves").arg(file.size() - pos).arg(count);
+    if (!damage.isEmpty()) {
+        // A curve whose count may be wrong is kept apart from a sound one only by where its
+        // block ends: where another count fits as well, neither it nor any curve after it stays.
+        if (const auto other = curveWithAnotherCount(file, bounds, count, settingsSize)) {
+            const auto curve = std::size_t(other->curve);
+            damage = inCurve(other->curve, count,
+                             countInDoubt(points[curve], other->points));
+            result.Curves.resize(curve);
+            result.StoredColor.resize(curve);
+        }
+        return damaged(std::move(result), path, damage);
+    }
     // The layout is sound, the texts are not: the curves stay, reported and unsaved.
     if (!textDamage.isEmpty())
         return damaged(std::move(result), path, textDamage);
@@ -579,6 +739,17 @@ QString olderBinText(const char* block, int offset, int nextOffset, int& damaged
     const bool cut = cutAtNul(text);
     damagedTexts += (cut || reader.clampedLengths() > 0) ? 1 : 0;
     return text;
+}
+
+// Whether every text of an older .bin's text block is within its slot and free of NUL bytes.
+bool olderBinTextsWhole(const char* block)
+{
+    constexpr int kSlots[] = {0, 21, 72, 123, 225, 282, 291, 300, 309, int(kOlderBinTextSize)};
+    for (std::size_t i = 0; i + 1 < std::size(kSlots); ++i) {
+        if (!textInSlot(block + kSlots[i], kSlots[i + 1] - kSlots[i] - 1))
+            return false;
+    }
+    return true;
 }
 
 // A .bin holds one curve. Bytes after its block are kept apart from a block read from shifted
@@ -609,6 +780,16 @@ LoadResult loadOlderBin(LoadResult&& result, FileReader& file, const Head& head,
     char text[kOlderBinTextSize];
     if (!file.readAt(8 + 16 * n, text, kOlderBinTextSize))
         return damaged(std::move(result), path, inCurve(0, 1, file.errorString()));
+    // A count made smaller by d leaves 16 x d bytes after the blocks, and the text block as
+    // written where a block of the larger count has it: the two cannot be told apart.
+    if (trailing > 0 && trailing % 16 == 0) {
+        char other[kOlderBinTextSize];
+        if (file.readAt(file.size() - kOlderBinTailSize - kOlderBinTextSize, other, kOlderBinTextSize) &&
+            olderBinTextsWhole(other))
+            return damaged(std::move(result), path,
+                           inCurve(0, 1, trailingBytes(trailing) + QStringLiteral("; ") +
+                                             countInDoubt(n, n + trailing / 16)));
+    }
 
     std::unique_ptr<TLineSeriesEXT> curve;
     int damagedTexts = 0;
@@ -745,6 +926,14 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     const RecordsCheck check = checkRecords(records);
     if (trailing > 0 && !recordsAsWritten(check, n, false))
         return damaged(std::move(result), path, inCurve(0, 1, shiftedBin(trailing)));
+    // A count made smaller leaves a whole number of points after the block, ending in the
+    // records as written: then the block read cannot be told from a sound one.
+    if (trailing > 0) {
+        if (const auto other = curveWithAnotherCount(file, {4, 4 + size}, 1, kCurrentSettingsSize))
+            return damaged(std::move(result), path,
+                           inCurve(0, 1, trailingBytes(trailing) + QStringLiteral("; ") +
+                                             countInDoubt(n, other->points)));
+    }
     ReadCurve read;
     const BlockFault fault = readCurveBlock(file, 4, n, records, check, trailing > 0, read, why);
     if (fault != BlockFault::None)

@@ -2554,6 +2554,10 @@ Auswertebereichs</translation>
         <translation>ihre Datensätze sind beschädigt oder verschoben</translation>
     </message>
     <message>
+        <source>its number of points (%1) may be wrong: with %2 points the file reads whole as well, so its values may be shifted and the curve is not loaded</source>
+        <translation>ihre Punkteanzahl (%1) ist womöglich falsch: mit %2 Punkten liest sich die Datei ebenso ganz, daher sind ihre Werte womöglich verschoben und die Kurve wird nicht geladen</translation>
+    </message>
+    <message>
         <source>only %1 of %2 bytes were written; is the disk full?</source>
         <translation>nur %1 von %2 Bytes wurden geschrieben; ist der Datenträger voll?</translation>
     </message>

@@ -2554,6 +2554,10 @@ d&apos;évaluation</translation>
         <translation>ses enregistrements sont endommagés ou décalés</translation>
     </message>
     <message>
+        <source>its number of points (%1) may be wrong: with %2 points the file reads whole as well, so its values may be shifted and the curve is not loaded</source>
+        <translation>son nombre de points (%1) est peut-être faux&#xa0;: avec %2 points, le fichier se lit aussi en entier, ses valeurs sont donc peut-être décalées et la courbe n&apos;est pas chargée</translation>
+    </message>
+    <message>
         <source>only %1 of %2 bytes were written; is the disk full?</source>
         <translation>seuls %1 octets sur %2 ont été écrits ; le disque est-il plein ?</translation>
     </message>

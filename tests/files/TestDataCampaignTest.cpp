@@ -1,5 +1,6 @@
 // Every truncation, a few thousand seeded byte flips, seeded bytes lost and added, text lengths
-// past their slots and broken XML declarations, on a small file of each layout. Each layout
+// past their slots and broken XML declarations, on a small file of each layout; and every
+// point count of a written series and .bin set to each smaller number and up to 50 more. Each layout
 // runs in a child process, so that a crash or a hang is counted (and the campaign goes on
 // after that case) instead of ending the test run: nothing may crash or hang, a file that
 // loads must be whole or reported damaged, never silently partial, and no curve that is kept
@@ -281,13 +282,7 @@ TEST(TestDataCampaign, DamagedFilesNeverCrashHangLoadSilentlyPartialOrKeepScramb
 
     // The current .set again with the longer settings block of the earlier version.
     const QByteArray current = bytesOf(set);
-    QByteArray older = current.left(8);
-    qsizetype at = 8;
-    for (const auto& c : curves) {
-        const qsizetype size = 1305 + 40 * qsizetype(c->PointsCount());
-        older += current.mid(at, size) + QByteArray(88, '\0');
-        at += size;
-    }
+    const QByteArray older = olderLayoutOf(current);
 
     const auto any = [](const QString& path) { return TestDataFiles::LoadFromFile(path); };
     const auto olderSet = [](const QString& path) { return TestDataFiles::LoadSetFile17(path); };
@@ -358,6 +353,47 @@ TEST(TestDataCampaign, DamagedFilesNeverCrashHangLoadSilentlyPartialOrKeepScramb
     declarations.push_back(startLost);
     ASSERT_NE(declaredUtf16, text);
 
+    // Every point count of a program-written series and .bin lowered to each smaller number
+    // and raised by 1 to 50: a block then ends 40 bytes early or late per point, and its
+    // records and the blocks after it are read from shifted bytes.
+    const auto series = makeSeries();
+    const QString seriesSet = dir.filePath(QStringLiteral("series.set"));
+    const QString largeBin = dir.filePath(QStringLiteral("large.bin"));
+    ASSERT_EQ(TestDataFiles::SaveAsSet(seriesSet, pointers(series)), QString());
+    ASSERT_EQ(TestDataFiles::SaveAsBin(largeBin, series[9].get()), QString());
+    std::vector<int> seriesPoints;
+    for (const auto& c : series)
+        seriesPoints.push_back(c->PointsCount());
+    layouts.push_back({".set (counts changed)", QStringLiteral("m.set"), bytesOf(seriesSet), any,
+                       seriesPoints, {}, {}, {}});
+    layouts.push_back({".bin (counts changed)", QStringLiteral("m.bin"), bytesOf(largeBin), any,
+                       {series[9]->PointsCount()}, {}, {}, {}});
+    layouts.push_back({".bin (earlier layout, counts changed)", QStringLiteral("m.bin"), olderBin(), any,
+                       {4}, {}, {}, {}});
+    const auto countsChanged = [](const QByteArray& good, qsizetype at) {
+        std::vector<Mutation> cases;
+        const qint32 n = qFromLittleEndian<qint32>(good.constData() + at);
+        for (qint32 other = 0; other <= n + 50; ++other) {
+            if (other == n)
+                continue;
+            QByteArray bytes = good;
+            bytes.replace(at, 4, le32(other));
+            cases.push_back({bytes, 0});
+        }
+        return cases;
+    };
+    std::size_t countCases = 0;
+    for (Layout* layout : {&layouts[layouts.size() - 3], &layouts[layouts.size() - 2],
+                           &layouts[layouts.size() - 1]}) {
+        qsizetype at = layout->file.endsWith(QLatin1String(".bin")) ? 4 : 8;
+        for (std::size_t c = 0; c < layout->points.size(); ++c) {
+            for (Mutation& m : countsChanged(layout->bytes, at))
+                layout->cases.push_back(std::move(m));
+            at += 1305 + 40 * qsizetype(layout->points[c]);
+        }
+        countCases += layout->cases.size();
+    }
+
     Tally total;
     unsigned seed = 1;
     for (Layout& layout : layouts) {
@@ -371,9 +407,10 @@ TEST(TestDataCampaign, DamagedFilesNeverCrashHangLoadSilentlyPartialOrKeepScramb
             return layout.load(path);
         }());
         ASSERT_TRUE(layout.intact->ok()) << layout.name << ": " << layout.intact->ErrorMessage.toStdString();
-        layout.cases = mutations(layout.bytes, layout.textLengths, seed++,
-                                 &layout == &layouts[4] ? declarations : std::vector<QByteArray>(),
-                                 &layout == &layouts[4]);
+        if (layout.cases.empty())
+            layout.cases = mutations(layout.bytes, layout.textLengths, seed++,
+                                     &layout == &layouts[4] ? declarations : std::vector<QByteArray>(),
+                                     &layout == &layouts[4]);
 
         const Tally t = runIsolated(layout, dir.path());
         std::printf("corruption campaign %s: %ld tried, %ld crashed, %ld hung, %ld loaded "
@@ -381,9 +418,9 @@ TEST(TestDataCampaign, DamagedFilesNeverCrashHangLoadSilentlyPartialOrKeepScramb
                     layout.name, t.tried, t.crashed, t.hung, t.partial, t.scrambled, t.damagedSaved);
         total.add(t);
     }
-    std::printf("corruption campaign: %ld tried, crashed %ld (0), hung %ld (0), loaded silently "
-                "partial %ld (0), kept scrambled %ld (0)\n",
-                total.tried, total.crashed, total.hung, total.partial, total.scrambled);
+    std::printf("corruption campaign: %ld tried (%zu of them point counts changed), crashed %ld (0), "
+                "hung %ld (0), loaded silently partial %ld (0), kept scrambled %ld (0)\n",
+                total.tried, countCases, total.crashed, total.hung, total.partial, total.scrambled);
     std::fflush(stdout);
     EXPECT_EQ(total.crashed, 0);
     EXPECT_EQ(total.hung, 0);
