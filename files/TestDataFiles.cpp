@@ -511,12 +511,15 @@ struct OtherCount {
 // that count, the block of the right count ends where the remaining blocks end exactly at the
 // file's end. So a curve read from a damaged file is in doubt when a block of another count
 // would end at such a place, with records as written before it and a block as written after it
-// (or the file's end after the last curve): the two readings cannot be told apart. bounds holds
+// (or the file's end after the last curve): the two readings cannot be told apart. Where the
+// writer puts the colour into every block (writtenWithColour, .set), records that hold nothing
+// are none it wrote: a long run of zero points is no block's records. bounds holds
 // where each curve read starts and, last, where the last one ends; answers the first curve in
 // doubt. The search looks at every place the blocks could end, a window of the file at a time,
 // and is made only for damaged files.
 std::optional<OtherCount> curveWithAnotherCount(FileReader& file, const std::vector<qint64>& bounds,
-                                                qint64 count, qint64 settingsSize)
+                                                qint64 count, qint64 settingsSize,
+                                                bool writtenWithColour)
 {
     const qint64 kept = qint64(bounds.size()) - 1;
     if (kept <= 0)
@@ -534,17 +537,17 @@ std::optional<OtherCount> curveWithAnotherCount(FileReader& file, const std::vec
     }
     std::optional<OtherCount> found;
     char records[kRecordsRead];
-    // Whether records at `at` read as written, as those of a block of n points (which must hold
-    // something when it has no points, see recordsAsWritten) or as those before a place; from
-    // the window when it holds them. Most places fail at a value or a length byte: those first.
+    // Whether records at `at` read as written, and hold something where that is asked for;
+    // from the window when it holds them. Most places fail at a value or a length byte: those
+    // go first.
     const auto asWrittenAt = [&](qint64 at, const std::vector<char>& window, qint64 from,
-                                 qint64 n, bool ofBlock) {
+                                 bool holdingSomething) {
         const char* r = records;
         if (at >= from && at + kRecordsRead <= from + qint64(window.size()))
             r = window.data() + (at - from);
         else if (!file.readAt(at, records, kRecordsRead))
             return false;
-        bool nothing = n == 0 && ofBlock;
+        bool nothing = holdingSomething;
         for (const qint64 v : kRecordValues) {
             const double value = std::bit_cast<double>(qFromLittleEndian<quint64>(r + v));
             if (!plausibleRecordValue(value))
@@ -559,13 +562,13 @@ std::optional<OtherCount> curveWithAnotherCount(FileReader& file, const std::vec
         if (nothing)
             return false;
         const RecordsCheck check = checkRecords(r);
-        return ofBlock ? recordsAsWritten(check, n, false)
-                                : check.valuesPlausible && check.damagedTexts == 0;
+        return check.valuesPlausible && check.damagedTexts == 0;
     };
     // An end at p of curve j's block, with records as written before it; the number of blocks
     // from p to the file's end tells j.
     const auto consider = [&](qint64 p, const std::vector<char>& window, qint64 from) {
-        if (firstEnd[std::size_t(p % 40)] > p || !asWrittenAt(p - recordsSize, window, from, 0, false))
+        if (firstEnd[std::size_t(p % 40)] > p ||
+            !asWrittenAt(p - recordsSize, window, from, writtenWithColour))
             return;
         const qint64 remaining = blocksToEnd(file, p, count - 1, settingsSize, window, from);
         const qint64 j = count - 1 - remaining;
@@ -596,7 +599,8 @@ std::optional<OtherCount> curveWithAnotherCount(FileReader& file, const std::vec
                 const qint64 n = int32At(window.data() + (p - from));
                 if (n < 0 || curveBlockSize(n, settingsSize) > end - p)
                     continue;
-                if (asWrittenAt(p + 4 + 8 * kArrays * n, window, from, n, true))
+                // A block without points must hold something (see recordsAsWritten).
+                if (asWrittenAt(p + 4 + 8 * kArrays * n, window, from, n == 0))
                     consider(p, window, from);
             }
         }
@@ -714,7 +718,7 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     if (!damage.isEmpty()) {
         // A curve whose count may be wrong is kept apart from a sound one only by where its
         // block ends: where another count fits as well, neither it nor any curve after it stays.
-        if (const auto other = curveWithAnotherCount(file, bounds, count, settingsSize)) {
+        if (const auto other = curveWithAnotherCount(file, bounds, count, settingsSize, true)) {
             const auto curve = std::size_t(other->curve);
             damage = inCurve(other->curve, count,
                              countInDoubt(points[curve], other->points));
@@ -929,7 +933,7 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     // A count made smaller leaves a whole number of points after the block, ending in the
     // records as written: then the block read cannot be told from a sound one.
     if (trailing > 0) {
-        if (const auto other = curveWithAnotherCount(file, {4, 4 + size}, 1, kCurrentSettingsSize))
+        if (const auto other = curveWithAnotherCount(file, {4, 4 + size}, 1, kCurrentSettingsSize, false))
             return damaged(std::move(result), path,
                            inCurve(0, 1, trailingBytes(trailing) + QStringLiteral("; ") +
                                              countInDoubt(n, other->points)));
