@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace testseries;
 using TestDataFiles::LoadResult;
 using TestDataFiles::SetLayout;
@@ -171,6 +173,38 @@ TEST_F(CountSweep, BytesAfterTheSoundBlockOfEveryWrittenBinKeepItsCurve)
             EXPECT_EQ(r.Curves[0]->InfoCenter()->TestingSettings()->PartNo(),
                       series[curve]->SeriesName());
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The other way round: in a .set whose last curve is a long run of zero points and fails
+// further on, a block of 0 points ending at the file's end reads as written, and a first curve
+// longer by that run would end where it begins. Those zeros hold no record the writer wrote,
+// so the first curve stays.
+TEST_F(CountSweep, ASoundCurveBeforeALongRunOfZeroPointsStaysWhenTheCurveAfterItFails)
+{
+    auto series = makeSeries(2);
+    auto zeros = std::make_unique<TLineSeriesEXT>(nullptr, 0);
+    zeros->setSeriesName(QStringLiteral("zero run"));
+    for (int i = 0; i < 200; ++i)
+        zeros->AddStoredPoint(TTestPoint{});
+    series.push_back(std::move(zeros));
+    const QString written = dir.filePath(QStringLiteral("zeros.set"));
+    ASSERT_EQ(TestDataFiles::SaveAsSet(written, pointers(series)), QString());
+    const QByteArray good = bytesOf(written);
+    const LoadResult intact = TestDataFiles::LoadSetFile(written);
+    ASSERT_TRUE(intact.ok()) << intact.ErrorMessage.toStdString();
+    const qsizetype last = blockStarts(good, false).back();
+    // A force no test gives, at the first and the last point of the run.
+    for (const qsizetype point : {qsizetype(0), qsizetype(199)}) {
+        SCOPED_TRACE(testing::Message() << "point " << point);
+        QByteArray bytes = good;
+        bytes.replace(last + 4 + 8 * point, 8, le64(std::numeric_limits<double>::infinity()));
+        expectCurvesBefore(TestDataFiles::LoadSetFile(write(bytes, "zeros-damaged.set")), intact, 2,
+                           QStringLiteral("curve 3 of 3"));
     }
 }
 
