@@ -7,6 +7,7 @@
 #include "files/TestDataFileIO.h"
 #include "model/TLineSeriesEXT.h"
 #include "model/TextUtils.h"
+#include "platform/StorableNumbers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -110,9 +111,10 @@ void addText(pugi::xml_node node, const char* name, const QString& text)
     setText(node.append_attribute(name), text);
 }
 
-// Whether every number the file would hold for the curve is finite: the reader takes a value
-// that is not as damage, so such a file could not be loaded again.
-bool allFinite(const TLineSeriesEXT& curve)
+// Whether every number the file would hold for the curve passes the check: the reader takes
+// a value that does not as damage, so such a file could not be loaded again.
+template <typename RecordCheck, typename PointCheck>
+bool allValues(const TLineSeriesEXT& curve, RecordCheck record, PointCheck point)
 {
     const TInfoCenter* info = curve.InfoCenter();
     const TSampleInfos sizes = info->Sample()->SampleInfos();
@@ -120,15 +122,27 @@ bool allFinite(const TLineSeriesEXT& curve)
     for (const double v : {sizes.Width, sizes.Thickness, sizes.Length, sizes.Diameter,
                            sizes.Cross_Section, s->Speed(), s->Flimit(), s->PosLimit(),
                            s->PreLoad(), s->Delta(), s->Cycles()}) {
-        if (!std::isfinite(v))
+        if (!record(v))
             return false;
     }
     return std::all_of(curve.TestPoints().begin(), curve.TestPoints().end(),
-                       [](const TTestPoint& p) {
-                           return std::isfinite(p.Force) && std::isfinite(p.Position) &&
-                                  std::isfinite(p.Extens) && std::isfinite(p.Time) &&
-                                  std::isfinite(p.Cycle);
+                       [&point](const TTestPoint& p) {
+                           return point(p.Force) && point(p.Position) && point(p.Extens) &&
+                                  point(p.Time) && point(p.Cycle);
                        });
+}
+
+bool allFinite(const TLineSeriesEXT& curve)
+{
+    const auto finite = [](double v) { return std::isfinite(v); };
+    return allValues(curve, finite, finite);
+}
+
+// Values no way into a curve lets in; a curve holding one anyway is refused before anything is
+// written rather than saved into a file that does not load.
+bool allStorable(const TLineSeriesEXT& curve)
+{
+    return allValues(curve, StorableNumbers::IsRecordValue, StorableNumbers::IsPointValue);
 }
 
 QString startTimeText(const QDateTime& start)
@@ -272,12 +286,23 @@ struct ValueError {
     bool failed() const { return !Text.isEmpty(); }
 };
 
-// The number of a value attribute; a value that is no finite number is damage.
-bool numberOf(pugi::xml_attribute a, double& out, ValueError& error)
+// Which check a value attribute's number passes, as the binary files check theirs.
+enum class Stored { RecordValue, PointValue };
+
+// The number of a value attribute; a value that is no finite number, or one the .set and .bin
+// files could not hold (StorableNumbers.h), is damage: a curve holding it would be saved
+// without a word and never load again from the .set.
+bool numberOf(pugi::xml_attribute a, double& out, ValueError& error, Stored kind = Stored::RecordValue)
 {
     const double value = NumberFromText(a.value());
     if (std::isnan(value)) {
         error.Text = Tr::tr("the value \"%1\" of \"%2\" is not a finite number")
+                         .arg(textOf(a).left(40), QString::fromUtf8(a.name()));
+        return false;
+    }
+    if (!(kind == Stored::PointValue ? StorableNumbers::IsPointValue(value)
+                                     : StorableNumbers::IsRecordValue(value))) {
+        error.Text = Tr::tr("the value \"%1\" of \"%2\" is outside what test data files hold")
                          .arg(textOf(a).left(40), QString::fromUtf8(a.name()));
         return false;
     }
@@ -405,7 +430,8 @@ bool readPoints(pugi::xml_node points, TLineSeriesEXT& curve, ValueError& error)
         if (node.type() != pugi::node_element)
             continue;
         for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-            if (double* field = storedValue(v, a.name()); field && !numberOf(a, *field, error)) {
+            if (double* field = storedValue(v, a.name());
+                field && !numberOf(a, *field, error, Stored::PointValue)) {
                 error.Text = Tr::tr("point %1: %2").arg(QString::number(i + 1), error.Text);
                 return false;
             }
@@ -471,6 +497,13 @@ std::unique_ptr<TLineSeriesEXT> readSeries(pugi::xml_node node, SeriesExtras& ex
     if (pugi::xml_node sample = node.child("Sample")) {
         if (!readSample(sample, *info->Sample(), error))
             return nullptr;
+        // The area the .set stores is the one the profile computes from the sizes.
+        const double area = info->Sample()->SampleInfos().Cross_Section;
+        if (!StorableNumbers::IsRecordValue(area)) {
+            error.Text = Tr::tr("its sample sizes give a cross-section of %1, outside what test data files hold")
+                             .arg(QString::number(area, 'g', 6));
+            return nullptr;
+        }
     }
     if (pugi::xml_node machine = node.child("TensileTesterInfo")) {
         if (auto a = machine.attribute("firmware"))
@@ -559,6 +592,10 @@ QString SaveAsXML(const QString& path, std::span<const TLineSeriesEXT* const> cu
         if (!allFinite(*curve))
             return TestDataFiles::SaveFailedMessage(
                 path, Tr::tr("the curve \"%1\" holds a value that is not a finite number")
+                          .arg(curve->SeriesName()));
+        if (!allStorable(*curve))
+            return TestDataFiles::SaveFailedMessage(
+                path, Tr::tr("the curve \"%1\" holds a value outside what test data files hold")
                           .arg(curve->SeriesName()));
         for (const auto& [name, marker] : curve->PosMarkerDict()) {
             if (!isElementName(name))

@@ -39,7 +39,9 @@ QString SaveAsXML(const QString& path, std::span<const TLineSeriesEXT* const> cu
 // Reads the curves of the file. Points are appended as stored (none dropped), so the stored
 // marker indexes still name the same points; marker indexes outside the curve are ignored.
 // The file must be sound XML 1.0 (strictly checked: pugixml alone forgives much), its numbers
-// finite, and a curve's "count", when given, must match its points. A document cut short or
+// finite and within what the .set and .bin files hold (StorableNumbers.h: a curve read with
+// others would be saved as a .set that never loads again; the sample's computed area too), and
+// a curve's "count", when given, must match its points. A document cut short or
 // damaged yields the series that were complete before the damage, unsaved.
 TestDataFiles::LoadResult LoadFromXML(const QString& path);
 

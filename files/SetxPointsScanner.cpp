@@ -1,6 +1,7 @@
 #include "files/SetxPointsScanner.h"
 
 #include "model/TextUtils.h"
+#include "platform/StorableNumbers.h"
 
 #include <QString>
 
@@ -131,7 +132,7 @@ const char* scanPointsSection(const char* at, const char* end, std::vector<Store
                 double number = 0.0;
                 const auto res = std::from_chars(at, end, number, std::chars_format::general);
                 if (res.ec == std::errc() && res.ptr != end && *res.ptr == quote &&
-                    std::isfinite(number)) {
+                    StorableNumbers::IsPointValue(number)) {
                     if (field)
                         *field = number;
                     at = res.ptr + 1;
@@ -148,7 +149,7 @@ const char* scanPointsSection(const char* at, const char* end, std::vector<Store
                 return nullptr;
             if (field) {
                 const double number = NumberFromSpan(value, at);
-                if (std::isnan(number))
+                if (!StorableNumbers::IsPointValue(number))
                     return nullptr;
                 *field = number;
             }

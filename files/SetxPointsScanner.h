@@ -10,8 +10,9 @@
 // a plain scanner first and blanked (spaces keep every byte offset) before the document is
 // parsed. The scanner takes only the simple form the writer produces: self-closing "Point"
 // elements separated by white space, each attribute once, ASCII values without references,
-// tabs or line breaks, and finite numbers. Anything else (comments, text, other elements,
-// "&...;", damage) leaves the section to the document and its checks. A section is used only
+// tabs or line breaks, and numbers the binary files hold too (StorableNumbers.h). Anything
+// else (comments, text, other elements, "&...;", damage, other numbers) leaves the section to
+// the document and its checks. A section is used only
 // when the document really has that "Points" element at that byte; otherwise the whole file
 // is read again through the document alone.
 namespace SetxFile::PointsScan {

@@ -7,6 +7,7 @@
 #include "model/TLineSeriesEXT.h"
 #include "model/TextUtils.h"
 #include "platform/BinaryBlock.h"
+#include "platform/StorableNumbers.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -162,8 +163,7 @@ bool textInSlot(const char* slot, int capacity)
 // mantissa or character byte and mostly fall outside; no measured value does.
 bool plausibleValue(double v)
 {
-    const double size = std::fabs(v);
-    return size == 0.0 || (size >= std::numeric_limits<double>::min() && size < 1e100);
+    return StorableNumbers::IsPointValue(v);
 }
 
 // The same for a value of the records (sizes, limits, speed, cycles, date), which a user
@@ -171,8 +171,7 @@ bool plausibleValue(double v)
 // round number (50.0, 10000.0) reads as about 1e-306.
 bool plausibleRecordValue(double v)
 {
-    const double size = std::fabs(v);
-    return size == 0.0 || (size >= 1e-100 && size < 1e100);
+    return StorableNumbers::IsRecordValue(v);
 }
 
 // The texts of the records (sample, machine, settings): offset and capacity.

@@ -279,6 +279,14 @@
 <context>
     <name>NumberEdit</name>
     <message>
+        <source>%1 is too large: numbers must be smaller than %2 in size</source>
+        <translation>%1 ist zu groß: Zahlen müssen betragsmäßig kleiner als %2 sein</translation>
+    </message>
+    <message>
+        <source>%1 is too small: numbers other than 0 must be at least %2 in size</source>
+        <translation>%1 ist zu klein: Zahlen außer 0 müssen betragsmäßig mindestens %2 sein</translation>
+    </message>
+    <message>
         <source>no number was entered</source>
         <translation>es wurde keine Zahl eingegeben</translation>
     </message>
@@ -760,6 +768,18 @@
 </context>
 <context>
     <name>SetxFile</name>
+    <message>
+        <source>the value &quot;%1&quot; of &quot;%2&quot; is outside what test data files hold</source>
+        <translation>der Wert „%1“ von „%2“ liegt außerhalb dessen, was Prüfdatendateien aufnehmen</translation>
+    </message>
+    <message>
+        <source>its sample sizes give a cross-section of %1, outside what test data files hold</source>
+        <translation>ihre Probenmaße ergeben einen Querschnitt von %1, außerhalb dessen, was Prüfdatendateien aufnehmen</translation>
+    </message>
+    <message>
+        <source>the curve &quot;%1&quot; holds a value outside what test data files hold</source>
+        <translation>die Kurve „%1“ enthält einen Wert außerhalb dessen, was Prüfdatendateien aufnehmen</translation>
+    </message>
     <message>
         <source>the value &quot;%1&quot; of &quot;%2&quot; is not a finite number</source>
         <translation>der Wert „%1“ von „%2“ ist keine endliche Zahl</translation>

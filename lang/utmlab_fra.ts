@@ -279,6 +279,14 @@
 <context>
     <name>NumberEdit</name>
     <message>
+        <source>%1 is too large: numbers must be smaller than %2 in size</source>
+        <translation>%1 est trop grand&#xa0;: les nombres doivent être inférieurs à %2 en valeur absolue</translation>
+    </message>
+    <message>
+        <source>%1 is too small: numbers other than 0 must be at least %2 in size</source>
+        <translation>%1 est trop petit&#xa0;: les nombres autres que 0 doivent valoir au moins %2 en valeur absolue</translation>
+    </message>
+    <message>
         <source>no number was entered</source>
         <translation>aucun nombre n&apos;a été saisi</translation>
     </message>
@@ -760,6 +768,18 @@
 </context>
 <context>
     <name>SetxFile</name>
+    <message>
+        <source>the value &quot;%1&quot; of &quot;%2&quot; is outside what test data files hold</source>
+        <translation>la valeur « %1 » de « %2 » est hors de ce que peuvent contenir les fichiers de données d&apos;essai</translation>
+    </message>
+    <message>
+        <source>its sample sizes give a cross-section of %1, outside what test data files hold</source>
+        <translation>ses dimensions d&apos;éprouvette donnent une section de %1, hors de ce que peuvent contenir les fichiers de données d&apos;essai</translation>
+    </message>
+    <message>
+        <source>the curve &quot;%1&quot; holds a value outside what test data files hold</source>
+        <translation>la courbe « %1 » contient une valeur hors de ce que peuvent contenir les fichiers de données d&apos;essai</translation>
+    </message>
     <message>
         <source>the value &quot;%1&quot; of &quot;%2&quot; is not a finite number</source>
         <translation>la valeur « %1 » de « %2 » n&apos;est pas un nombre fini</translation>

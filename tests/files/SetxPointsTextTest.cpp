@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <pugixml.hpp>
 
 #include <string>
@@ -29,11 +31,12 @@ TEST(SetxPointsText, FileIsTheDocumentsOwnText)
     const QString path = dir.filePath(QStringLiteral("s.setx"));
     // Empty, one-point and longer curves, extreme numbers, markers and texts to escape.
     auto series = testseries::makeSeries(12);
+    // The extremes a curve holds: the .set and .bin files hold no larger or subnormal value.
     TTestPoint extreme;
-    extreme.Force = -1e300;
+    extreme.Force = -9.999999999999999e99;
     extreme.Position = 1e-300;
     extreme.Extens = -0.0;
-    extreme.Time = 5e-324;
+    extreme.Time = std::numeric_limits<double>::min();
     extreme.Cycle = 1.5;
     series[4]->AddStoredPoint(extreme);
     ASSERT_EQ(SetxFile::SaveAsXML(path, testseries::pointers(series)), QString());
