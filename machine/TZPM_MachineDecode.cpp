@@ -7,6 +7,7 @@
 #include "model/IAutoSave.h"
 #include "model/UnitCaptions.h"
 #include "platform/Prompts.h"
+#include "platform/StorableNumbers.h"
 
 #include <climits>
 #include <cmath>
@@ -119,7 +120,9 @@ bool TZPM_Machine::decode(std::string_view line)
             // none; its letters are never read as replies.
             const std::size_t lf = rest.find('\n');
             const std::string_view text = lf == std::string_view::npos ? rest : rest.substr(0, lf);
-            FFirmware = QString::fromLatin1(text.data(), qsizetype(text.size()));
+            // A NUL byte is no character of a text: the curves keep the firmware, and the
+            // test data files end a text at a NUL.
+            FFirmware = StorableNumbers::WithoutNul(QString::fromLatin1(text.data(), qsizetype(text.size())));
             rest.remove_prefix(text.size());
             fire(OnUpdateStatus2);
             break;

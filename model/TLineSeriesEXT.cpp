@@ -2,6 +2,7 @@
 
 #include "model/Rounding.h"
 #include "model/Units.h"
+#include "platform/StorableNumbers.h"
 #include "model/calculators/TEModulus.h"
 #include "model/calculators/TEN12089.h"
 #include "model/calculators/TEN826.h"
@@ -65,11 +66,22 @@ int TLineSeriesEXT::Add_FPT(double ForceValue, double PosValue, double TimeValue
 {
     const double forceFactor = FEnglishUnitsActive ? units::NewtonsPerPoundForce : 1.0;
     const double lengthFactor = FEnglishUnitsActive ? units::MillimetresPerInch : 1.0;
-    const double force = ForceValue * forceFactor;
-    const double position = PosValue * lengthFactor;
-    const double extension = ExtVal * lengthFactor;
+    // A value the test data files cannot hold is no reading a machine gives: a size below the
+    // smallest normal double is 0 to any precision, one of 1e100 or more (or no number) drops
+    // the reading, so that every curve saved loads again (StorableNumbers.h).
+    const auto stored = [](double v) {
+        return std::isfinite(v) && !StorableNumbers::IsPointValue(v) && std::fabs(v) < 1.0 ? 0.0 : v;
+    };
+    const double force = stored(ForceValue * forceFactor);
+    const double position = stored(PosValue * lengthFactor);
+    const double extension = stored(ExtVal * lengthFactor);
+    const double time = stored(TimeValue);
+    const double cycle = stored(Cycle);
 
     const int n = PointsCount();
+    for (const double v : {force, position, extension, time, cycle})
+        if (!StorableNumbers::IsPointValue(v))
+            return n;
     // A machine standing still repeats its last reading; only the first repeat is kept.
     if (n >= 2) {
         const PointStore::Readings& last = FTestPoints.readings(n - 1);
@@ -82,9 +94,9 @@ int TLineSeriesEXT::Add_FPT(double ForceValue, double PosValue, double TimeValue
     p.Force = force;
     p.Position = position;
     p.Extens = extension;
-    p.Time = TimeValue;
+    p.Time = time;
     p.TimeInterpolated = n * 0.02;
-    p.Cycle = Cycle;
+    p.Cycle = cycle;
     p.Freal = force;
     p.Xreal = position;
     p.Color = 0;
@@ -762,9 +774,10 @@ TTestPoint TLineSeriesEXT::getPointAtF(double Fr) const
 
 void TLineSeriesEXT::setSeriesName(const QString& v)
 {
-    FSeriesName = v;
-    FTitle = v;
-    FInfoCenter->TestingSettings()->setPartNo(v);
+    // The name travels in PartNo, which holds no NUL character (StorableNumbers.h).
+    FSeriesName = StorableNumbers::WithoutNul(v);
+    FTitle = FSeriesName;
+    FInfoCenter->TestingSettings()->setPartNo(FSeriesName);
     if (Fseries)
         Fseries->setTitle(FTitle);
 }

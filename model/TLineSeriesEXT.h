@@ -65,8 +65,9 @@ public:
 
     // --- appending ---------------------------------------------------------------------
     // A machine reading, in imperial units when EnglishUnits is set. A reading whose force and
-    // position equal the last point's exactly is dropped once the curve holds two points.
-    // Answers the number of points.
+    // position equal the last point's exactly is dropped once the curve holds two points, and
+    // so is one holding a value the test data files cannot hold (1e100 or more in size, not a
+    // number); a subnormal value is taken as 0. Answers the number of points.
     int Add_FPT(double ForceValue, double PosValue, double TimeValue, double Cycle, double ExtVal);
     // A point as stored (metric), for loading and cloning: no unit conversion and no dropping.
     // Its id becomes its index; Freal/Xreal/Color/interpolatedPoint are kept as given.

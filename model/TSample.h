@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/StorableNumbers.h"
+
 class BinaryReader;
 class BinaryWriter;
 
@@ -100,7 +102,8 @@ public:
     void setSize(SampleSize size, double v);
 
     QString Material() const { return FMaterial; }
-    void setMaterial(const QString& v) { FMaterial = v; }
+    // Kept without NUL characters (see TZTestingSettings).
+    void setMaterial(const QString& v) { FMaterial = StorableNumbers::WithoutNul(v); }
     QString Color() const { return FColor; }
     void setColor(const QString& v) { FColor = v; }
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/StorableNumbers.h"
+
 class BinaryReader;
 class BinaryWriter;
 
@@ -23,11 +25,11 @@ struct TMachineInfos {
 };
 
 // The machine data stored with a curve: the firmware text the machine link reported when the
-// test started.
+// test started, kept without NUL characters (see TZTestingSettings).
 class TZMachine {
 public:
     QString Firmware() const { return FFirmware; }
-    void setFirmware(const QString& v) { FFirmware = v; }
+    void setFirmware(const QString& v) { FFirmware = StorableNumbers::WithoutNul(v); }
 
     // The block with the firmware cut to 20 characters; writing takes the firmware from it.
     TMachineInfos MachineInfos() const;

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "platform/StorableNumbers.h"
+
 class BinaryReader;
 class BinaryWriter;
 
@@ -39,7 +41,9 @@ struct TTestingSettingsInfo {
     friend bool operator==(const TTestingSettingsInfo&, const TTestingSettingsInfo&) = default;
 };
 
-// The test parameters and project texts of one curve. Plain stores; no events.
+// The test parameters and project texts of one curve. Plain stores; no events. A text is kept
+// without NUL characters, whichever way it comes (edits, settings files, dialogs): the test
+// data files end a text there, and a block holding one reads as damaged.
 class TZTestingSettings {
 public:
     TZTestingSettings();
@@ -55,21 +59,21 @@ public:
     double Speed() const { return FSpeed; }  // mm/min
     void setSpeed(double v) { FSpeed = v; }
     QString Method() const { return FMethod; }
-    void setMethod(const QString& v) { FMethod = v; }
+    void setMethod(const QString& v) { FMethod = StorableNumbers::WithoutNul(v); }
     double Cycles() const { return FCycles; }
     void setCycles(double v) { FCycles = v; }
     QString Notes() const { return FNotes; }
-    void setNotes(const QString& v) { FNotes = v; }
+    void setNotes(const QString& v) { FNotes = StorableNumbers::WithoutNul(v); }
     QDateTime StartTime() const { return FStartTime; }  // 1899-12-30 00:00 until set
     void setStartTime(const QDateTime& v) { FStartTime = v; }
     QString Tester() const { return FTester; }
-    void setTester(const QString& v) { FTester = v; }
+    void setTester(const QString& v) { FTester = StorableNumbers::WithoutNul(v); }
     QString PartNo() const { return FPartNo; }
-    void setPartNo(const QString& v) { FPartNo = v; }
+    void setPartNo(const QString& v) { FPartNo = StorableNumbers::WithoutNul(v); }
     QString Customer() const { return FCustomer; }
-    void setCustomer(const QString& v) { FCustomer = v; }
+    void setCustomer(const QString& v) { FCustomer = StorableNumbers::WithoutNul(v); }
     QString OrderNo() const { return FOrderNo; }
-    void setOrderNo(const QString& v) { FOrderNo = v; }
+    void setOrderNo(const QString& v) { FOrderNo = StorableNumbers::WithoutNul(v); }
 
     // The normal force of friction tests, the regulation hardness of constant-force tests:
     // one stored value with Cycles, so it reaches the files in the Cycles field.

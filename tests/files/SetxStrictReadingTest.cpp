@@ -115,13 +115,14 @@ TEST_F(SetxStrictReading, SetxWrittenIsWellFormed)
     EXPECT_EQ(expat.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(expat.exitCode(), 0) << expat.readAllStandardError().toStdString();
 
-    // The characters XML cannot hold became blanks; tab and line breaks stay.
+    // The characters XML cannot hold became blanks; tab and line breaks stay. The NUL never
+    // entered the curve: its texts hold none.
     const LoadResult r = SetxFile::LoadFromXML(path);
     ASSERT_TRUE(r.ok()) << r.ErrorMessage.toStdString();
-    QString expected = QStringLiteral("a") + QString(0x20, u' ') + QStringLiteral("  b");
-    expected[1 + 9] = u'\t';
-    expected[1 + 10] = u'\n';
-    expected[1 + 13] = u'\r';
+    QString expected = QStringLiteral("a") + QString(0x1F, u' ') + QStringLiteral("  b");
+    expected[1 + 8] = u'\t';
+    expected[1 + 9] = u'\n';
+    expected[1 + 12] = u'\r';
     EXPECT_EQ(r.Curves[1]->InfoCenter()->TestingSettings()->Notes(), expected);
     EXPECT_EQ(r.Curves[1]->InfoCenter()->TestingSettings()->Method(), QStringLiteral("line break"));
     EXPECT_EQ(r.Curves[2]->SeriesName(), QStringLiteral("P -3"));
