@@ -14,6 +14,8 @@
 #include "platform/ChartView.h"
 #include "platform/DisplayNumbers.h"
 #include "platform/Prompts.h"
+#include "platform/StorableNumbers.h"
+#include "platform/widgets/NumberEdit.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -191,6 +193,23 @@ bool CurveEditorPresenter::EnterSampleValue(SampleField field, const QString& te
     if (value <= 0.0) {
         FPrompts.inform(SampleLabel(field), Tr::tr("Wrong input! Value less or equal to 0!"), PromptIcon::Warning);
         return false;
+    }
+    // The sizes as the record would store them (converted from inches, with the area they
+    // give) must be values the test data files hold, or the curve would not load again.
+    TSample stored;
+    FCurve->InfoCenter()->Sample()->copyTo(&stored);
+    stored.setEnglishUnits(FImperial);
+    for (int f = 0; f < SampleFieldCount; ++f)
+        if (FSample[f].Entered || f == field)
+            setSampleSize(stored, SampleField(f), f == field ? value : FSample[f].Value);
+    const TSampleInfos sizes = stored.SampleInfos();
+    for (const double v : {sizes.Length, sizes.Width, sizes.Thickness, sizes.Diameter, sizes.Cross_Section}) {
+        const QString why = NumberEdit::SizeRefusal(text.trimmed(), v, StorableNumbers::kSmallestRecordValue,
+                                                    StorableNumbers::kLargest);
+        if (!why.isEmpty()) {
+            FPrompts.inform(SampleLabel(field), why, PromptIcon::Warning);
+            return false;
+        }
     }
     SampleEntry& entry = FSample[field];
     if (value != entry.Value)

@@ -93,8 +93,9 @@ public:
     // Answers whether the field took a value.
     bool EditSampleField(SampleField field);
     // Takes a text for a sample field: a number in the system's number format of at most
-    // NewValueCapacity characters, above 0. Anything else changes nothing (a number of 0 or
-    // less is refused with a message). Answers whether the field took the value.
+    // NewValueCapacity characters, above 0, that keeps the stored sizes and area values the
+    // test data files hold. Anything else changes nothing (a number of 0 or less, or one the
+    // files could not hold, is refused with a message). Answers whether the field took it.
     bool EnterSampleValue(SampleField field, const QString& text);
 
     // --- commands --------------------------------------------------------------------------

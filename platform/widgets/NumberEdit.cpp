@@ -1,6 +1,7 @@
 #include "platform/widgets/NumberEdit.h"
 
 #include "platform/DisplayNumbers.h"
+#include "platform/StorableNumbers.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -102,7 +103,30 @@ bool NumberEdit::IsAcceptable(QString* why) const
         }
         return false;
     }
+    // Whatever its range, a number the test data files could not hold after its unit's
+    // conversion is no set-point or size: a curve holding it would not load again.
+    if (!StorableNumbers::IsEditedValue(v)) {
+        if (why)
+            *why = SizeRefusal(text().trimmed(), v, StorableNumbers::kSmallestEdited,
+                               StorableNumbers::kLargestEdited);
+        return false;
+    }
     return true;
+}
+
+QString NumberEdit::SizeRefusal(const QString& shown, double value, double smallest, double largest)
+{
+    // The limits as "1E97" rather than a hundred digits.
+    const auto limit = [](double v) {
+        return QString::number(v, 'E', 0).replace(QStringLiteral("E+"), QStringLiteral("E"));
+    };
+    const double size = std::fabs(value);
+    if (size >= largest)
+        return tr("%1 is too large: numbers must be smaller than %2 in size").arg(shown, limit(largest));
+    if (size != 0.0 && size < smallest)
+        return tr("%1 is too small: numbers other than 0 must be at least %2 in size")
+            .arg(shown, limit(smallest));
+    return {};
 }
 
 double NumberEdit::Value() const

@@ -13,9 +13,10 @@ class QLabel;
 // unit. The edit does not own its label: the label lives in the window's layout like any other.
 //
 // What the user confirms (Enter, leaving the edit) must be a number, with "." or "," as the
-// decimal separator and an optional exponent, inside the edit's range: anything else is
-// refused, the edit goes back to its last accepted text and refused() says why, so a set-point
-// is never sent as 0 or as the digits of a text that is no number.
+// decimal separator and an optional exponent, inside the edit's range and of a size the test
+// data files hold (StorableNumbers.h): anything else is refused, the edit goes back to its last
+// accepted text and refused() says why, so a set-point is never sent as 0 or as the digits of
+// a text that is no number, and never enters a curve its files could not read back.
 class NumberEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -48,8 +49,13 @@ public:
     // Reads a number typed by a user: blanks around it, a sign, "." or "," as the decimal
     // separator, an optional exponent ("1e6"); finite. False for anything else.
     static bool ParseNumber(const QString& text, double& value);
-    // Whether the text is such a number inside the range; why not, when it is not.
+    // Whether the text is such a number inside the range and one a test data file can hold
+    // after any unit's conversion (StorableNumbers::IsEditedValue); why not, when it is not.
     bool IsAcceptable(QString* why = nullptr) const;
+    // Why a value, shown as `shown`, is refused for its size: at least `largest`, or not 0 and
+    // below `smallest`; empty when it is neither. The edits' own limits are those of
+    // StorableNumbers::IsEditedValue; a window checks converted values against the files' own.
+    static QString SizeRefusal(const QString& shown, double value, double smallest, double largest);
     // The value the program set while its text is still shown (the unit's decimals on screen,
     // nothing lost on the way to the machine or a file); otherwise the value of an acceptable
     // text (0 otherwise).

@@ -5,6 +5,7 @@
 
 #include "model/TTestPoint.h"
 #include "platform/ChartSeriesView.h"
+#include "platform/StorableNumbers.h"
 
 #include <QString>
 
@@ -160,6 +161,10 @@ TEST_F(CurveEditor, SampleInputTakesOnlyPositiveNumbersOfTheUsersFormat)
         {dot, "1234567890", true, 1234567890.0, true, false},
         {dot, "0", false, 50.0, false, true},
         {dot, "-3", false, 50.0, false, true},
+        {dot, "1e100", false, 50.0, false, true},   // more than the test data files hold
+        {dot, "1e-101", false, 50.0, false, true},
+        {dot, "9.99e99", true, 9.99e99, true, false},
+        {dot, "1e-100", true, 1e-100, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString() + " " + c.text.toStdString());
@@ -413,3 +418,27 @@ TEST_F(CurveEditor, WithoutACurveNothingIsShownOrWritten)
 }
 
 }  // namespace
+
+// Sizes the test data files could not hold once stored, converted from inches or through the
+// area they give, are refused with a message and change nothing; the record saved holds only
+// values its files read back.
+TEST_F(CurveEditor, SizesTheFilesCouldNotHoldAreRefused)
+{
+    TLineSeriesEXT* curve = addCurve();
+    sampleOf(curve).setWidth(10.0);
+    sampleOf(curve).setThickness(4.0);
+    setImperial(true);
+    auto editor = open(curve);
+    prompts.messages.clear();
+    EXPECT_FALSE(editor->EnterSampleValue(P::Length, "9e99"));  // 2.3e101 mm
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(editor->EnterSampleValue(P::Width, "1e-60"));
+    EXPECT_FALSE(editor->EnterSampleValue(P::Thickness, "1e-60"));  // an area of 6.5e-118 mm²
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_TRUE(editor->Save());
+    const TSampleInfos stored = sampleOf(curve).SampleInfos();
+    EXPECT_DOUBLE_EQ(stored.Width, 2.54e-59);
+    EXPECT_EQ(stored.Thickness, 4.0);
+    for (const double v : {stored.Length, stored.Width, stored.Thickness, stored.Diameter, stored.Cross_Section})
+        EXPECT_TRUE(StorableNumbers::IsRecordValue(v)) << v;
+}

@@ -99,8 +99,9 @@ TEST_P(WindowOnTheSimulator, StopReachesTheMachineBeforeAnyQuestion)
     h.prompts.onQuestion = nullptr;
 }
 
-// Through the real main window and port: a number edit given letters refuses them with a
-// message, and neither Update nor Start sends anything from it to the machine.
+// Through the real main window and port: a number edit given letters, or a number the test
+// data files could not hold, refuses it with a message, and neither Update nor Start sends
+// anything from it to the machine.
 TEST_P(WindowOnTheSimulator, ARefusedNumberNeverReachesTheMachine)
 {
     ASSERT_TRUE(connect(false)) << qPrintable(h.sim ? h.sim->errorString() : QString());
@@ -114,19 +115,25 @@ TEST_P(WindowOnTheSimulator, ARefusedNumberNeverReachesTheMachine)
     const qsizetype before = h.sim->simulator()->commandsReceived().size();
     const QString good = edit->text();
 
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("abc"));
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(edit->text(), good);
-    ASSERT_FALSE(h.prompts.messages.empty());
-    EXPECT_TRUE(h.prompts.messages.back().text.contains(edit->Label()->text()));
+    // Letters, and numbers the test data files could not hold.
+    for (const QString& typed : {QStringLiteral("abc"), QStringLiteral("1e100"), QStringLiteral("1e-101")}) {
+        h.prompts.messages.clear();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->text(), good) << qPrintable(typed);
+        ASSERT_FALSE(h.prompts.messages.empty()) << qPrintable(typed);
+        EXPECT_TRUE(h.prompts.messages.back().text.contains(edit->Label()->text()));
+    }
 
     // Given without typing, it is refused at Update and at Start.
-    edit->setText(QStringLiteral("1e6x"));
-    w->BSend->click();
-    edit->setText(QStringLiteral("1e6x"));
-    h.window().ui()->actionStart->trigger();
+    for (const QString& given : {QStringLiteral("1e6x"), QStringLiteral("-1e100")}) {
+        edit->setText(given);
+        w->BSend->click();
+        edit->setText(given);
+        h.window().ui()->actionStart->trigger();
+    }
     spinFor(300);
     EXPECT_FALSE(w->TestActive());
     EXPECT_EQ(h.series().SeriesCount(), 0);

@@ -196,9 +196,10 @@ TEST_P(WindowContract, StopIsOnTheLineWithinOneTickBeforeAnyQuestion)
     f.link.setPrompts(nullptr);
 }
 
-// Typed text that is no number, or lies outside an edit's range, is refused where it is
-// typed (the field named) and nothing is sent or started from it; a number in either
-// decimal form, with blanks or an exponent, reads as the number it is.
+// Typed text that is no number, lies outside an edit's range or is a number the test data
+// files could not hold, is refused where it is typed (the field named) and nothing is sent or
+// started from it; a number in either decimal form, with blanks or an exponent, reads as the
+// number it is.
 TEST_P(WindowContract, NumberEditsRefuseWhatIsNoNumber)
 {
     for (NumberEdit* edit : w().findChildren<NumberEdit*>()) {
@@ -207,8 +208,11 @@ TEST_P(WindowContract, NumberEditsRefuseWhatIsNoNumber)
         SCOPED_TRACE(edit->objectName().toStdString());
         const QString good = edit->text();
         const QString field = edit->Label() ? edit->Label()->text() : edit->objectName();
+        // Numbers too large or too close to 0 for the test data files are refused too.
         for (const QString& bad : {QStringLiteral("abc"), QStringLiteral("1.2.3"), QStringLiteral("1e400"),
-                                   QStringLiteral("12abc"), QString()}) {
+                                   QStringLiteral("12abc"), QString(), QStringLiteral("1e100"),
+                                   QStringLiteral("-1e100"), QStringLiteral("1e-101"), QStringLiteral("-1E-300"),
+                                   QStringLiteral("1e97")}) {
             f.prompts.messages.clear();
             f.type(edit, bad);
             EXPECT_EQ(edit->text(), good) << bad.toStdString();

@@ -21,6 +21,7 @@
 #include "platform/IniFile.h"
 #include "platform/widgets/NumberEdit.h"
 #include "platform/Prompts.h"
+#include "platform/StorableNumbers.h"
 #include "testtypes/dialogs/TfrmUnitsSetter.h"
 
 #include <QAbstractButton>
@@ -573,7 +574,7 @@ void TTestWindowBase::StartTest()
     if (!FMachine || FMachine->MachineStatus() != TZPM_Machine::StatusIdle || FMachine->TestInProgress()
         || FRun.busy())
         return;
-    if (!CheckNumberEdits())
+    if (!CheckNumberEdits() || !CheckRecordValues())
         return;
     if (!FFrame.OwnCheckFirst && !CheckSample())
         return;
@@ -666,6 +667,41 @@ bool TTestWindowBase::CheckNumberEdits()
         return false;
     }
     return true;
+}
+
+bool TTestWindowBase::CheckRecordValues()
+{
+    const auto refuse = [this](const QString& field, const QString& shown, double value) {
+        const QString why = NumberEdit::SizeRefusal(shown, value, StorableNumbers::kSmallestRecordValue,
+                                                     StorableNumbers::kLargest);
+        if (why.isEmpty())
+            return false;
+        ReportRefusal(field, why);
+        return true;
+    };
+    const auto shown = [](double value, const QString& unit) {
+        return QString::number(value, 'g', 6) + QLatin1Char(' ') + unit;
+    };
+    // The stored value of a set-point shown in inches or pounds is its metric one.
+    for (NumberEdit* edit : findChildren<NumberEdit*>()) {
+        if (setPointFactor(edit) == 0.0)
+            continue;
+        const double metric = MetricSetPoint(edit);
+        if (refuse(FieldName(edit), QString::number(metric, 'g', 6), metric))
+            return false;
+    }
+    const TSampleInfos sample = FTestSample->SampleInfos();
+    const std::pair<const char*, double> sizes[] = {{"L", sample.Length},
+                                                     {"W", sample.Width},
+                                                     {"T", sample.Thickness},
+                                                     {"D", sample.Diameter}};
+    for (const auto& [key, value] : sizes)
+        if (refuse(tr("Sample description"),
+                   QLatin1String(key) + QStringLiteral(" = ") + shown(value, QStringLiteral("mm")), value))
+            return false;
+    return !refuse(tr("Sample description"),
+                   QStringLiteral("S = ") + shown(sample.Cross_Section, QStringLiteral("mm2")),
+                   sample.Cross_Section);
 }
 
 void TTestWindowBase::watchNumberEdits()

@@ -210,6 +210,12 @@ public:
     // Checks every number edit as a confirmation does; the first refused one is reported
     // (field and why) and false answered.
     bool CheckNumberEdits();
+    // Checks what the new curve's record would hold: every set-point as stored (metric) and the
+    // sample's sizes and area, each a value the test data files hold (StorableNumbers.h). The
+    // first that is not is reported (field and why) and false answered. Sizes reach the sample
+    // by more ways than the edits (its editor, settings files, the start dialog) and an area
+    // is their product, so this holds at the start whatever way they came.
+    bool CheckRecordValues();
 
     // --- event handlers of the form ------------------------------------------------------------
     void BSendClick();

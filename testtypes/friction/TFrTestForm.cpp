@@ -307,6 +307,8 @@ void TFrTestForm::nominalLoadToCurves()
 
 void TFrTestForm::StartTest()
 {
+    // The sample the start checks is the one the new curve gets: sized from the edits.
+    UpdateSample();
     if (confirmNominalLoad())
         TTestWindowBase::StartTest();
 }
