@@ -76,8 +76,9 @@ TEST_P(WindowStorableRecord, TheExtremesTheEditsTakeMakeACurveItsSetReadsBackWho
                                                                      : f.prompts.messages.back().text.toStdString());
             const TZTestingSettings& s = *curve->InfoCenter()->TestingSettings();
             // The speed edit, where the window has one, takes every size up to the limit.
-            if (extreme == Extreme::Largest && f.window->FISpeed && f.window->FISpeed->Maximum() > 1e97)
+            if (extreme == Extreme::Largest && f.window->FISpeed && f.window->FISpeed->Maximum() > 1e97) {
                 EXPECT_GT(s.Speed(), 1e96);
+            }
 
             const QString path = f.dir.filePath(QStringLiteral("extremes.set"));
             const TLineSeriesEXT* written[] = {curve};
@@ -105,10 +106,18 @@ TEST_P(WindowStorableRecord, TheExtremesTheEditsTakeMakeACurveItsSetReadsBackWho
 TEST_P(WindowStorableRecord, ASampleTheFilesCannotHoldIsRefusedAtTheStart)
 {
     // Sizes each too large, too small, or fine alone but with an area that is not.
+    const auto sized = [](double L, double W, double T, double d) {
+        TProjectSettings sample;
+        sample.L = L;
+        sample.W = W;
+        sample.T = T;
+        sample.d = d;
+        return sample;
+    };
     const TProjectSettings samples[] = {
-        {.L = 1e100, .W = 10, .T = 2, .d = 5},
-        {.L = 50, .W = 1e-120, .T = 2, .d = 1e-120},
-        {.L = 50, .W = 1e60, .T = 1e60, .d = 1e60},
+        sized(1e100, 10, 2, 5),
+        sized(50, 1e-120, 2, 1e-120),
+        sized(50, 1e60, 1e60, 1e60),
     };
     for (const TProjectSettings& sample : samples) {
         SCOPED_TRACE(sample.L);
