@@ -107,6 +107,8 @@ QStringList TAutoSaveFunction::NotAutoSaved()
 void TAutoSaveFunction::CurveRemoved(const TLineSeriesEXT* curve)
 {
     forgetUnwritten(curve);
+    // A later curve at the same address is another test, with a file of its own.
+    std::erase_if(FBinFiles, [curve](const auto& f) { return f.first == curve; });
     // Rewriting those files now would drop the curve from them.
     if (std::find(FInFiles.begin(), FInFiles.end(), curve) != FInFiles.end())
         closeSessionFiles();
@@ -115,6 +117,15 @@ void TAutoSaveFunction::CurveRemoved(const TLineSeriesEXT* curve)
 void TAutoSaveFunction::forgetUnwritten(const TLineSeriesEXT* curve)
 {
     std::erase_if(FUnwritten, [curve](const Unwritten& u) { return u.Curve == curve; });
+}
+
+QString TAutoSaveFunction::binFileOf(const TLineSeriesEXT* curve, const QString& folder) const
+{
+    for (const auto& [written, path] : FBinFiles) {
+        if (written == curve && QFileInfo(path).dir() == QDir(folder))
+            return path;
+    }
+    return QString();
 }
 
 bool TAutoSaveFunction::listed(const TLineSeriesEXT* curve) const
@@ -195,7 +206,10 @@ void TAutoSaveFunction::saveBinFiles(const QString& folder, const TLineSeriesEXT
     for (Unwritten& u : due) {
         if (u.BinName.isEmpty())
             u.BinName = binName(*u.Curve);  // its save failed in .set mode
-        const QString path = freeName(folder, u.BinName, QStringLiteral(".bin"));
+        // Saved before (its comments came after the test): the same file again.
+        QString path = binFileOf(u.Curve, folder);
+        if (path.isEmpty())
+            path = freeName(folder, u.BinName, QStringLiteral(".bin"));
         const QString failure = WriteBin(path, *u.Curve);
         if (!failure.isEmpty()) {
             noteUnwritten(u.Curve, u.BinName);
@@ -203,6 +217,8 @@ void TAutoSaveFunction::saveBinFiles(const QString& folder, const TLineSeriesEXT
             continue;
         }
         forgetUnwritten(u.Curve);
+        std::erase_if(FBinFiles, [&u](const auto& f) { return f.first == u.Curve; });
+        FBinFiles.emplace_back(u.Curve, path);
         FLastCurvesFile = path;
     }
     if (!failures.isEmpty())
@@ -231,6 +247,7 @@ void TAutoSaveFunction::noteUnwritten(const TLineSeriesEXT* curve, const QString
 void TAutoSaveFunction::pruneUnwritten()
 {
     std::erase_if(FUnwritten, [this](const Unwritten& u) { return !listed(u.Curve); });
+    std::erase_if(FBinFiles, [this](const auto& f) { return !listed(f.first); });
 }
 
 void TAutoSaveFunction::saveStatsFile()

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class IStatsFileWriter;
@@ -26,7 +27,8 @@ class TSoftwareOptions;
 //   "SAVE_MODE" other: <session>_<order number>_<yyMMddhhmm>.bin, the newest curve.
 //   statistics:        <session>_Stats.xlsx / .txt / .csv by "StatsFileFmt".
 // A .bin name that exists already gets "_2", "_3", ... before its extension, so two saves in
-// one minute keep both curves. Each session (each new session number, even under the
+// one minute keep both curves; a curve saved again (with the comments given after its test)
+// rewrites the .bin it was written to, so each test stays one file. Each session (each new session number, even under the
 // identifier of an earlier session) takes, at its first save in a folder, the first
 // <session>, <session>_2, ... under which neither a .set nor a statistics file exists, and
 // then rewrites only its own two files: no session ever overwrites another's.
@@ -120,6 +122,8 @@ private:
     QString binName(const TLineSeriesEXT& curve) const;
     void noteUnwritten(const TLineSeriesEXT* curve, const QString& binName);
     void forgetUnwritten(const TLineSeriesEXT* curve);
+    // The .bin in this folder that the curve was last written to; empty when none.
+    QString binFileOf(const TLineSeriesEXT* curve, const QString& folder) const;
     // Drops the curves the curve manager no longer lists.
     void pruneUnwritten();
     // The session's files hold every curve listed now.
@@ -141,6 +145,8 @@ private:
     QString FFileName;
     QString FLastCurvesFile;
     std::vector<Unwritten> FUnwritten;
+    // The .bin each curve still listed was last written to (path), for its later saves.
+    std::vector<std::pair<const TLineSeriesEXT*, QString>> FBinFiles;
     // The files chosen for the session (FFilesId, FFilesNumber) in FFilesFolder.
     QString FFilesName;
     QString FFilesId;

@@ -451,6 +451,47 @@ TEST_F(AutoSaveTest, BinModeNamesByOrderAndMinuteWithoutOverwriting)
     EXPECT_FALSE(series.LastExtSeries()->Saved());
 }
 
+// A curve saved again (its comments were given after the test's save, maybe a minute later)
+// rewrites its own .bin; the next test of that minute still gets a name of its own, and a
+// deleted curve's file is never rewritten for the curve that comes after it.
+TEST_F(AutoSaveTest, BinModeRewritesTheFileOfACurveSavedAgain)
+{
+    wireAsTheMainWindow(1);
+    const auto notesIn = [this](const QString& name) {
+        const auto file = TestDataFiles::LoadBinFile(QDir(folder).filePath(name));
+        return file.Curves.size() == 1 ? file.Curves[0]->InfoCenter()->TestingSettings()->Notes() : QStringLiteral("<none>");
+    };
+    const QString base = kSession + QStringLiteral("_A7_2403051409");
+
+    TLineSeriesEXT* first = addTestCurve(QStringLiteral("P-1"), QStringLiteral("A7"));
+    autoSave.Save();
+    now = now.addSecs(60);
+    first->InfoCenter()->TestingSettings()->setNotes(QStringLiteral("cracked at the grip"));
+    autoSave.Save();
+    EXPECT_EQ(filesIn(folder), QStringList{base + QStringLiteral(".bin")});
+    EXPECT_EQ(notesIn(base + QStringLiteral(".bin")), QStringLiteral("cracked at the grip"));
+    EXPECT_EQ(autoSave.LastCurvesFile(), QDir(folder).filePath(base + QStringLiteral(".bin")));
+
+    now = now.addSecs(-60);
+    TLineSeriesEXT* second = addTestCurve(QStringLiteral("P-2"), QStringLiteral("A7"));
+    autoSave.Save();
+    second->InfoCenter()->TestingSettings()->setNotes(QStringLiteral("slipped"));
+    autoSave.Save();
+    EXPECT_EQ(filesIn(folder), (QStringList{base + QStringLiteral(".bin"), base + QStringLiteral("_2.bin")}));
+    EXPECT_EQ(notesIn(base + QStringLiteral("_2.bin")), QStringLiteral("slipped"));
+    EXPECT_EQ(notesIn(base + QStringLiteral(".bin")), QStringLiteral("cracked at the grip"));
+
+    // Each curve deleted and a new one in its place: a file of its own, the old ones as they were.
+    for (int round = 0; round < 2; ++round) {
+        series.DeleteSereis(series.SeriesCount() - 1);
+        addTestCurve(QStringLiteral("P-new"), QStringLiteral("A7"));
+        autoSave.Save();
+    }
+    EXPECT_EQ(filesIn(folder).size(), 4) << filesIn(folder).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(notesIn(base + QStringLiteral(".bin")), QStringLiteral("cracked at the grip"));
+    EXPECT_EQ(notesIn(base + QStringLiteral("_2.bin")), QStringLiteral("slipped"));
+}
+
 TEST_F(AutoSaveTest, NothingIsWrittenWithoutCurvesOrWhenSwitchedOff)
 {
     for (int mode : {0, 1}) {
