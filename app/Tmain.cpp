@@ -593,18 +593,8 @@ void Tmain::QuitWithoutQuestions()
     if (FLockTimer || FQuietClose)
         return;
     if (FMachineLink->TestInProgress()) {
-        // No end-of-test handling: it asks questions nobody is there to answer. The window
-        // stops taking points and the curve is saved as the automatic save would save it.
         stopRunningTest(false);
-        FMachineLink->EndTestHere();
-        FTestManager->UpdateTestSeq();
-        // Both files, as after any test; a failure goes to the error output, as nobody may be
-        // there to close a message box (a shutdown waits for the program).
-        if (auto* save = dynamic_cast<TAutoSaveFunction*>(FSeriesManager->AutoSave())) {
-            save->setFailureReport(TAutoSaveFunction::Failures::ErrorOutput);
-            save->Save();
-            save->SaveStats();
-        }
+        keepStoppedTest();
     } else if (FMachineLink->Moving()) {
         FMachineLink->StopNow();  // a jog or the return
     }
@@ -622,6 +612,34 @@ void Tmain::QuitWithoutQuestions()
             widget->close();
     }
     close();
+}
+
+void Tmain::keepStoppedTest()
+{
+    FMachineLink->EndTestHere();
+    FTestManager->UpdateTestSeq();
+    // Both files, as after any test; a failure goes to the error output, as nobody may be
+    // there to close a message box (a shutdown waits for the program).
+    if (auto* save = dynamic_cast<TAutoSaveFunction*>(FSeriesManager->AutoSave())) {
+        save->setFailureReport(TAutoSaveFunction::Failures::ErrorOutput);
+        save->Save();
+        save->SaveStats();
+    }
+}
+
+void Tmain::KeepRunningTestAtExit()
+{
+    if (FLockTimer || FQuietClose)
+        return;  // closing, or a quit signal has stopped and saved already
+    if (!FMachineLink->TestInProgress())
+        return;  // nothing to keep; a jog or a return the emergency stop's exit handler stops
+    // The stop before anything else, straight to the port; once it has left, the emergency
+    // stop's own exit handler, which runs after this one, has nothing more to send.
+    if (FMachineLink->StopNow())
+        FMachineLink->setEmergencyStopGuard(false);
+    FTestManager->StopTheTest();
+    keepStoppedTest();
+    FQuietClose = true;
 }
 
 void Tmain::FormDestroy()

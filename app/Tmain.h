@@ -138,6 +138,11 @@ public:
     // saved by the automatic-save rules (a moving jog or return is stopped), every open box
     // and dialog closes as if cancelled, then the window closes.
     void QuitWithoutQuestions();
+    // The program ends through exit() from inside a library (the display lost): a running
+    // test is stopped at the machine first, then its curve and statistics file are saved by
+    // the automatic-save rules, failures to the error output. No window, box or event loop is
+    // touched: the display is gone. Nothing when the window is closing or a quit signal came.
+    void KeepRunningTestAtExit();
     // Handler of the file manager's OnUpdate: its status line into Label1.
     void FileUpdate();
     // Handler of the test manager's OnChangeTestType.
@@ -204,6 +209,10 @@ private:
     // Stops a running test at the machine now; with wait, until its end of test has been
     // handled (bounded).
     void stopRunningTest(bool wait);
+    // The stopped test ends here, without its end-of-test work (it asks questions nobody is
+    // there to answer): the window takes no more points, and its curve and the statistics
+    // file are saved as the automatic save saves them after any test.
+    void keepStoppedTest();
     QString portShown() const;
     void swLang(const QString& code);
     // Every text of the window in the language just switched to.

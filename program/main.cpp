@@ -8,6 +8,7 @@
 // and three more serve scripts/run.sh (none of them is stored in the options):
 //   UTMLAB_PORT=<device>      the machine's port for this run, UTMLAB_BAUD=<n> its baud rate
 //   UTMLAB_MACHINE=<label>    said beside the port in the status bar ("simulator")
+#include "app/ExitHook.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "app/TfrmSplashScreen.h"
@@ -40,7 +41,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("utmlab"));
     QApplication::setApplicationDisplayName(QStringLiteral("Materials Testing"));
 
-    // A crash or an exit from inside a library while the machine moves still stops it.
+    // A crash or an exit from inside a library while the machine moves still stops it (only
+    // the stop: nothing is saved from a crash).
     EmergencyStop::install();
 
     WidgetPrompts prompts;
@@ -69,6 +71,10 @@ int main(int argc, char* argv[])
         mainWindow.QuitWithoutQuestions();
         QCoreApplication::exit(0);
     });
+    // Qt ends the program through exit() when it loses its display: a running test is stopped
+    // and its curve kept all the same. Made after the set-up, so it runs before the emergency
+    // stop's exit handler and before the destructors of what the set-up made.
+    ExitHook keepAtExit([&mainWindow] { mainWindow.KeepRunningTestAtExit(); });
 
     const QString screenshot = qEnvironmentVariable("UTMLAB_SCREENSHOT");
     if (!screenshot.isEmpty()) {

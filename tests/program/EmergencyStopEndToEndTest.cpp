@@ -3,6 +3,7 @@
 // pseudo-terminal, starts a tensile test and then dies of SIGABRT, or calls exit() as Qt does
 // when it loses the display. The stop must reach the machine all the same, and the next start
 // must open the port again.
+#include "ChildOfThisTest.h"
 #include "ProgramHarness.h"
 
 #include "machine/EmergencyStop.h"
@@ -15,10 +16,6 @@
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -91,9 +88,6 @@ class EmergencyStopEnd : public ::testing::TestWithParam<Ending> {};
 TEST_P(EmergencyStopEnd, StopsTheMachineAndTheNextStartOpensThePort)
 {
     const Ending ending = GetParam();
-    const std::string self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString();
-    const std::string filter = std::string("--gtest_filter=") + ::testing::UnitTest::GetInstance()->current_test_suite()->name()
-                               + "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     if (const char* port = std::getenv(kChildPort))
         runChild(port, std::getenv(kChildFolder), std::getenv(kChildEnd));
 
@@ -106,49 +100,18 @@ TEST_P(EmergencyStopEnd, StopsTheMachineAndTheNextStartOpensThePort)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
 
-    // Everything the child needs is made before the fork: only exec follows it.
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    env.push_back(std::string(kChildPort) + "=" + sim.slavePath().toStdString());
-    env.push_back(std::string(kChildFolder) + "=" + folder.path().toStdString());
-    env.push_back(std::string(kChildEnd) + "=" + ending.end);
-    // A sanitizer's leak check at exit would change the exit code the test looks for.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<char*> argv{const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
-
-    const pid_t pid = ::fork();
+    const pid_t pid = startChildOfThisTest({std::string(kChildPort) + "=" + sim.slavePath().toStdString(),
+                                            std::string(kChildFolder) + "=" + folder.path().toStdString(),
+                                            std::string(kChildEnd) + "=" + ending.end});
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::execve(self.c_str(), argv.data(), envp.data());
-        ::_exit(127);
-    }
     int status = 0;
-    const bool ended = QTest::qWaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, ProgramHarness::LongWait);
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
+    if (!waitForChild(pid, status, ProgramHarness::LongWait))
         FAIL() << "the child did not end";
-    }
-    if (ending.signal != 0) {
-        ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
-        EXPECT_EQ(WTERMSIG(status), ending.signal);
-    } else {
-        ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), ending.exitCode);
-    }
+    expectChildEndedAs(status, ending.signal, ending.exitCode);
+    ASSERT_FALSE(HasFatalFailure());
 
     // The stop reached the machine after the start, and ended its test.
-    const auto received = [&] {
-        QStringList commands;
-        sim.runOnSimulatorThread([&](MachineSimulator& m) { commands = m.commandsReceived(); });
-        return commands;
-    };
+    const auto received = [&] { return commandsReceivedBy(sim); };
     EXPECT_TRUE(QTest::qWaitFor([&] { return commandsInOrder(received(), {QStringLiteral("R"), QStringLiteral("H")}); },
                                 ProgramHarness::LongWait))
         << received().join(QLatin1Char(' ')).toStdString();

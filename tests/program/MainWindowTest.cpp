@@ -15,6 +15,7 @@
 #include "ui_Tmain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -491,6 +492,58 @@ TEST_F(MainWindow, AQuitSignalWhileTheAutomaticSaveFailsShowsNoBoxAndCloses)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("cannot write ") + folder.path() + QStringLiteral("/auto/")))
         << errors[0].toStdString();
+}
+
+// The program ends through exit() (its display lost) during a test: the stop leaves first, then
+// the curve is saved, and nothing else happens: no box, no window
+// closed (the display is gone). Idle, or after a quit signal that saved already, nothing at all.
+TEST_F(MainWindow, AnExitDuringATestStopsTheMachineAndThenSavesOnlyThen)
+{
+    enum class Before { Test, NoTest, QuitSignal };
+    for (Before before : {Before::Test, Before::NoTest, Before::QuitSignal}) {
+        SCOPED_TRACE(int(before));
+        QJsonObject o = keys({{"COM", "/dev/ttyS0"}, {"AUTOSAVE", "True"}, {"SAVE_MODE", "0"}});
+        o.insert(QStringLiteral("AUTOSAVE_FOLDER"), folder.path() + QStringLiteral("/auto"));
+        writeOptions(o);
+        build();
+        window->show();
+        window->SeriesManager()->CreateSeries(QStringLiteral("P-1"), 0);
+        for (int i = 0; i < 6; ++i)
+            window->SeriesManager()->LastExtSeries()->Add_FPT(10.0 * i, 0.5 * i, 0.02 * i, 0, 0);
+        if (before != Before::NoTest) {
+            ASSERT_TRUE(link().start());
+        }
+        if (before == Before::QuitSignal)
+            window->QuitWithoutQuestions();
+        auto* save = dynamic_cast<TAutoSaveFunction*>(window->SeriesManager()->AutoSave());
+        ASSERT_NE(save, nullptr);
+        QStringList saves;
+        const auto writeSet = save->WriteSet;
+        save->WriteSet = [&](const QString& path) {
+            saves << (written->contains("H$") ? QStringLiteral("after the stop") : QStringLiteral("before the stop"));
+            return writeSet(path);
+        };
+        written->clear();
+        const bool visible = window->isVisible();
+
+        window->KeepRunningTestAtExit();
+        window->KeepRunningTestAtExit();  // once only
+
+        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_TRUE(prompts.questions.empty());
+        EXPECT_EQ(window->isVisible(), visible);
+        if (before == Before::Test) {
+            EXPECT_EQ(saves, QStringList{QStringLiteral("after the stop")});
+            EXPECT_EQ(written->count("H$"), 1);
+            EXPECT_FALSE(link().TestInProgress());
+            EXPECT_TRUE(QFileInfo::exists(save->LastCurvesFile()));
+        } else {
+            EXPECT_TRUE(saves.isEmpty());
+            EXPECT_TRUE(written->isEmpty()) << written->join(' ').toStdString();
+        }
+        window.reset();
+        QDir(folder.path() + QStringLiteral("/auto")).removeRecursively();
+    }
 }
 
 }  // namespace

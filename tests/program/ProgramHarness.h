@@ -82,6 +82,14 @@ inline bool commandsInOrder(const QStringList& received, const QStringList& want
     return next == wanted.size();
 }
 
+// The commands the simulated machine has received so far, in order.
+inline QStringList commandsReceivedBy(SimulatorThread& sim)
+{
+    QStringList commands;
+    sim.runOnSimulatorThread([&](MachineSimulator& m) { commands = m.commandsReceived(); });
+    return commands;
+}
+
 // Writes <programFolder>/options/options.json with these keys (values as the file holds them).
 inline bool writeProgramOptions(const QString& programFolder, const std::map<QString, QString>& keys)
 {
