@@ -19,8 +19,10 @@
 extern char** environ;
 
 // Starts this test alone in a child with the parent's environment, where `extra` ("NAME=value")
-// replaces entries of the same name. Its sanitizer leak check is off: a report at exit would
-// change the exit code the tests look for. Answers the child's id, -1 when none started.
+// replaces entries of the same name. Its sanitizer leak check is off (a report at exit would
+// change the exit code the tests look for), and a sanitizer's error report ends it with exit
+// code 99, never taken for the exit code of the end a test looks for. Answers the child's id,
+// -1 when none started.
 inline pid_t startChildOfThisTest(const std::vector<std::string>& extra)
 {
     const std::string self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString();
@@ -28,8 +30,10 @@ inline pid_t startChildOfThisTest(const std::vector<std::string>& extra)
     const std::string filter = std::string("--gtest_filter=") + tests.current_test_suite()->name() + "."
                                + tests.current_test_info()->name();
     const char* asan = std::getenv("ASAN_OPTIONS");
+    const char* ubsan = std::getenv("UBSAN_OPTIONS");
     std::vector<std::string> added = extra;
-    added.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");
+    added.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0:exitcode=99");
+    added.push_back(std::string("UBSAN_OPTIONS=") + (ubsan ? ubsan : "") + ":exitcode=99");
 
     // Everything the child needs is made before the fork: only exec follows it.
     std::vector<std::string> env;
