@@ -129,7 +129,9 @@ public:
             } else {
                 out += c;
                 ++i;
-                pending = Sheet::Unqualified;
+                // A chained range (Other!A1:B2:C7) is one reference: each further part
+                // belongs to the sheet named at its head.
+                pending = c == u':' && i - 1 == chainEnd ? chainSheet : Sheet::Unqualified;
             }
         }
         return out;
@@ -277,6 +279,7 @@ private:
                     if (a.valid() && b.valid()) {
                         writeEnds(a, moves(sheet), &b, moves(q.End >= 0 ? q.Kind : sheet),
                              QStringView(s).mid(end, second - end), secondEnd);
+                        chainFrom(sheet);
                         return;
                     }
                 }
@@ -284,9 +287,17 @@ private:
         }
         if (cell.valid()) {
             writeEnds(cell, moves(sheet), nullptr, false, {}, end);
+            chainFrom(sheet);
             return;
         }
         copyTo(end);
+    }
+
+    // After a reference: a ":" right here continues it on the same sheet.
+    void chainFrom(Sheet sheet)
+    {
+        chainEnd = i;
+        chainSheet = sheet;
     }
 
     bool moves(Sheet sheet) const { return !FRules.Insertion || sheet != Sheet::Other; }
@@ -328,6 +339,8 @@ private:
     QString out;
     qsizetype i = 0;
     Sheet pending = Sheet::Unqualified;  // the qualifier of the reference that follows
+    qsizetype chainEnd = -1;              // where the last reference ended
+    Sheet chainSheet = Sheet::Unqualified;  // the sheet at that reference's head
 };
 
 }  // namespace

@@ -13,8 +13,9 @@
 // $3:$5 count too, and whole-column ranges such as A:C where columns move. A reference may be
 // qualified by a sheet (quoted or not), an external book ([1]Sheet!A1) or a sheet span
 // (Sheet1:Sheet3!A1); a range's second end takes the first end's qualifier unless it carries
-// its own (Sheet!B5:Sheet!B6 is one range on one sheet). Anything else (defined names,
-// INDIRECT texts, R1C1 text) is left as it stands.
+// its own (Sheet!B5:Sheet!B6 is one range on one sheet), and each further part of a chained
+// range takes the qualifier of its head unless it carries its own (Other!A1:B2:C7 lies wholly
+// on Other). Anything else (defined names, INDIRECT texts, R1C1 text) is left as it stands.
 class XlsxFormula {
 public:
     static constexpr int MaxRow = 1048576;

@@ -15,7 +15,7 @@ template <std::size_t N>
 void expectMoved(const Case (&cases)[N], const std::function<QString(const QString&)>& move)
 {
     for (const Case& c : cases)
-        EXPECT_EQ(move(QString::fromUtf8(c.formula)), QString::fromUtf8(c.moved)) << c.formula;
+        EXPECT_EQ(move(QString::fromUtf8(c.formula)).toStdString(), c.moved) << c.formula;
 }
 
 }  // namespace
@@ -97,6 +97,40 @@ TEST(XlsxFormula, CopiesAndSharedCellsMoveTheRelativePartsOfEveryReference)
     };
     expectMoved(shared, [](const QString& f) { return XlsxFormula::translated(f, 1, 2); });
     EXPECT_EQ(XlsxFormula::translated(QStringLiteral("B2+A1"), -1, 0), QStringLiteral("B1+#REF!"));
+}
+
+// A chained range (three or more parts joined by ":") is one reference on the sheet named at
+// its head: an insertion moves every part of a chain on the sheet, none of one on another
+// sheet, whatever the quoting, "$" or the second part's own qualifier; the chain ends at the
+// next operator. A copy moves the relative parts of every chain alike.
+TEST(XlsxFormula, EveryPartOfAChainedRangeBelongsToTheSheetAtItsHead)
+{
+    const Case inserted[] = {
+        {"SUM(Other!A1:B2:C7)", "SUM(Other!A1:B2:C7)"},
+        {"SUM(Report!A1:B2:C7)+SUM(A1:B2:C7)", "SUM(Report!A1:B2:C9)+SUM(A1:B2:C9)"},
+        {"SUM(Other!A5:B6:C7:D8)+SUM(report!A5:B6:C7:D8)", "SUM(Other!A5:B6:C7:D8)+SUM(report!A7:B8:C9:D10)"},
+        {"SUM('My Sheet'!A5:B6:C7)+SUM('It''s'!A1:B2:C7)", "SUM('My Sheet'!A5:B6:C7)+SUM('It''s'!A1:B2:C7)"},
+        {"SUM('Report'!A5:B6:C7)", "SUM('Report'!A7:B8:C9)"},
+        {"SUM(Other!$A$1:$B$2:$C$7)+SUM(Report!$A$1:$B$2:$C$7)", "SUM(Other!$A$1:$B$2:$C$7)+SUM(Report!$A$1:$B$2:$C$9)"},
+        {"SUM(Other!A1:B$2:$C7)+SUM(Other!5:6:C7)+SUM(5:6:C7)", "SUM(Other!A1:B$2:$C7)+SUM(Other!5:6:C7)+SUM(7:8:C9)"},
+        // The second part qualified too: the third still follows the head.
+        {"SUM(Other!A1:Other!B2:C7)+SUM('My Sheet'!A1:'My Sheet'!B5:C7)",
+         "SUM(Other!A1:Other!B2:C7)+SUM('My Sheet'!A1:'My Sheet'!B5:C7)"},
+        {"SUM(Report!A1:Report!B2:C7)", "SUM(Report!A1:Report!B2:C9)"},
+        // Other books and sheet spans.
+        {"SUM([1]Report!A5:B6:C7)+SUM(Report:Other!A5:B6:C7)", "SUM([1]Report!A5:B6:C7)+SUM(Report:Other!A5:B6:C7)"},
+        // The chain ends at an operator or an argument: a reference after it is this sheet's.
+        {"SUM(Other!A1:B2:C7,C7)+Other!A1:B2:C7*C7", "SUM(Other!A1:B2:C7,C9)+Other!A1:B2:C7*C9"},
+        {"SUM(Other!A1:B2 C7)", "SUM(Other!A1:B2 C9)"},
+    };
+    expectMoved(inserted, [](const QString& f) { return XlsxFormula::insertedRows(f, QStringLiteral("Report"), 4, 2); });
+
+    const Case copied[] = {
+        {"SUM(Other!A1:B2:C7)+SUM(A1:B2:C7)", "SUM(Other!C2:D3:E8)+SUM(C2:D3:E8)"},
+        {"SUM('My Sheet'!$A$1:B$2:$C7:D8)", "SUM('My Sheet'!$A$1:D$2:$C8:F9)"},
+        {"SUM(Other!A1:Other!B2:C7)+SUM(Report!A1:Report!B2:$C$7)", "SUM(Other!C2:Other!D3:E8)+SUM(Report!C2:Report!D3:$C$7)"},
+    };
+    expectMoved(copied, [](const QString& f) { return XlsxFormula::translated(f, 1, 2); });
 }
 
 TEST(XlsxFormula, CellsReadAndWriteWithTheirDollars)

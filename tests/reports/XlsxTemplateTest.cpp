@@ -397,6 +397,35 @@ TEST_F(XlsxTemplateReport, FormulasReadingASecondSheetFollowTheirCellsAsInASprea
     EXPECT_EQ(before[QStringLiteral("Limits")].toObject().size(), 20);
 }
 
+// The same template with chained ranges (three parts or more) in its formulas: above the block,
+// in the per-curve row's shared formula and in the shared formula below. Filled for three
+// curves, the chains on "Limits" keep every part where it was on insertion and each copy reads
+// its own rows; only the chain on the report sheet itself moves.
+TEST_F(XlsxTemplateReport, ChainedRangesOnASecondSheetStayOnItWhenTheReportSheetGrows)
+{
+    addCurves({10, 20, 30});
+    const QString step = dir.filePath(QStringLiteral("step.xlsx"));
+    const QString step2 = dir.filePath(QStringLiteral("step2.xlsx"));
+    const QString path = dir.filePath(QStringLiteral("chained.xlsx"));
+    ASSERT_TRUE(rewriteSheet(templatePath("report_limits.xlsx"), step, QStringLiteral("<f>SUM(C4:C1048576)</f>"),
+                             QStringLiteral("<f>SUM(Limits!A1:B2:A7)+SUM('Limits'!$A$1:B2:A7:B8)+"
+                                            "SUM(Limits!A1:Limits!B2:A7)+SUM(Report!A1:B2:C7)</f>")));
+    ASSERT_TRUE(rewriteSheet(step, step2, QStringLiteral(">Limits!B4*2<"), QStringLiteral(">SUM(Limits!A4:B4:B5)<")));
+    ASSERT_TRUE(rewriteSheet(step2, path, QStringLiteral(">Limits!B3*2<"), QStringLiteral(">SUM(Limits!B3:C3:B5)<")));
+    ASSERT_EQ(fill(path), QString());
+    const QJsonObject out = readLimitsReport(dir.filePath(QStringLiteral("out.xlsx")));
+    ASSERT_FALSE(out.contains(QStringLiteral("error"))) << out[QStringLiteral("error")].toString().toStdString();
+
+    const QJsonObject report = out[QStringLiteral("Report")].toObject();
+    for (const auto& [ref, formula] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"G1", "=SUM(Limits!A1:B2:A7)+SUM('Limits'!$A$1:B2:A7:B8)+SUM(Limits!A1:Limits!B2:A7)+SUM(Report!A1:B2:C9)"},
+             {"D4", "=SUM(Limits!A4:B4:B5)"}, {"D5", "=SUM(Limits!A5:B5:B6)"}, {"D6", "=SUM(Limits!A6:B6:B7)"},
+             {"D7", "=SUM(Limits!A5:B5:B6)"},
+             {"B9", "=SUM(Limits!B3:C3:B5)"}, {"C9", "=SUM(Limits!C3:D3:C5)"},
+             {"B10", "=SUM(Limits!B4:C4:B6)"}, {"C10", "=SUM(Limits!C4:D4:C6)"}})
+        EXPECT_EQ(report[QString::fromLatin1(ref)].toString().toStdString(), formula) << ref;
+}
+
 // The calculation chain goes only when a formula moved or was overwritten.
 TEST_F(XlsxTemplateReport, TheCalculationChainStaysUntilAFormulaIsOverwritten)
 {
