@@ -147,6 +147,8 @@ std::optional<double> testTypeValue(const QString& key, Curve c, TStatsStandard 
         const double eKPa = en.E();
         if (key == QLatin1String("E-MOD"))
             return eKPa;
+        if (key == QLatin1String("E-MOD_MPA"))
+            return eKPa / units::KilopascalsPerMPa;
         if (key == QLatin1String("E-MOD_GPA"))
             return eKPa / 1.0e6;
         if (key == QLatin1String("E-MOD_KSI"))
@@ -155,7 +157,7 @@ std::optional<double> testTypeValue(const QString& key, Curve c, TStatsStandard 
         TISO6892_2016& iso = *c.ISO6892();
         iso.Calc();
         const double eMPa = iso.E();
-        if (key == QLatin1String("E-MOD"))
+        if (key == QLatin1String("E-MOD") || key == QLatin1String("E-MOD_MPA"))
             return eMPa;
         if (key == QLatin1String("E-MOD_GPA"))
             return eMPa / 1000.0;

@@ -17,6 +17,8 @@ class TSeriesManagerExt;
 // The modulus keys ("E-MOD", "E-MOD_GPA", "E-MOD_KSI") and the tensile keys ("RM", "R02",
 // "AGT", "AT", "X0", "X02") follow the test manager's current test type, not the curve's own
 // type: EN 826 or ISO 6892-1 results, 0 under any other type or without a test-type source.
+// "E-MOD" is the standard's own unit (kPa for EN 826, MPa for ISO 6892-1); "E-MOD_MPA" is the
+// modulus in MPa under both, for the printed report's column headed in MPa.
 class TParmeter {
 public:
     // Builds the values at once, with the default format "%8.3f". SeriesManager may be none

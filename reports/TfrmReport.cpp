@@ -239,6 +239,9 @@ QString TfrmReport::statsKey(const QString& key) const
         return QStringLiteral("F-MAX");
     if (key == QLatin1String("F-break"))
         return QStringLiteral("F-BREAK_S");
+    // Its header says MPa; the statistics' own "E-MOD" of an EN 826 curve is in kPa.
+    if (key == QLatin1String("E-MOD"))
+        return QStringLiteral("E-MOD_MPA");
     if (listItemsForStyle(FReportStyle).isEmpty()) {
         if (key == QLatin1String("X-max"))
             return QStringLiteral("W-MAX_S");

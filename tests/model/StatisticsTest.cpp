@@ -266,6 +266,7 @@ TEST_F(Statistics, EveryKeyOfAHandWorkedCurve)
         {"DIA", 0.0},
         {"CS", 20.0},
         {"E-MOD", 0.0, 250.0, 24000.0},
+        {"E-MOD_MPA", 0.0, 250.0, 24.0},
         {"E-MOD_GPA", 0.0, 0.25, 0.024},
         {"E-MOD_KSI", 0.0, 250.0 * 0.1450377, 24.0 * 0.1450377},
         {"RM", 0.0, 5.0},
@@ -344,7 +345,7 @@ TEST_F(Statistics, EveryKeyOnEmptyAndOnePointCurvesIsZero)
         "F-MAX",   "F-MAX_ABS", "F-MIN",   "F-MIN_ABS", "F-BREAK",   "W-MAX",     "W-MAX_%",
         "N25",     "N15",       "W-MAX_E", "W-BREAK",   "W-BREAK_%", "W-BREAK_E", "Y-MAX",
         "X-MAX",   "Y-BREAK",   "X-BREAK", "A-RUP",     "LEN",       "WDTH",      "THK",
-        "DIA",     "CS",        "E-MOD",   "E-MOD_GPA", "E-MOD_KSI", "RM",        "R02",
+        "DIA",     "CS",        "E-MOD",   "E-MOD_MPA", "E-MOD_GPA", "E-MOD_KSI", "RM",        "R02",
         "AGT",     "AT",        "X0",      "X02",       "COFFD",     "COFFMIN",   "COFFMAX",
         "COFFS",   "FN",        "FD",      "FSMAX",     "PEEL-X1",   "PEEL-X2",   "PEEL-FA",
         "PEEL-FM", "PEEL-FSMAX", "PEEL-FSMIN", "PEEL-PA", "PEEL-PM", "PEEL-PSMAX", "PEEL-PSMIN",
@@ -382,7 +383,7 @@ protected:
             curve->Add_FPT(100.0 * i / 100.0, i / 100.0, i * 0.01, 0.0, 0.0);
         curve->setx1(1.0);
         curve->setx2(2.0);
-        for (const char* key : {"E-MOD", "E-MOD_GPA", "E-MOD_KSI", "RM", "X02"})
+        for (const char* key : {"E-MOD", "E-MOD_MPA", "E-MOD_GPA", "E-MOD_KSI", "RM", "X02"})
             stats->addParameter(key);
     }
 
@@ -391,7 +392,7 @@ protected:
     TLineSeriesEXT* curve = nullptr;
 };
 
-// EN 826 gives E in kPa: GPa = E / 10^6, ksi = E / 1000 · 0.1450377.
+// EN 826 gives E in kPa: MPa = E / 1000, GPa = E / 10^6, ksi = E / 1000 · 0.1450377.
 TEST_F(ModulusKeys, EN826ModulusInKPaGPaAndKsi)
 {
     testType.Type = kEN826;
@@ -400,6 +401,7 @@ TEST_F(ModulusKeys, EN826ModulusInKPaGPaAndKsi)
     const double e = curve->EN826()->E();
     ASSERT_GT(e, 0.0);
     EXPECT_DOUBLE_EQ(value("E-MOD"), e);
+    EXPECT_DOUBLE_EQ(value("E-MOD_MPA"), e / 1000.0);
     EXPECT_DOUBLE_EQ(value("E-MOD_GPA"), e / 1.0e6);
     EXPECT_DOUBLE_EQ(value("E-MOD_KSI"), e / 1000.0 * 0.1450377);
     // σ rises 100 N / 20 mm² = 5000 kPa per mm, the relative deformation 1/2 per mm.
@@ -418,6 +420,7 @@ TEST_F(ModulusKeys, TensileModulusInMPaGPaAndKsi)
     // σ rises 5 MPa per mm, the strain 2 % (0.02) per mm.
     EXPECT_NEAR(e, 250.0, 1e-6);
     EXPECT_DOUBLE_EQ(value("E-MOD"), e);
+    EXPECT_DOUBLE_EQ(value("E-MOD_MPA"), e);
     EXPECT_DOUBLE_EQ(value("E-MOD_GPA"), e / 1000.0);
     EXPECT_DOUBLE_EQ(value("E-MOD_KSI"), e * 0.1450377);
     EXPECT_DOUBLE_EQ(value("RM"), curve->ISO6892()->Rm());
@@ -439,7 +442,7 @@ TEST_F(ModulusKeys, SwitchingTheTestTypeSwitchesTheModulusKeys)
     for (TTestType other : {kCompressionTest, kPeelingTest, kISO178, kTAPPIT494}) {
         testType.Type = other;
         stats->update();
-        for (const char* key : {"E-MOD", "E-MOD_GPA", "E-MOD_KSI", "RM", "X02"})
+        for (const char* key : {"E-MOD", "E-MOD_MPA", "E-MOD_GPA", "E-MOD_KSI", "RM", "X02"})
             EXPECT_EQ(value(key), 0.0) << key << " under type " << int(other);
     }
     // No test manager attached: no standard fills them either.

@@ -5,6 +5,8 @@
 #include "model/UnitCaptions.h"
 #include "ui_TfrmReport.h"
 
+#include "support/ModulusCurves.h"
+
 #include <QComboBox>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -281,6 +283,93 @@ TEST(PrintedReport, EdgeCasesOnThePageModelAndInThePdf)
             EXPECT_TRUE(text.contains(s)) << s.toStdString() << " missing from\n" << text.toStdString();
         for (const QString& s : c.pdfLacks)
             EXPECT_FALSE(text.contains(s)) << s.toStdString() << " found in\n" << text.toStdString();
+    }
+}
+
+// The three modulus columns print the unit of their headers for both standards that fill them:
+// EN 826 slabs of E = 1200.00975 kPa (1.2 MPa) and 3600 kPa, whose calculator answers kPa, and
+// tensile bars of E = 200000 MPa and 200000 · 10 / 7 MPa; per curve and in the four statistics
+// rows, on the page and in the PDF as written.
+TEST(PrintedReport, ModulusColumnsPrintTheUnitsOfTheirHeaders)
+{
+    using CurveMaker = std::unique_ptr<TLineSeriesEXT> (*)();
+    struct Column {
+        const char* key;
+        const char* header;
+        QStringList curves;  // the two curves
+        QStringList stats;   // MAX, MIN, MEAN, STDDEV
+    };
+    const struct {
+        TTestType type;
+        const char* style;
+        CurveMaker curves[2];
+        double low, high;
+        std::vector<Column> columns;
+        QStringList pdfLacks;  // what the columns printed in other units
+    } cases[] = {
+        {kEN826,
+         "EN826",
+         {[] { return modulusEn826Curve(240.001950590866); }, [] { return modulusEn826Curve(720.0); }},
+         3.0,
+         5.0,
+         {{"E-MOD", "E modulus |MPa|", {"   1.200", "   3.600"}, {"   3.600", "   1.200", "   2.400", "   1.697"}},
+          {"E-MOD_GPA", "E modulus |GPa|", {"   0.001", "   0.004"}, {"   0.004", "   0.001", "   0.002", "   0.002"}},
+          {"E-MOD_KSI", "E modulus |ksi|", {"   0.174", "   0.522"}, {"   0.522", "   0.174", "   0.348", "   0.246"}}},
+         {"1200.010", "3600.000", "2400.005"}},
+        {kTensileTest,
+         "Tensile",
+         {modulusTensileCurve,
+          [] {
+              auto bar = modulusTensileCurve();
+              bar->InfoCenter()->Sample()->setArea(7.0);
+              return bar;
+          }},
+         0.05,
+         0.1,
+         {{"E-MOD", "E modulus |MPa|", {"200000.000", "285714.286"},
+           {"285714.286", "200000.000", "242857.143", "60609.153"}},
+          {"E-MOD_GPA", "E modulus |GPa|", {" 200.000", " 285.714"}, {" 285.714", " 200.000", " 242.857", "  60.609"}},
+          {"E-MOD_KSI", "E modulus |ksi|", {"29007.540", "41439.343"},
+           {"41439.343", "29007.540", "35223.441", "8790.612"}}},
+         {"242.857143", "0.242"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.style);
+        ReportBench b;
+        b.type = k.type;
+        for (CurveMaker make : k.curves) {
+            std::unique_ptr<TLineSeriesEXT> curve = make();
+            curve->setSeriesName(QStringLiteral("Probe %1").arg(b.series.SeriesCount() + 1));
+            curve->setx1(k.low);
+            curve->setx2(k.high);
+            b.series.AddSeries(std::move(curve), false);
+            b.series.checkItem(b.series.SeriesCount() - 1, true);
+        }
+        // The EN 826 lists do not offer these keys: a stored configuration names them.
+        QByteArray columns = "[COLUMNS]\n1=Name\n";
+        for (std::size_t c = 0; c < k.columns.size(); ++c)
+            columns += QByteArray::number(int(c) + 2) + '=' + k.columns[c].key + '\n';
+        b.writeSettings(QString::fromLatin1(k.style), columns);
+        b.showStyle(QString::fromLatin1(k.style));
+        const ReportDocument* doc = b.showReport();
+        ASSERT_TRUE(doc);
+        const QString pdf = b.pdfText(*doc);
+        for (std::size_t c = 0; c < k.columns.size(); ++c) {
+            const Column& col = k.columns[c];
+            SCOPED_TRACE(col.key);
+            const QString n = QString::number(c + 2);
+            const auto texts = [doc, &n](const char* object) {
+                return doc->textsOf(QString::fromLatin1(object) + n).join(u'|').toStdString();
+            };
+            EXPECT_EQ(texts("Col"), col.header);
+            EXPECT_EQ(texts("SCol"), col.curves.join(u'|').toStdString());
+            EXPECT_EQ(texts("ZCol"), col.stats.join(u'|').toStdString());
+            EXPECT_TRUE(pdf.contains(QString::fromUtf8(col.header))) << pdf.toStdString();
+            for (const QString& value : col.curves + col.stats)
+                EXPECT_TRUE(pdf.contains(value.trimmed())) << value.toStdString() << " missing from\n" << pdf.toStdString();
+        }
+        for (const QString& wrong : k.pdfLacks)
+            EXPECT_FALSE(pdf.contains(wrong)) << wrong.toStdString() << " found in\n" << pdf.toStdString();
     }
 }
 

@@ -24,7 +24,7 @@ std::unique_ptr<TLineSeriesEXT> modulusTensileCurve()
     return curve;
 }
 
-std::unique_ptr<TLineSeriesEXT> modulusEn826Curve()
+std::unique_ptr<TLineSeriesEXT> modulusEn826Curve(double slope)
 {
     auto curve = std::make_unique<TLineSeriesEXT>(nullptr, 2);
     curve->setSeriesName(QStringLiteral("Slab 1"));
@@ -36,7 +36,7 @@ std::unique_ptr<TLineSeriesEXT> modulusEn826Curve()
     sample->setThickness(50.0);
     for (int i = 0; i <= 16; ++i) {
         const double x = 2.0 + 0.5 * i;
-        curve->Add_FPT(100.0 * (x - 2.0), x, 0.1 * i, 0, 0);
+        curve->Add_FPT(slope * (x - 2.0), x, 0.1 * i, 0, 0);
     }
     return curve;
 }
