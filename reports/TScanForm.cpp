@@ -260,8 +260,11 @@ struct ModulusEvaluationMode {
     const char* LimitUnits[2];
     // The mode's calculator.
     void (*Calculate)(TLineSeriesEXT& curve);
-    // The report's modulus and length, as the list shows them.
+    // The report's modulus and length, as the list shows them. The modulus is written with
+    // ModulusDecimals decimals, as the list writes its results (-1: unrounded, as the flexure
+    // modes list theirs).
     double (*Modulus)(const TLineSeriesEXT& curve);
+    int ModulusDecimals;
     double (*GaugeLength)(const TLineSeriesEXT& curve);
     // The list's rows, the report's result texts and the chart's cursors and construction
     // lines (sx, sy: the signs of the side the curve is drawn on).
@@ -290,6 +293,7 @@ const Mode kModes[] = {
      .LimitUnits = {"%", "%*"},
      .Calculate = [](TLineSeriesEXT& c) { c.ISO6892()->Calc(); },
      .Modulus = [](const TLineSeriesEXT& c) { return c.ISO6892()->E(); },
+     .ModulusDecimals = 4,
      .GaugeLength = [](const TLineSeriesEXT& c) { return c.ISO6892()->Lo(); },
      .ListRows = tensileRows,
      .ReportTexts = tensileReport,
@@ -310,6 +314,7 @@ const Mode kModes[] = {
      .LimitUnits = {"mm", "mm"},
      .Calculate = [](TLineSeriesEXT& c) { c.EN826()->Calc(); },
      .Modulus = [](const TLineSeriesEXT& c) { return c.EN826()->E(); },
+     .ModulusDecimals = 4,
      .GaugeLength = [](const TLineSeriesEXT& c) { return c.EN826()->d0(); },
      .ListRows = en826Rows,
      .ReportTexts = en826Report,
@@ -330,6 +335,7 @@ const Mode kModes[] = {
      .LimitUnits = {"mm", "mm"},
      .Calculate = [](TLineSeriesEXT& c) { c.ISO14125_1998()->calcE(); },
      .Modulus = [](const TLineSeriesEXT& c) { return iso14125(c).Ef1(); },
+     .ModulusDecimals = -1,
      .GaugeLength = [](const TLineSeriesEXT& c) { return c.SampleSizesMetric().Length; },
      .ListRows = [](const TLineSeriesEXT& c) { return flexureRows(c, iso14125(c), false); },
      .ReportTexts = [](const TLineSeriesEXT& c) { return flexureReport(c, iso14125(c)); },
@@ -352,6 +358,7 @@ const Mode kModes[] = {
      .LimitUnits = {"mm", "mm"},
      .Calculate = [](TLineSeriesEXT& c) { c.ISO178_2010()->calcE(); },
      .Modulus = [](const TLineSeriesEXT& c) { return iso178(c).Ef1(); },
+     .ModulusDecimals = -1,
      .GaugeLength = [](const TLineSeriesEXT& c) { return c.SampleSizesMetric().Length; },
      .ListRows = [](const TLineSeriesEXT& c) { return flexureRows(c, iso178(c), true); },
      .ReportTexts = [](const TLineSeriesEXT& c) { return flexureReport(c, iso178(c)); },
@@ -458,8 +465,10 @@ TScanForm::TScanForm(const Context& context, std::unique_ptr<TLineSeriesEXT> clo
              PlotChartView* c = FUi->Chart1;
              if (field == QLatin1String("N"))
                  return FSeries->SeriesName();
-             if (field == QLatin1String("E"))
-                 return FMode.Modulus(*FSeries);
+             if (field == QLatin1String("E")) {
+                 const double e = FMode.Modulus(*FSeries);
+                 return FMode.ModulusDecimals < 0 ? plain(e) : rounded(e, FMode.ModulusDecimals);
+             }
              // A magnitude: the cursor stands on the side the curve is drawn on.
              if (field == QLatin1String("R02"))
                  return roundedResultOrZero(std::fabs(c->pointCursor(R02).y), 2);

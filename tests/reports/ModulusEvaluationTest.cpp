@@ -499,6 +499,57 @@ TEST(ModulusEvaluation, ReportCarriesTheListedResultsPerModeTheChartAndTheLogo)
     EXPECT_EQ(previews, 1);
 }
 
+// The results row of the report writes the modulus in the unit of its header and with the
+// decimals of the result text above it, in the system's number format, on the page and in the
+// PDF as written: an EN 826 slab of E = 1200.00975295433 kPa (1.2 MPa) and a tensile bar of
+// E = 200000 · 10 / 7 MPa, whose unrounded values must not print.
+TEST(ModulusEvaluation, ReportRowWritesTheModulusInItsHeadersUnitAsTheResultTextRoundsIt)
+{
+    using CurveMaker = std::unique_ptr<TLineSeriesEXT> (*)();
+    const struct {
+        TTestType mode;
+        CurveMaker curve;
+        double low, high;
+        const char* unit;
+        const char* row;       // under the C locale; "," in place of "." under German
+        const char* line;      // the result text's line of the modulus
+        const char* unrounded;
+    } cases[] = {
+        {kEN826, [] { return modulusEn826Curve(240.001950590866); }, 3.0, 5.0, "[kPa]", "1200.0098",
+         "E =  1200.0098 kPa", "1200.00975"},
+        {kTensileTest,
+         [] {
+             auto bar = modulusTensileCurve();
+             bar->InfoCenter()->Sample()->setArea(7.0);
+             return bar;
+         },
+         0.05, 0.1, "[MPa]", "285714.2857", "E = 285.7143 GPa", "285714.28571"},
+    };
+    QTemporaryDir folder;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        ScopedLocale scoped(locale);
+        const auto shown = [&locale](const char* c) {
+            return locale.decimalPoint() == QStringLiteral(",") ? utf8(c).replace(QLatin1Char('.'), QLatin1Char(','))
+                                                               : utf8(c);
+        };
+        for (const auto& k : cases) {
+            SCOPED_TRACE(testing::Message() << "mode " << int(k.mode) << ", " << locale.name().toStdString());
+            ScanBench b(k.curve(), k.mode);
+            ASSERT_TRUE(b.form);
+            b.limits(DisplayNumber(k.low), DisplayNumber(k.high));
+            ReportDocument doc;
+            ASSERT_TRUE(b.form->prepareEvaluationReport(doc, QDateTime(QDate(2025, 3, 4), QTime(10, 0))));
+            EXPECT_EQ(doc.textsOf(QStringLiteral("UnitE")).join(u'|').toStdString(), k.unit);
+            EXPECT_EQ(doc.textsOf(QStringLiteral("RowE")).join(u'|'), shown(k.row)) << doc.textsOf(QStringLiteral("RowE")).join(u'|').toStdString();
+            const QString results = b.form->resultsText() + QLatin1Char('\n') + b.form->results2Text();
+            EXPECT_TRUE(results.split(QLatin1Char('\n')).contains(shown(k.line))) << results.toStdString();
+            const QString pdf = reportPdfText(doc, folder.filePath(QStringLiteral("modulus.pdf")));
+            EXPECT_TRUE(pdf.contains(shown(k.row))) << pdf.toStdString();
+            EXPECT_FALSE(pdf.contains(shown(k.unrounded))) << pdf.toStdString();
+        }
+    }
+}
+
 TEST(ModulusEvaluation, MouseButtonsPickThePointerAndADoubleClickScalesTheChartAgain)
 {
     ScanBench b(modulusFlexureCurve(), kISO178);
