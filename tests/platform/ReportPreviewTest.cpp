@@ -56,10 +56,13 @@ void exportThroughThePreview(const ReportDocument& doc, const QString& button, c
             if (named) {
                 preview->reject();
             } else if (!pressed) {
-                pressed = true;
-                for (QAction* a : preview->findChild<QToolBar*>()->actions())
-                    if (a->text() == button)
-                        QTimer::singleShot(0, a, &QAction::trigger);
+                // Pressed once the preview's tool bar offers the button, however late.
+                if (auto* bar = preview->findChild<QToolBar*>())
+                    for (QAction* a : bar->actions())
+                        if (a->text() == button) {
+                            pressed = true;
+                            QTimer::singleShot(0, a, &QAction::trigger);
+                        }
             }
         }
     });
