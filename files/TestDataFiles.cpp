@@ -249,6 +249,11 @@ QString shiftedRecords()
     return Tr::tr("its records are damaged or shifted");
 }
 
+QString pointsDamaged()
+{
+    return Tr::tr("its points are damaged or shifted");
+}
+
 // A count that reads as well as another one (see curveWithAnotherCount).
 QString countInDoubt(qint64 points, qint64 otherPoints)
 {
@@ -303,12 +308,12 @@ void takeRecords(const char (&records)[kRecordsRead], const RecordsCheck& check,
 enum class BlockFault { None, Unreadable, Shifted };
 
 // A curve from the block at pos, already checked to fit, with the records read there; a
-// fault with the reason when the file cannot be read, the curve does not fit in memory or,
-// when checkPoints, a point holds a value no test gives (Shifted). The points are appended as
+// fault with the reason when the file cannot be read, the curve does not fit in memory or a
+// point holds a value no test gives (Shifted). The points are appended as
 // stored: no reading is dropped, so the curve is the one that was saved.
 BlockFault readCurveBlock(FileReader& file, qint64 pos, qint64 n,
                           const char (&records)[kRecordsRead], const RecordsCheck& check,
-                          bool checkPoints, ReadCurve& read, QString& why)
+                          ReadCurve& read, QString& why)
 {
     try {
         read.curve = std::make_unique<TLineSeriesEXT>(nullptr, 0);
@@ -317,10 +322,9 @@ BlockFault readCurveBlock(FileReader& file, qint64 pos, qint64 n,
         curve->reservePoints(int(n));
         bool plausible = true;
         // The columns: force, position, time, cycle, extensometer.
-        const auto append = [curve, checkPoints, &plausible](qint64 i, const double* v) {
-            plausible = plausible && (!checkPoints || (plausibleValue(v[0]) && plausibleValue(v[1]) &&
-                                                       plausibleValue(v[2]) && plausibleValue(v[3]) &&
-                                                       plausibleValue(v[4])));
+        const auto append = [curve, &plausible](qint64 i, const double* v) {
+            plausible = plausible && plausibleValue(v[0]) && plausibleValue(v[1]) && plausibleValue(v[2]) &&
+                        plausibleValue(v[3]) && plausibleValue(v[4]);
             if (!plausible)
                 return;
             TTestPoint p;
@@ -338,7 +342,7 @@ BlockFault readCurveBlock(FileReader& file, qint64 pos, qint64 n,
             if (plausible)
                 return BlockFault::None;
             read.curve.reset();
-            why = Tr::tr("its points are damaged or shifted");
+            why = pointsDamaged();
             return BlockFault::Shifted;
         }
     } catch (const std::bad_alloc&) {
@@ -677,7 +681,7 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
             damage = inCurve(c, count, shiftedRecords());
             break;
         }
-        if (readCurveBlock(file, pos, n, records, check, true, read, why) != BlockFault::None) {
+        if (readCurveBlock(file, pos, n, records, check, read, why) != BlockFault::None) {
             damage = inCurve(c, count, why);
             break;
         }
@@ -835,8 +839,11 @@ LoadResult loadOlderBin(LoadResult&& result, FileReader& file, const Head& head,
         curve.reset();  // before the message needs memory of its own
         return damaged(std::move(result), path, inCurve(0, 1, outOfMemory(n)));
     }
-    if (trailing > 0 && !plausible)
-        return damaged(std::move(result), path, shiftedBin(trailing));
+    if (!plausible) {
+        curve.reset();
+        return damaged(std::move(result), path,
+                       trailing > 0 ? shiftedBin(trailing) : inCurve(0, 1, pointsDamaged()));
+    }
     finishCurve(*curve, QFileInfo(path).fileName(), true);
     curve->setSaved(true);
     curve->setEnglishUnits(options.EnglishUnits);
@@ -925,10 +932,14 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
     if (!readRecords(file, 4, records, n, why))
         return damaged(std::move(result), path, inCurve(0, 1, why));
     // Without bytes after it the block is where its count puts it: a damaged text is cut and
-    // reported; with bytes after it the block must read as written (see shiftedBin).
+    // reported; with bytes after it the block must read as written (see shiftedBin). Either
+    // way no value the files cannot hold enters a curve, which would then be saved into a
+    // .set that never loads again.
     const RecordsCheck check = checkRecords(records);
     if (trailing > 0 && !recordsAsWritten(check, n, false))
         return damaged(std::move(result), path, inCurve(0, 1, shiftedBin(trailing)));
+    if (!check.valuesPlausible)
+        return damaged(std::move(result), path, inCurve(0, 1, shiftedRecords()));
     // A count made smaller leaves a whole number of points after the block, ending in the
     // records as written: then the block read cannot be told from a sound one.
     if (trailing > 0) {
@@ -938,10 +949,10 @@ LoadResult LoadBinFile(const QString& path, const LoadOptions& options)
                                              countInDoubt(n, other->points)));
     }
     ReadCurve read;
-    const BlockFault fault = readCurveBlock(file, 4, n, records, check, trailing > 0, read, why);
+    const BlockFault fault = readCurveBlock(file, 4, n, records, check, read, why);
     if (fault != BlockFault::None)
         return damaged(std::move(result), path,
-                       inCurve(0, 1, fault == BlockFault::Shifted ? shiftedBin(trailing) : why));
+                       inCurve(0, 1, fault == BlockFault::Shifted && trailing > 0 ? shiftedBin(trailing) : why));
     std::unique_ptr<TLineSeriesEXT> curve = std::move(read.curve);
     // The name is the file's path; PartNo keeps the stored part number.
     finishCurve(*curve, path, true);
