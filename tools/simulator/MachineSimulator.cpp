@@ -114,15 +114,25 @@ bool MachineSimulator::start()
     FTicker->setTimerType(Qt::PreciseTimer);
     FTicker->setInterval(TickMs);
     connect(FTicker, &QTimer::timeout, this, &MachineSimulator::onTick);
+    FMoveTimer = new QTimer(this);
+    FMoveTimer->setSingleShot(true);
+    connect(FMoveTimer, &QTimer::timeout, this, [this] {
+        const std::function<void()> arrive = std::move(FArrive);
+        endMove();
+        if (arrive)
+            arrive();
+        flush();
+    });
     return true;
 }
 
 void MachineSimulator::stop()
 {
     FRunning = false;
+    endMove();
     // Later deletion: stop() may run inside a notifier's own signal (a write that failed).
     for (QObject* helper : {static_cast<QObject*>(FReadNotifier), static_cast<QObject*>(FWriteNotifier),
-                            static_cast<QObject*>(FTicker)})
+                            static_cast<QObject*>(FTicker), static_cast<QObject*>(FMoveTimer)})
         if (helper)
             helper->deleteLater();
     if (FReadNotifier)
@@ -134,6 +144,7 @@ void MachineSimulator::stop()
     FReadNotifier = nullptr;
     FWriteNotifier = nullptr;
     FTicker = nullptr;
+    FMoveTimer = nullptr;
     if (FMasterFd >= 0)
         ::close(FMasterFd);
     if (FSlaveFd >= 0)
@@ -195,7 +206,7 @@ QByteArray MachineSimulator::testRecord(qint64 index) const
 
 void MachineSimulator::sendLine(const QByteArray& line, bool splittable)
 {
-    if (FMasterFd < 0 || line.isEmpty())
+    if (FMasterFd < 0 || line.isEmpty() || FSilent)
         return;
     if (splittable && FOptions.splitLines && line.size() > 1) {
         const auto cut = std::uniform_int_distribution<qsizetype>(1, line.size() - 1)(FRandom);
@@ -329,6 +340,7 @@ void MachineSimulator::startTest()
 {
     if (FRunning)
         return; // the link sends "R$" twice at a start
+    endMove();  // the test takes the cross-head where it is
     FRunning = true;
     FNextIndex = 0;
     FTestRecords = 0;
@@ -358,6 +370,35 @@ void MachineSimulator::endTest(bool stoppedByUser)
     sendLine(QByteArray(1, EndOfTest) + '\r');
     ++FTestsEnded;
     emit testEnded();
+}
+
+void MachineSimulator::beginMove(std::function<void()> arrive, bool untilStopped)
+{
+    FMoving = true;
+    FArrive = std::move(arrive);
+    if (FMoveTimer && !untilStopped)
+        FMoveTimer->start(FOptions.moveMs);
+}
+
+void MachineSimulator::endMove()
+{
+    FMoving = false;
+    FArrive = nullptr;
+    if (FMoveTimer)
+        FMoveTimer->stop();
+}
+
+void MachineSimulator::finish()
+{
+    if (FRunning) {
+        endTest(false);
+    } else if (FMoving) {
+        const std::function<void()> arrive = std::move(FArrive);
+        endMove();
+        if (arrive)
+            arrive();
+    }
+    flush();
 }
 
 void MachineSimulator::produceRecords(qint64 count)
@@ -421,19 +462,21 @@ void MachineSimulator::handleCommand(const QByteArray& command)
     };
 
     if (command == "R" || command.startsWith("RH")) {
-        startTest();
+        if (!FOptions.ignoreStart)
+            startTest();
     } else if (command.startsWith("RESET")) {
         endTest(false);
         FForceZero = 0;
         FForceLimit = FPositionLimit = 0;
     } else if (command == "H") {
+        endMove();  // the cross-head stops where it is
         if (FRunning)
             endTest(true);
         else
             sendLine("H\r");
     } else if (command == "S") {
         QByteArray line("S");
-        appendInteger(line, FRunning ? (1 << 1) | (1 << 8) : 0);
+        appendInteger(line, FRunning || FMoving ? (1 << 1) | (1 << 8) : 0);
         line.append("\n\r", 2);
         sendLine(line);
     } else if (command == "A") {
@@ -471,16 +514,28 @@ void MachineSimulator::handleCommand(const QByteArray& command)
     } else if (command == "O3") {
         FMachineClock.restart();
     } else if (command == "E") {
-        if (!FRunning)
-            FPosition = 0;
-        sendLine("E\r");
+        // A timed return tells its arrival; during a test the cross-head stays.
+        if (!FRunning && FOptions.moveMs > 0) {
+            beginMove([this] {
+                FPosition = 0;
+                sendLine("E\r");
+            }, false);
+        } else {
+            if (!FRunning)
+                FPosition = 0;
+            sendLine("E\r");
+        }
     } else if (command.startsWith("XA") || command.startsWith("X")) {
         const bool absolute = command.startsWith("XA");
         const double target = numberAfter(command, absolute ? 2 : 1)
                               * (FImperial ? units::MillimetresPerInch : 1.0);
-        if (!FRunning)
-            FPosition = absolute ? target : FPosition + target;
         sendLine(absolute ? "XA\r" : "X\r");
+        // During a test the cross-head belongs to the test. A timed move to a position arrives
+        // after moveMs; a timed jog runs until its stop.
+        if (!FRunning && FOptions.moveMs > 0)
+            beginMove([this, target] { FPosition = target; }, !absolute);
+        else if (!FRunning)
+            FPosition = absolute ? target : FPosition + target;
     } else if (command.startsWith("F") && !command.startsWith("FH")) {
         FForceLimit = std::fabs(numberAfter(command, 1));
     } else if (command.startsWith("L")) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <random>
 
 class QSocketNotifier;
@@ -27,6 +28,12 @@ struct SimulatorOptions {
     double garbageProbability = 0;    // chance of a garbage line before each test record
     bool splitLines = false;          // write test records in two parts at a random point
     qint64 dropAfter = -1;            // close the line after this many test records; <0 never
+    // How long the return ("E$") and a move to a position ("XA...") take, in ms; a jog runs
+    // until its stop. During a move the status word says running and "H$" ends it. 0: every
+    // move is over at once and a jog moves by its distance.
+    int moveMs = 0;
+    bool ignoreStart = false;         // a controller that takes no start ("R$", "RH..."): it
+                                      // answers everything else
     quint32 seed = 1;                 // for garbage and split points
     QByteArray firmware = "UTM-SIM 1.0";
     double nominalLoad = 100000;      // N
@@ -57,6 +64,14 @@ public:
     qint64 testsEnded() const { return FTestsEnded.load(); }
     qint64 garbageLinesSent() const { return FGarbageLines.load(); }
     bool isTestRunning() const { return FRunning.load(); }
+    // A return, a move to a position or a jog under way (only with moveMs).
+    bool isMoving() const { return FMoving.load(); }
+    // What the machine ends on its own: a running test as at its limit (with its end-of-test
+    // byte), a move or jog as at its target or a limit switch.
+    void finish();
+    // Silent: commands are still read, nothing at all is answered or streamed (a controller
+    // hung, or switched off behind its adapter).
+    void setSilent(bool silent) { FSilent = silent; }
     bool dropped() const { return FDropped.load(); }
     QStringList commandsReceived() const;
 
@@ -77,6 +92,9 @@ private:
     void handleCommand(const QByteArray& command);
     void startTest();
     void endTest(bool stoppedByUser);
+    // A timed move (moveMs): under way until `arrive` runs at its end, or until a stop.
+    void beginMove(std::function<void()> arrive, bool untilStopped);
+    void endMove();
     void produceRecords(qint64 count);
     void appendRecord(QByteArray& out, char letter, double force, double position,
                       double elongation, double time) const;
@@ -96,6 +114,8 @@ private:
     QSocketNotifier* FReadNotifier = nullptr;
     QSocketNotifier* FWriteNotifier = nullptr;
     QTimer* FTicker = nullptr;
+    QTimer* FMoveTimer = nullptr;
+    std::function<void()> FArrive;
     QElapsedTimer FTestClock;
     QElapsedTimer FMachineClock;
 
@@ -123,10 +143,12 @@ private:
     qint64 FTestRecords = 0;  // records of the running test
     bool FDropPending = false;
     bool FPaused = false;     // split mode: a short pause between two parts of a line
+    bool FSilent = false;
 
     std::atomic<qint64> FRecordsSent{0};
     std::atomic<qint64> FTestsEnded{0};
     std::atomic<qint64> FGarbageLines{0};
     std::atomic<bool> FRunning{false};
+    std::atomic<bool> FMoving{false};
     std::atomic<bool> FDropped{false};
 };

@@ -26,8 +26,9 @@ int main(int argc, char** argv)
     const QCommandLineOption split(QStringLiteral("split"), QStringLiteral("Write test records in two parts at random points."));
     const QCommandLineOption dropAfter(QStringLiteral("drop-after"), QStringLiteral("Close the line after n test records."), QStringLiteral("n"), QStringLiteral("-1"));
     const QCommandLineOption records(QStringLiteral("records"), QStringLiteral("Length of the synthetic curve (default 20000)."), QStringLiteral("n"), QStringLiteral("20000"));
+    const QCommandLineOption moveMs(QStringLiteral("move-ms"), QStringLiteral("How long the return and a move to a position take; a jog then runs until its stop (default 0: at once)."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed for garbage and split points."), QStringLiteral("n"), QStringLiteral("1"));
-    parser.addOptions({csv, rate, imperial, stamps, absolute, gauge, noExt, garbage, split, dropAfter, records, seed});
+    parser.addOptions({csv, rate, imperial, stamps, absolute, gauge, noExt, garbage, split, dropAfter, records, moveMs, seed});
     parser.process(app);
 
     const auto number = [&](const QCommandLineOption& option, double low) {
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     options.dropAfter = static_cast<qint64>(number(dropAfter, -1));
     options.syntheticRecords = static_cast<qint64>(number(records, 0));
     options.seed = static_cast<quint32>(number(seed, 0));
+    options.moveMs = static_cast<int>(std::min(number(moveMs, 0), 3600000.0));
 
     MachineSimulator simulator(options);
     if (!simulator.start()) {
