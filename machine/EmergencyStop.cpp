@@ -78,6 +78,11 @@ void setMoving(bool moving)
     g_moving.store(moving);
 }
 
+bool moving()
+{
+    return g_moving.load();
+}
+
 bool stopIfMoving() noexcept
 {
     const int port = g_port.load();

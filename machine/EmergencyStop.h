@@ -24,6 +24,8 @@ bool installed();
 void setPort(int descriptor);
 // Whether the machine moves (a test, a jog, a return), as the guarded link knows it.
 void setMoving(bool moving);
+// What the handlers would read now: whether the guarded link said the machine moves.
+bool moving();
 
 // The stop written straight to the port when one is set and the machine moves. Only
 // async-signal-safe calls; answers whether the whole command was written.

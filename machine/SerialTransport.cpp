@@ -143,14 +143,18 @@ template <class Call> void SerialTransport::callOut(Call&& call)
 
 void SerialTransport::onReadyRead()
 {
-    if (!FPort)
-        return;
-    const QByteArray bytes = FPort->readAll();
-    if (bytes.isEmpty() || !onReceived)
-        return;
-    // Copies: the handler may destroy the transport, and with it its own std::function.
-    const auto handler = onReceived;
-    callOut([&] { handler(bytes); });
+    // QSerialPort does not signal again while a handler of its signal runs (a question opened
+    // inside it): what arrived meanwhile is handed out as soon as the handler returns, before
+    // anything is written, not when the machine next happens to send a byte.
+    const std::shared_ptr<bool> alive = FAlive;
+    while (*alive && FPort) {
+        const QByteArray bytes = FPort->readAll();
+        if (bytes.isEmpty() || !onReceived)
+            return;
+        // Copies: the handler may destroy the transport, and with it its own std::function.
+        const auto handler = onReceived;
+        callOut([&] { handler(bytes); });
+    }
 }
 
 

@@ -19,6 +19,26 @@ QByteArray intText(qint64 v)
     return QByteArray::number(v);
 }
 
+// The motion a command begins once the machine takes it; Idle for none.
+TZPM_Machine::Motion motionOf(const QByteArray& command)
+{
+    using Motion = TZPM_Machine::Motion;
+    if (command == "R$" || command.startsWith("RH"))
+        return Motion::Test;
+    if (command == "E$")
+        return Motion::Return;
+    if (command.startsWith("XA"))
+        return Motion::Positioning;
+    if (command.startsWith('X'))
+        return Motion::Jog;
+    return Motion::Idle;
+}
+
+bool isStatusPoll(const QByteArray& command)
+{
+    return command.startsWith("S$");
+}
+
 }  // namespace
 
 TZPM_Machine::TZPM_Machine()
@@ -132,10 +152,14 @@ void TZPM_Machine::USBClose()
 
 void TZPM_Machine::closePort()
 {
+    const bool testCut = TestInProgress();
     setMachineStatus(StatusOffline);
     std::unique_ptr<Transport> transport = takeTransport();
     if (transport && transport->isOpen())
         transport->close();
+    // As with a line lost: the test's end-of-test byte cannot come any more.
+    if (testCut)
+        endTestCutShort();
 }
 
 QString TZPM_Machine::USBDeviceName() const
@@ -155,7 +179,7 @@ void TZPM_Machine::onTransportError(const QString& message)
         return;
     FCommErrorReported = true;
     FLastCommError = message;
-    FCommErrorDuringTest = FTestInProgress;
+    FCommErrorDuringTest = TestInProgress();
     if (FEmergencyGuard)
         EmergencyStop::setPort(-1);  // the descriptor is about to be closed
     // The port is closed at the first error (no storm of further errors, no busy loop); the
@@ -164,12 +188,9 @@ void TZPM_Machine::onTransportError(const QString& message)
         FTransport->close();
     DoCommError();
     setMachineStatus(StatusOffline);
-    // A test cut short by the line ends here: no end-of-test byte will come, and the points
-    // received so far are a curve to keep and save like any other.
-    if (FCommErrorDuringTest) {
-        FIsTestFinished = true;
-        endOfTestRouting();
-    }
+    // A test cut short by the line ends here: no end-of-test byte will come.
+    if (FCommErrorDuringTest)
+        endTestCutShort();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -186,6 +207,10 @@ bool TZPM_Machine::SendCommand(const QByteArray& command, int priority)
     } else {
         FPriorityQueue.push_back(command);
     }
+    // The machine moves from the moment its command is queued: a dialog opened before it
+    // leaves would hold Stop once it has.
+    if (const Motion motion = motionOf(command); motion != Motion::Idle)
+        enterMotion(motion);
     return true;
 }
 
@@ -243,29 +268,131 @@ void TZPM_Machine::sync()
     noteWritten(command);
 }
 
+void TZPM_Machine::setMotion(Motion motion)
+{
+    if (motion == FMotion)
+        return;
+    FMotion = motion;
+    FMotionWritten = false;
+    FStopWritten = false;
+    FStatusAsked = false;
+    FReceivedAtPoll.reset();
+    FPollsUnanswered = 0;
+    FMotionAfterTest = Motion::Idle;
+    FMotionAfterTestWritten = false;
+    publishGuard();
+    fire(OnMotionChange);
+}
+
+void TZPM_Machine::enterMotion(Motion motion)
+{
+    if (FMotion == Motion::Offline || motion == Motion::Idle)
+        return;  // nothing goes out without a line
+    if (FMotion == Motion::Test && motion != Motion::Test) {
+        FMotionAfterTest = motion;
+        return;
+    }
+    setMotion(motion);
+}
+
+bool TZPM_Machine::watchingStatus() const
+{
+    return FMotion == Motion::Test ? FStopWritten : Moving() && FMotionWritten;
+}
+
 void TZPM_Machine::noteWritten(const QByteArray& command)
 {
+    const Motion begun = motionOf(command);
     if (command == kStopCommand) {
-        FMoveWritten = false;
-    } else if (command == "R$" || command.startsWith("RH") || command == "E$" || command.startsWith('X')) {
-        FMoveWritten = true;
-        FStatusAskedAfterMove = false;
-    } else if (command.startsWith('S') && FMoveWritten) {
-        FStatusAskedAfterMove = true;
+        if (FMotion == Motion::Test) {
+            // The test ends with the machine's end of test; from now on also with a status
+            // that no longer says running, or with the machine's silence. A move written
+            // meanwhile is stopped too.
+            FMotionAfterTest = Motion::Idle;
+            FMotionAfterTestWritten = false;
+            if (!FStopWritten) {
+                FStopWritten = true;
+                FStatusAsked = false;
+                FReceivedAtPoll.reset();
+                FPollsUnanswered = 0;
+            }
+        } else if (Moving() && FMotionWritten) {
+            setMotion(Motion::Idle);  // a move still queued behind the stop goes on after it
+        }
+    } else if (begun != Motion::Idle) {
+        if (FMotion == Motion::Test && begun != Motion::Test) {
+            FMotionAfterTest = begun;
+            FMotionAfterTestWritten = true;
+            return;
+        }
+        // A motion's own command, or one whose motion a stop or a status ended before it left.
+        if (FMotion == Motion::Idle)
+            setMotion(begun);
+        // The software return is a move to position 0.
+        const bool own = FMotion == begun || (FMotion == Motion::Return && begun == Motion::Positioning);
+        if (!own)
+            return;  // the current motion's own command is still to come
+        FMotionWritten = true;
+        FStatusAsked = false;
+        FReceivedAtPoll.reset();
+        FPollsUnanswered = 0;
+    } else if (isStatusPoll(command) && watchingStatus()) {
+        FStatusAsked = true;
+        FPollsUnanswered = FReceivedAtPoll && *FReceivedAtPoll == FBytesReceived ? FPollsUnanswered + 1 : 0;
+        FReceivedAtPoll = FBytesReceived;
+        // Not a byte back to this many polls: the machine cannot be reached.
+        if (FPollsUnanswered >= UnansweredPollsLimit)
+            motionOver();
     }
-    publishGuard();
+}
+
+void TZPM_Machine::noteStatusReply(bool running)
+{
+    // Only a status asked after the motion's command can tell that the motion is over; one
+    // answered to an earlier poll tells nothing about it.
+    if (watchingStatus() && FStatusAsked && !running)
+        motionOver();
+}
+
+void TZPM_Machine::motionOver()
+{
+    if (FMotion == Motion::Test)
+        endTestCutShort();
+    else if (Moving())
+        setMotion(Motion::Idle);
+}
+
+void TZPM_Machine::endTestCutShort()
+{
+    if (FMotion != Motion::Test && FMotion != Motion::Offline)
+        return;
+    FIsTestFinished = true;
+    if (FMachineStatus != StatusOffline) {
+        setStatusFromReply(StatusIdle);
+        FInPosition = true;
+    }
+    endOfTestRouting();
+}
+
+void TZPM_Machine::dropQueuedMotion()
+{
+    for (std::deque<QByteArray>* queue : {&FPriorityQueue, &FNormalQueue})
+        queue->erase(std::remove_if(queue->begin(), queue->end(),
+                                    [](const QByteArray& c) { return motionOf(c) != Motion::Idle; }),
+                     queue->end());
 }
 
 bool TZPM_Machine::Moving() const
 {
-    return FTestInProgress || FMachineStatus == StatusRunning || FMoveWritten;
+    return FMotion == Motion::Test || FMotion == Motion::Return || FMotion == Motion::Jog
+           || FMotion == Motion::Positioning;
 }
 
 void TZPM_Machine::EndTestHere()
 {
-    FTestInProgress = false;
     FIsTestFinished = true;
-    publishGuard();
+    if (FMotion == Motion::Test)
+        setMotion(Motion::Idle);
 }
 
 void TZPM_Machine::setEmergencyStopGuard(bool guard)
@@ -357,8 +484,7 @@ bool TZPM_Machine::SetCFTime(int t)
 
 void TZPM_Machine::testStarting()
 {
-    FTestInProgress = true;
-    publishGuard();
+    enterMotion(Motion::Test);
     // No stamp of an earlier test carries over into this one.
     FTestCtime = 0;
     FCtime = 0;
@@ -513,8 +639,8 @@ bool TZPM_Machine::returnTo0()
         if (confirmed())
             SendCommand("E$", 1);
     } else if (std::abs(FCurrentPosition) > 0.1) {
-        if (confirmed())
-            GoToAbsPos(0);
+        if (confirmed() && GoToAbsPos(0))
+            enterMotion(Motion::Return);
     }
     return true;
 }
@@ -581,6 +707,12 @@ void TZPM_Machine::setMachineStatus(int status)
     if (status == StatusOffline) {
         FCurrentForce = 0;
         FCurrentPosition = 0;
+        // Nothing the program could stop moves without a line, and nothing queued before
+        // starts to move on a reconnect.
+        dropQueuedMotion();
+        setMotion(Motion::Offline);
+    } else if (FMotion == Motion::Offline && status != StatusBusy) {
+        setMotion(Motion::Idle);
     }
     publishGuard();
     fire(OnChangeStatus);

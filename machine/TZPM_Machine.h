@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class Prompts;
@@ -126,16 +127,35 @@ public:
     // has left (at most timeoutMs): for moments when the send timer will not run again
     // (shutdown, closing or ending the program during a test). False when it could not go.
     bool StopNow(int timeoutMs = 500);
-    // From a start (or the first test record) until that test's end of test or the loss of
-    // the line. An end-of-test byte outside a test is noise and does nothing.
-    bool TestInProgress() const { return FTestInProgress; }
+    // What the machine does, as far as the link knows: one state, changed in one place (the
+    // private setMotion) and read by every refusal, the quit paths and the emergency stop.
+    //   Offline      the port is closed or failed (also before the first open when automatic
+    //                connection is blocked): nothing moves that the program could stop.
+    //   Idle         online, nothing moving.
+    //   Test         from a start ("R$", "RH...") or a test record the machine sent unasked,
+    //                until the test's end of test; after a stop was written, also a status
+    //                asked after it that no longer says running, or status polls the machine
+    //                leaves unanswered (it cannot be reached), end it as its end would.
+    //   Return       the cross-head returning to its start position ("E$", or the move to 0
+    //                of the software return), from the command queued;
+    //   Jog          a jog ("X-400$", "X400$");
+    //   Positioning  a move to a position ("XA...").
+    // Return, Jog and Positioning end at the stop written, or at a status asked after their
+    // command left that no longer says running, or when the machine leaves status polls
+    // unanswered; every motion ends when the port closes or fails. A test's end of test leaves
+    // Idle, or the move written meanwhile (a return queued right after a stop).
+    enum class Motion { Offline, Idle, Test, Return, Jog, Positioning };
+    Motion motion() const { return FMotion; }
+    // Status polls left unanswered after a motion's command (or a test's stop) that end it:
+    // the machine cannot be reached.
+    static constexpr int UnansweredPollsLimit = 8;
+    // A test is the motion (see Motion).
+    bool TestInProgress() const { return FMotion == Motion::Test; }
     // The program is done with the running test without waiting for the machine's end of test
     // (it is ending): the test counts as finished, and its end-of-test byte, when it still
     // comes, runs no end-of-test work.
     void EndTestHere();
-    // Whether the machine moves, as far as the link knows: a test in progress or reported
-    // running, or a move written to the port (a start, a jog, the return, a move to a
-    // position) that no stop, end of test or status reply asked for since has ended.
+    // Whether the machine moves: a test, a return, a jog or a move to a position.
     bool Moving() const;
     // This link's open port and motion are what EmergencyStop stops when the program ends
     // without its shutdown (the main window's link; one link at a time).
@@ -313,6 +333,8 @@ public:
     Event OnExtSignal2;
     Event OnCommError;
     Event OnCycleChange;
+    // After every change of motion().
+    Event OnMotionChange;
 
     // Fires OnCommError (for the port layer's error handler).
     void DoCommError() { fire(OnCommError); }
@@ -338,8 +360,26 @@ private:
     void closePort();
     // Hands the port's descriptor and the motion to EmergencyStop while this link guards.
     void publishGuard();
+    // The one place the motion changes: the state stored, the bookkeeping of the motion left
+    // behind dropped, the emergency stop told, OnMotionChange fired.
+    void setMotion(Motion motion);
     // Notes what a command written to the port does to the motion.
     void noteWritten(const QByteArray& command);
+    // A status word received: whether it ends the motion.
+    void noteStatusReply(bool running);
+    // A motion command queued or written: the motion it begins (a move during a test follows
+    // the test's end).
+    void enterMotion(Motion motion);
+    // Whether status replies may end the motion now (its command, or a test's stop, has left).
+    bool watchingStatus() const;
+    // The machine said (or by its silence showed) that the motion is over.
+    void motionOver();
+    // The running test ends without its end-of-test byte (the line lost, the machine stopped
+    // or out of reach): its points are a curve to keep like any other.
+    void endTestCutShort();
+    // Motion commands still queued when the port goes: a motion ended with the line must not
+    // start on a reconnect.
+    void dropQueuedMotion();
     void onTransportError(const QString& message);
     void detach(Transport* transport);
 
@@ -351,10 +391,19 @@ private:
     QString FLastCommError;
     bool FCommErrorReported = false;  // one report per opened port
     bool FCommErrorDuringTest = false;
-    bool FTestInProgress = false;
     bool FEmergencyGuard = false;
-    bool FMoveWritten = false;        // a move left for the port, not yet ended
-    bool FStatusAskedAfterMove = false;  // a status poll left after that move
+    Motion FMotion = Motion::Idle;
+    // Bookkeeping of the current motion, dropped with it.
+    bool FMotionWritten = false;   // its command has left for the port
+    bool FStopWritten = false;     // a test's stop has left: the machine's status may end it
+    bool FStatusAsked = false;     // a status poll has left after the command (or the stop)
+    // Bytes received so far, and their count when the previous such poll left: the machine's
+    // silence is polls in a row with not a byte between.
+    std::uint64_t FBytesReceived = 0;
+    std::optional<std::uint64_t> FReceivedAtPoll;
+    int FPollsUnanswered = 0;
+    Motion FMotionAfterTest = Motion::Idle;  // a move queued while the test still ran
+    bool FMotionAfterTestWritten = false;    // and written
     Prompts* FPrompts = nullptr;
     IAutoSave* FAutoSave = nullptr;
     int FOptionV0 = 300;

@@ -46,11 +46,12 @@ bool startsWith(std::string_view rest, char c)
 
 void TZPM_Machine::ReceiveText(const QByteArray& bytes)
 {
-    FCollector.receive(bytes.constData(), std::size_t(bytes.size()));
+    ReceiveText(bytes.constData(), std::size_t(bytes.size()));
 }
 
 void TZPM_Machine::ReceiveText(const char* data, std::size_t size)
 {
+    FBytesReceived += size;
     FCollector.receive(data, size);
 }
 
@@ -221,10 +222,10 @@ void TZPM_Machine::decodeRecord(std::string_view& rest, bool testRecord)
 
     if (testRecord) {
         // A test the machine started on its own (or whose start was not seen) is a test too.
-        if (FMachineStatus != StatusOffline && !FTestInProgress) {
-            FTestInProgress = true;
+        if (FMotion != Motion::Offline && FMotion != Motion::Test) {
+            setMotion(Motion::Test);
+            FMotionWritten = true;
             FTestCtime = 0;
-            publishGuard();
         }
         setStatusFromReply(StatusRunning);
         FTestForce = force;
@@ -273,11 +274,7 @@ void TZPM_Machine::decodeStatusWord(std::string_view rest)
     FMachineStatusValue = word;
     for (int bit = 0; bit < LedCount; ++bit)
         FLeds[bit] = (word >> bit) & 1;
-    // A move ends when a status asked for after it no longer says the machine runs.
-    if (FMoveWritten && FStatusAskedAfterMove && !LedRunning()) {
-        FMoveWritten = false;
-        publishGuard();
-    }
+    noteStatusReply(LedRunning());
     if (word != FMachineStatusValueOld) {
         FMachineStatusValueOld = word;
         fire(OnUpdateStatus2);
@@ -288,7 +285,7 @@ void TZPM_Machine::endOfTest()
 {
     // Once per started test: a stray byte on a noisy line while idle must not return the
     // cross-head or save again.
-    if (!FTestInProgress)
+    if (!TestInProgress())
         return;
     FIsTestFinished = true;
     setStatusFromReply(StatusIdle);
@@ -298,9 +295,15 @@ void TZPM_Machine::endOfTest()
 
 void TZPM_Machine::endOfTestRouting()
 {
-    FTestInProgress = false;
-    FMoveWritten = false;  // the machine ended the test's motion; a return is written anew
-    publishGuard();
+    // The test's motion ends; a move written meanwhile (a return queued right after a stop)
+    // is what the machine does next.
+    if (FMotion != Motion::Offline) {
+        const Motion next = FMotionAfterTest;
+        const bool written = FMotionAfterTestWritten;
+        setMotion(Motion::Idle);
+        setMotion(next);
+        FMotionWritten = written;
+    }
     // A refusal still shown spoke of the running test; the return question comes next.
     if (FPrompts)
         FPrompts->closeNotice();
