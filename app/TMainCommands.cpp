@@ -55,7 +55,7 @@ bool TMainCommands::isAvailable(Command command) const
 
 bool TMainCommands::testRunning() const
 {
-    return FLink.MachineStatus() == TZPM_Machine::StatusRunning;
+    return FLink.TestInProgress();
 }
 
 QString TMainCommands::RefusalWhileMoving(const QString& what, bool testRunning)
@@ -67,12 +67,12 @@ QString TMainCommands::RefusalWhileMoving(const QString& what, bool testRunning)
 
 bool TMainCommands::refuseWhileRunning(const QString& what)
 {
-    // The cross-head's return after a test (or a jog) moves the machine too: a dialog opened
-    // then would hold Stop just as during the test.
-    const bool running = testRunning();
-    if (!running && !FLink.Moving())
+    // The cross-head's return (after a test or Home), a jog or a move to a position moves the
+    // machine too: a dialog opened then would hold Stop just as during a test. A machine the
+    // program cannot reach moves nothing it could stop: nothing is refused then.
+    if (!FLink.Moving())
         return false;
-    const QString text = RefusalWhileMoving(what, running);
+    const QString text = RefusalWhileMoving(what, testRunning());
     // Said without a modal loop: a box that waited for its OK would keep Stop from the user.
     if (ShowStatusMessage)
         ShowStatusMessage(text);
@@ -100,6 +100,10 @@ void TMainCommands::StartExecute()
     // A second Start while a test runs is refused before anything is noted: the end of the
     // running test must still find the curve it made.
     if (testRunning())
+        return;
+    // On the cross-head's way back (or a jog) the start dialog and the "max results" box would
+    // hold Stop, and the machine is not where a test starts.
+    if (refuseWhileRunning(Tr::tr("Starting a test")))
         return;
     // Without a line the windows refuse the start on their own, silently: say why here.
     if (FLink.MachineStatus() == TZPM_Machine::StatusOffline) {

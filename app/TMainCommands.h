@@ -30,11 +30,12 @@ class TZPM_Machine;
 // Curves that could be lost: loading, deleting and switching the test type are refused with a
 // message while a test runs, so new points never land in a loaded or older curve. Every other
 // command that would open a dialog or a question (options, About box, file choosers, reports
-// and exports, the curve and chart dialogs, the port chooser) is refused the same way while a
-// test runs or the machine moves (its return, a jog), and so are Home and the zeroing
-// commands, which would move or zero the moving machine: a modal window would keep Stop from
-// the user. The refusal is a message that waits
-// for nothing; Stop stays usable throughout.
+// and exports, the curve and chart dialogs, the port chooser, Start with its start dialog) is
+// refused the same way while the machine moves (the link's motion: a test, the return of the
+// cross-head, a jog, a move to a position), and so are Home and the zeroing commands, which
+// would move or zero the moving machine: a modal window would keep Stop from the user. The
+// refusal is a message that waits for nothing; Stop stays usable throughout. A machine the
+// program cannot reach (offline) moves nothing: then nothing is refused.
 //
 // The end of a test removes short curves only among those its own tests created in this
 // session, never a curve that came from a file.
@@ -207,8 +208,14 @@ public:
     // is saved automatically with the statistics file.
     void EndOfTestSave();
     // What asks: the return of the cross-head, the save request and the comments (whose text
-    // is saved again). The main window runs it once no other question is open.
+    // is saved again). The main window runs it once no other question is open. While the
+    // cross-head returns, the save request and the comments wait (QuestionsWaitForTheReturn).
     void EndOfTestQuestions(TZPM_Machine* link);
+    // Whether the save request and the comments of the last test wait for the return to end.
+    bool QuestionsWaitForTheReturn() const { return FQuestionsAfterReturn; }
+    // Asks them once the machine no longer moves; the main window calls it when the link's
+    // motion changes. Does nothing while it still moves or when nothing waits.
+    void QuestionsAfterTheReturn();
     // Notes the curves present before a test starts, so its end knows which curves the test
     // made. StartExecute does it; call it before a test started any other way.
     void noteTestStarting();
@@ -228,6 +235,8 @@ private:
     // An existing file is written over only after "Replace file?" was answered Yes (the file
     // choosers leave the question to the commands).
     bool replaceConfirmed(const QString& path);
+    // The save request and the comments of the test that ended.
+    void RemainingEndOfTestQuestions();
     // Runs one step of the end-of-test work; a failure is reported and the next step runs.
     void endOfTestStep(const char* what, const std::function<void()>& step);
     TAutoSaveFunction* autoSave() const;
@@ -247,6 +256,8 @@ private:
 
     int FFileFormatOption = 1;
     bool FJogActive = false;
+    // The save request and the comments wait for the end of the cross-head's return.
+    bool FQuestionsAfterReturn = false;
     // Curves made by tests of this session and still listed.
     std::vector<const TLineSeriesEXT*> FSessionCurves;
     // The curves listed when the running test started; none while no start is known.

@@ -167,7 +167,7 @@ void TMainCommands::mRenameSeriesClick()
 void TMainCommands::SaveTobinfileClick()
 {
     TLineSeriesEXT* selected = FSeries.Selected();
-    if (testRunning() || !selected || !ChooseSaveFile)
+    if (!selected || !ChooseSaveFile || refuseWhileRunning(Tr::tr("Saving curves")))
         return;
     const QString path = ChooseSaveFile(Tr::tr("Save to *.bin"), FOptions.PathSeries(),
                                         Tr::tr("binary files (*.bin)"), QStringLiteral("bin"));

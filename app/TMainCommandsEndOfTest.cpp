@@ -105,8 +105,27 @@ void TMainCommands::EndOfTestSave()
 void TMainCommands::EndOfTestQuestions(TZPM_Machine*)
 {
     // The jog speed and the return of the cross-head (with its question unless automatic).
+    FQuestionsAfterReturn = false;
     endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The return of the cross-head"), [this] { FLink.returnTo0(); });
+    // The save request and the comments are modal: asked while the cross-head returns they
+    // would hold Stop. They wait for the end of the return (QuestionsAfterTheReturn).
+    if (FLink.Moving()) {
+        FQuestionsAfterReturn = true;
+        return;
+    }
+    RemainingEndOfTestQuestions();
+}
 
+void TMainCommands::QuestionsAfterTheReturn()
+{
+    if (!FQuestionsAfterReturn || FLink.Moving())
+        return;
+    FQuestionsAfterReturn = false;
+    RemainingEndOfTestQuestions();
+}
+
+void TMainCommands::RemainingEndOfTestQuestions()
+{
     endOfTestStep(QT_TRANSLATE_NOOP("TMainCommands", "The save request"), [this] {
         const int maxCurves = FOptions.MaxCurvesCount();
         if (maxCurves > 0 && FSeries.SeriesCount() >= maxCurves && ShowSaveRequest)

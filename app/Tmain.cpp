@@ -183,6 +183,7 @@ void Tmain::FormCreate(Dependencies& deps)
     }
     FMachineLink->OnChangeStatus = [this](TZPM_Machine*) { ChangeSoftwareStatus(); };
     FMachineLink->OnEOT_Main = [this](TZPM_Machine* link) { onEOT(link); };
+    FMachineLink->OnMotionChange = [this](TZPM_Machine*) { MotionChanged(); };
     FMachineLink->setEOT_MainFlag(true);
     // Whatever way the program ends, a moving machine is stopped (see EmergencyStop).
     FMachineLink->setEmergencyStopGuard(true);
@@ -936,6 +937,18 @@ void Tmain::onEOT(TZPM_Machine* link)
     FPrompts->AfterQuestions(this, [this, link] {
         if (FCommands && !FLockTimer)
             FCommands->EndOfTestQuestions(link);
+    });
+}
+
+void Tmain::MotionChanged()
+{
+    // The end of a test's save request and comments waited for the cross-head's return; they
+    // are asked from the event loop, not inside the reply that ended the return.
+    if (FLockTimer || !FCommands || FMachineLink->Moving() || !FCommands->QuestionsWaitForTheReturn())
+        return;
+    FPrompts->FromEventLoop(this, [this] {
+        if (FCommands && !FLockTimer)
+            FCommands->QuestionsAfterTheReturn();
     });
 }
 

@@ -206,6 +206,8 @@ private:
     void showChartMenu(const QPoint& at);
 
     void onEOT(TZPM_Machine* link);
+    // The link's motion changed: the questions that waited for the return come now.
+    void MotionChanged();
     // Stops a running test at the machine now; with wait, until its end of test has been
     // handled (bounded).
     void stopRunningTest(bool wait);

@@ -1724,6 +1724,10 @@ Auswertebereichs</translation>
         <translation>Das Wechseln des Ports</translation>
     </message>
     <message>
+        <source>Starting a test</source>
+        <translation>Das Starten einer Prüfung</translation>
+    </message>
+    <message>
         <source>Saving curves</source>
         <translation>Das Speichern von Kurven</translation>
     </message>

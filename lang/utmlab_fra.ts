@@ -1724,6 +1724,10 @@ d&apos;évaluation</translation>
         <translation>Le changement de port</translation>
     </message>
     <message>
+        <source>Starting a test</source>
+        <translation>Le démarrage d&apos;un essai</translation>
+    </message>
+    <message>
         <source>Saving curves</source>
         <translation>L&apos;enregistrement de courbes</translation>
     </message>

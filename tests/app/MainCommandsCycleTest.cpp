@@ -58,8 +58,9 @@ protected:
             sim->stop();
     }
 
-    // Start through the command, then wait for the end of the test and for the machine to
-    // have taken every command the end queued.
+    // Start through the command, then wait for the end of the test, for the machine to have
+    // taken every command the end queued and for the cross-head to be back (the next Start is
+    // refused before).
     void runOneTest()
     {
         const int before = ends;
@@ -67,6 +68,7 @@ protected:
         ASSERT_EQ(link.MachineStatus(), TZPM_Machine::StatusRunning);
         ASSERT_TRUE(QTest::qWaitFor([&] { return ends > before; }, LongWait));
         ASSERT_TRUE(QTest::qWaitFor([&] { return link.PriorityQueue().empty() && link.NormalQueue().empty(); }, LongWait));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !link.Moving(); }, LongWait));
     }
 
     bool machineGot(const QString& command)

@@ -129,6 +129,9 @@ protected:
         commands = std::make_unique<TMainCommands>(link, tests, series, files, options, prompts);
         link.setEOT_MainFlag(true);
         link.OnEOT_Main = [this](TZPM_Machine* l) { commands->onEOT(l); };
+        // As the main window does (it waits for the event loop first): what waited for the
+        // end of the cross-head's return is asked once the link no longer moves.
+        link.OnMotionChange = [this](TZPM_Machine*) { commands->QuestionsAfterTheReturn(); };
         answerDialogsHeadlessly();
     }
 

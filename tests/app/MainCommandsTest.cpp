@@ -562,6 +562,16 @@ TEST_F(MainCommands, EndOfTestRunsItsStepsInOrder)
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0].text, "Return machine cross-head to the start position?");
     EXPECT_EQ(text(priority()), "J250$ E$");
+    // The save request and the comments are modal: they wait until the cross-head is back.
+    EXPECT_TRUE(link.Moving());
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(' ').toStdString();
+    drain();
+    link.getCurrentStatus();
+    drain();
+    port->push("S2\n\r");
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(' ').toStdString();
+    port->push("S0\n\r");
+    EXPECT_FALSE(link.Moving());
     EXPECT_EQ(dialogs, (QStringList{"saveRequest", "comments"}));
     ASSERT_EQ(series.SeriesCount(), 1);
     EXPECT_EQ(series.getExtSeries(0)->PointsCount(), 12);

@@ -60,7 +60,7 @@ protected:
         return QTest::qWaitFor(
             [&] {
                 return h.mainEndOfTest == ended + 1 && !w->TestActive()
-                       && h.link().MachineStatus() == TZPM_Machine::StatusIdle;
+                       && h.link().MachineStatus() == TZPM_Machine::StatusIdle && !h.link().Moving();
             },
             ProgramHarness::LongWait);
     }

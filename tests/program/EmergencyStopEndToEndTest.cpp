@@ -1,8 +1,8 @@
-// The program ends without its shutdown during a test: a child process (this test executable
-// again) runs the program's objects as the entry sets them up, on the simulated machine's
-// pseudo-terminal, starts a tensile test and then dies of SIGABRT, or calls exit() as Qt does
-// when it loses the display. The stop must reach the machine all the same, and the next start
-// must open the port again.
+// The program ends without its shutdown during a test, or while the cross-head returns after
+// one: a child process (this test executable again) runs the program's objects as the entry
+// sets them up, on the simulated machine's pseudo-terminal, starts a tensile test and then dies
+// of SIGABRT, or calls exit() as Qt does when it loses the display. The stop must reach the
+// machine all the same, and the next start must open the port again.
 #include "ChildOfThisTest.h"
 #include "ProgramHarness.h"
 
@@ -65,11 +65,25 @@ bool startProgram(ProgramSetup*& out, std::unique_ptr<ProgramSetup>& holder, con
         std::_Exit(102);
     setUpS355TensileTest(*tensile, 120.5, QStringLiteral("Zx1"));
     window.show();
+    TZPM_Machine& link = *window.MachineLink();
+    const bool duringReturn = end == "exit-return";
+    if (duringReturn) {
+        // The test runs to its end, the return question is answered Yes: the program ends
+        // while the cross-head is on its way back.
+        link.setAutoreturn(false);
+        prompts.script(PromptButton::Yes);
+    }
     window.ui()->actionStart->trigger();
     TSeriesManagerExt& series = *window.SeriesManager();
     if (!QTest::qWaitFor([&] { return series.LastExtSeries() && series.LastExtSeries()->PointsCount() >= 10; },
                          ProgramHarness::LongWait))
         std::_Exit(103);
+    // The return has left for the machine (out of the queue and out of the port's buffer).
+    if (duringReturn
+        && !(QTest::qWaitFor([&] { return link.motion() == TZPM_Machine::Motion::Return && link.PriorityQueue().empty(); },
+                             ProgramHarness::LongWait)
+             && link.transport()->flush(5000)))
+        std::_Exit(104);
     if (end == "abort")
         std::abort();
     std::exit(7);
@@ -94,7 +108,9 @@ TEST_P(EmergencyStopEnd, StopsTheMachineAndTheNextStartOpensThePort)
     SimulatorOptions options;
     options.csvPath = testDataPath(QStringLiteral("tensile-s355/Zx1.csv"));
     ASSERT_FALSE(options.csvPath.isEmpty()) << "measured curves missing from tests/data";
-    options.rate = 100;  // the test outlasts the child
+    // The test outlasts the child, unless it is to end first; the return outlasts it too.
+    options.rate = ending.end == std::string("exit-return") ? 5000 : 100;
+    options.moveMs = 600000;
     SimulatorThread sim(options);
     ASSERT_TRUE(sim.start()) << sim.errorString().toStdString();
     QTemporaryDir folder;
@@ -110,12 +126,14 @@ TEST_P(EmergencyStopEnd, StopsTheMachineAndTheNextStartOpensThePort)
     expectChildEndedAs(status, ending.signal, ending.exitCode);
     ASSERT_FALSE(HasFatalFailure());
 
-    // The stop reached the machine after the start, and ended its test.
+    // The stop reached the machine after the start (and after the return), and ended its test
+    // or the return.
     const auto received = [&] { return commandsReceivedBy(sim); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return commandsInOrder(received(), {QStringLiteral("R"), QStringLiteral("H")}); },
-                                ProgramHarness::LongWait))
+    const QStringList order = ending.end == std::string("exit-return") ? QStringList{"R", "E", "H"} : QStringList{"R", "H"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return commandsInOrder(received(), order); }, ProgramHarness::LongWait))
         << received().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return sim.testsEnded() == 1; }, ProgramHarness::LongWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sim.simulator()->isMoving(); }, ProgramHarness::LongWait));
 
     // The next start opens the same port: no lock or port state of the dead run holds it.
     {
@@ -131,7 +149,8 @@ TEST_P(EmergencyStopEnd, StopsTheMachineAndTheNextStartOpensThePort)
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramEnd, EmergencyStopEnd,
-                         ::testing::Values(Ending{"SIGABRT", "abort", SIGABRT, 0}, Ending{"exit", "exit", 0, 7}),
+                         ::testing::Values(Ending{"SIGABRT", "abort", SIGABRT, 0}, Ending{"exit", "exit", 0, 7},
+                                           Ending{"exitDuringTheReturn", "exit-return", 0, 7}),
                          [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -129,11 +129,11 @@ protected:
         window->ui()->actionStart->trigger();
         return QTest::qWaitFor([&] { return newest() && newest()->PointsCount() >= points; }, ProgramHarness::LongWait);
     }
-    // Runs a test to the machine's end and its handling.
+    // Runs a test to the machine's end and its handling, until the cross-head is back.
     bool runWholeTest()
     {
         return startAndWaitForPoints(1) &&
-               QTest::qWaitFor([&] { return !tensile->DataGateOpen() && link().MachineStatus() == 0; },
+               QTest::qWaitFor([&] { return !tensile->DataGateOpen() && link().MachineStatus() == 0 && !link().Moving(); },
                                ProgramHarness::LongWait);
     }
     // Starts a test under the quit signals of the program's entry, the return of the

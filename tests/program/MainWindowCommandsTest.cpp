@@ -177,10 +177,12 @@ TEST_F(MainWindowCommands, TestTypeButtonsMenusAndTheStatusPanelReachTheirComman
     EXPECT_TRUE(window->TestTypeMenuEntry(kEN12089)->isChecked());
 
     // Refused while a test runs: the test type stays.
-    link().setMachineStatus(TZPM_Machine::StatusRunning);
+    ASSERT_TRUE(link().start());
     QTest::mouseClick(window->TestTypeButton(QStringLiteral("Tensile test")), Qt::LeftButton);
     EXPECT_EQ(window->TestManager()->TestType(), kEN12089);
     EXPECT_FALSE(prompts.messages.empty());
+    drain(link());
+    link().EndTestHere();
     link().setMachineStatus(TZPM_Machine::StatusIdle);
 
     // Status panel 1: "disconnect" closes the port and stops the send timer.

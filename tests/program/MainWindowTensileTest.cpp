@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -66,11 +67,29 @@ protected:
         for (int i = 1; i <= records; ++i)
             receive("R" + QByteArray::number(10 * i) + ';' + QByteArray::number(0.1 * i) + '\n');
     }
-    void endTest() { receive(QByteArray(1, char(26))); }
+    void endTest()
+    {
+        endedAt = written->size();
+        receive(QByteArray(1, char(26)));
+    }
+    // The machine reports the cross-head back: its status, asked after the return left, no
+    // longer says running. What waited for the return comes from the event loop.
+    void returnArrives()
+    {
+        const auto polledAfterReturn = [&] {
+            const qsizetype at = written->indexOf("E$", endedAt);
+            return at >= 0 && written->indexOf("S$A$", at) > at;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(polledAfterReturn, 10000)) << written->join(' ').toStdString();
+        receive("S0\n");
+        ASSERT_FALSE(link().Moving());
+        QCoreApplication::processEvents();
+    }
     void start() { window->ui()->actionStart->trigger(); }
     TSeriesManagerExt& series() { return *window->SeriesManager(); }
 
     FakeFileDialogs fileDialogs;
+    qsizetype endedAt = 0;  // the commands written before the last end of test
 };
 
 // A second Start while the test runs changes nothing its end relies on: the comments go to
@@ -93,6 +112,8 @@ TEST_F(MainWindowTensile, SecondStartKeepsTheRunningTest)
     EXPECT_EQ(series().SeriesCount(), 1);
     stream(6);
     endTest();
+    EXPECT_EQ(comments, 0);  // not while the cross-head returns
+    returnArrives();
     EXPECT_EQ(comments, 1);
     ASSERT_EQ(series().SeriesCount(), 1);
     EXPECT_EQ(series().getExtSeries(0)->PointsCount(), 9);
@@ -102,6 +123,7 @@ TEST_F(MainWindowTensile, SecondStartKeepsTheRunningTest)
     stream(2);
     start();
     endTest();
+    returnArrives();
     EXPECT_EQ(series().SeriesCount(), 1);  // the short curve of the second test went
     EXPECT_EQ(comments, 1);
 }
