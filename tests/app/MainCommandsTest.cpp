@@ -353,10 +353,16 @@ TEST_F(MainCommands, DialogsAreRefusedWhileTheCrossHeadReturnsAndOpenOnceItHasAr
     ASSERT_TRUE(link.Moving());
     ASSERT_NE(link.MachineStatus(), TZPM_Machine::StatusRunning);
 
-    // On its way back: refused without waiting, in words that speak of the motion.
+    // On its way back: refused without waiting, in words that speak of the motion; Start
+    // (its start dialog, its "max results" box) and "Save to *.bin" (its file chooser) too.
+    options.setShowPropmtAtStart(true);
+    addCurve("A", 10);
+    series.setSelectedIndex(0);
     commands->OptionsClick();
     commands->SetZeroExecute();
-    ASSERT_EQ(prompts.messages.size(), 2u);
+    commands->StartExecute();
+    commands->SaveTobinfileClick();
+    ASSERT_EQ(prompts.messages.size(), 4u);
     for (const auto& message : prompts.messages) {
         EXPECT_FALSE(message.waited);
         EXPECT_TRUE(message.text.contains("while the machine moves")) << message.text.toStdString();
@@ -371,7 +377,7 @@ TEST_F(MainCommands, DialogsAreRefusedWhileTheCrossHeadReturnsAndOpenOnceItHasAr
     ASSERT_FALSE(link.Moving());
     commands->OptionsClick();
     EXPECT_EQ(dialogs, QStringList{"options"});
-    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages.size(), 4u);
 }
 
 TEST_F(MainCommands, DeleteSelectedAsksWithTheCurveName)

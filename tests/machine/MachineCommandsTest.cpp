@@ -429,3 +429,48 @@ TEST_F(MachineTest, ReturnUsesTheOptionV0AndAsksNobodyWithoutPrompts)
     EXPECT_TRUE(link.returnTo0());  // no prompts: treated as "No"
     EXPECT_EQ(prio(), QByteArrayList({"J450$"}));
 }
+
+namespace {
+
+// Every queued command written, as the 20 ms tick writes them.
+void sendAll(TZPM_Machine& link)
+{
+    while (!link.PriorityQueue().empty() || !link.NormalQueue().empty())
+        link.sync();
+}
+
+}  // namespace
+
+// A stop ends only the motion whose command left before it: a return queued behind the stop
+// moves the machine once it leaves. A status answered to a poll from before the return says
+// nothing about it. Motion commands still queued when the port closes never leave on a
+// reconnect: the machine would move with nobody having asked for it then.
+TEST_F(MachineTest, AMotionIsLeftOnlyByWhatCameAfterItsCommand)
+{
+    using Motion = TZPM_Machine::Motion;
+    link.setAutoreturn(true);
+    link.getCurrentStatus();
+    sendAll(link);
+    link.stop();
+    link.returnTo0();
+    EXPECT_EQ(link.motion(), Motion::Return);
+    sendAll(link);
+    EXPECT_EQ(port->written, (QByteArrayList{"S$A$", "H$", "J300$", "E$"}));
+    EXPECT_EQ(link.motion(), Motion::Return);
+    port->push("S0\n\r");  // the poll written before the return
+    EXPECT_EQ(link.motion(), Motion::Return);
+    link.getCurrentStatus();
+    sendAll(link);
+    port->push("S2\n\r");
+    EXPECT_EQ(link.motion(), Motion::Return);
+    port->push("S0\n\r");
+    EXPECT_EQ(link.motion(), Motion::Idle);
+
+    ASSERT_TRUE(link.Jog(true));
+    ASSERT_TRUE(link.SendForce(10));
+    EXPECT_EQ(link.motion(), Motion::Jog);
+    link.USBClose();
+    EXPECT_EQ(link.motion(), Motion::Offline);
+    EXPECT_FALSE(link.Moving());
+    EXPECT_EQ(prio(), (QByteArrayList{"F10$"}));  // set-points wait for the next connection
+}
