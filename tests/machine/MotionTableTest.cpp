@@ -248,8 +248,9 @@ TEST_P(MotionTable, EachWayInIsOneMotionUntilEachWayOut)
         // its stop.
         spinFor((TZPM_Machine::UnansweredPollsLimit + 3) * PollMs);
         EXPECT_EQ(link.motion(), isTest(in) ? Motion::Test : Motion::Idle);
-        if (isTest(in))
+        if (isTest(in)) {
             ASSERT_TRUE(link.stop());
+        }
         break;
     }
     expectSettlesAt(after);
