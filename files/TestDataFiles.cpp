@@ -662,6 +662,7 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     const bool whole = walkSet(file, count, settingsSize).endsExactly;
     QString textDamage;
     QString damage;  // where the reading stopped, empty while it goes on
+    bool unreadable = false;  // stopped by the memory or the disk, not by the file's bytes
     QString why;
     // Where each curve read starts, and after the last one where it ends.
     std::vector<qint64> bounds{8};
@@ -681,8 +682,10 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
             damage = inCurve(c, count, shiftedRecords());
             break;
         }
-        if (readCurveBlock(file, pos, n, records, check, read, why) != BlockFault::None) {
+        if (const BlockFault fault = readCurveBlock(file, pos, n, records, check, read, why);
+            fault != BlockFault::None) {
             damage = inCurve(c, count, why);
+            unreadable = fault == BlockFault::Unreadable;
             break;
         }
         std::unique_ptr<TLineSeriesEXT> curve = std::move(read.curve);
@@ -721,7 +724,10 @@ LoadResult loadSet(const QString& path, const LoadOptions& options)
     if (!damage.isEmpty()) {
         // A curve whose count may be wrong is kept apart from a sound one only by where its
         // block ends: where another count fits as well, neither it nor any curve after it stays.
-        if (const auto other = curveWithAnotherCount(file, bounds, count, settingsSize, true)) {
+        // A curve too large for memory says nothing of the counts, and the search would only
+        // ask for more.
+        if (const auto other = unreadable ? std::nullopt
+                                          : curveWithAnotherCount(file, bounds, count, settingsSize, true)) {
             const auto curve = std::size_t(other->curve);
             damage = inCurve(other->curve, count,
                              countInDoubt(points[curve], other->points));
