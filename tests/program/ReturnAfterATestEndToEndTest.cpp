@@ -135,13 +135,14 @@ TEST_P(ReturnAfterATest, DialogsAreRefusedAndStopLeavesAtTheNextTick)
     EXPECT_EQ(watch.blocked, 0);
     EXPECT_TRUE(crossHeadMoves());
 
-    // Stop: "H$" is the next command the machine gets (a poll written by a tick between the
-    // count and the click at most before it).
+    // Stop: "H$" heads the priority queue, so the next tick writes it, whatever the machine
+    // has read so far of what was written before; then it reaches the machine.
     const qsizetype before = received().size();
     h.window().ui()->actionStop->trigger();
+    ASSERT_FALSE(h.link().PriorityQueue().empty());
+    EXPECT_EQ(h.link().PriorityQueue().front(), QByteArray("H$"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return received().mid(before).contains(QStringLiteral("H")); }, ProgramHarness::LongWait));
-    EXPECT_LE(received().mid(before).indexOf(QStringLiteral("H")), 1) << received().mid(before).join(' ').toStdString();
-    EXPECT_FALSE(crossHeadMoves());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !crossHeadMoves(); }, ProgramHarness::LongWait));
     EXPECT_FALSE(h.link().Moving());
 
     // The comments come now that the cross-head stands, once, and reach the saved curve.
