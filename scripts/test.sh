@@ -17,11 +17,25 @@ python3 scripts/check_translations.py
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# Runs every test of a build; on a failure the failed tests' own output is printed once more at
+# the end, where a log kept only by its tail still shows it.
+run_tests() {
+  local dir=$1
+  if ! (cd "$dir" && ctest --output-on-failure -j "$jobs"); then
+    python3 scripts/print_failed_tests.py "$dir"
+    return 1
+  fi
+}
+
 build_tree build/release RelWithDebInfo
-(cd build/release && ctest --output-on-failure -j "$jobs")
+run_tests build/release
 
 build_tree build/asan Debug -DUTM_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+# use_tls=0: the leak check of this compiler's sanitizer runtime sometimes reads a thread's
+# dynamic TLS bookkeeping after file dialogs' worker threads came and went, and dies on it
+# ("Tracer caught signal 11"). Without thread-local roots a leak is still found; only what
+# system libraries keep per thread shows as leaked, and lsan.supp names those.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:use_tls=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build/asan && ctest --output-on-failure -j "$jobs")
+run_tests build/asan

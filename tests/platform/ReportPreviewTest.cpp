@@ -41,8 +41,11 @@ ReportDocument onePage()
     return doc;
 }
 
-// Runs the preview, presses the export button and types the name into its file dialog.
-void exportThroughThePreview(const ReportDocument& doc, const QString& button, const QString& typed)
+// Runs the preview, presses the export button and types the name into its file dialog. The
+// dialog opens on the folder of the proposed name, so that it lists a small folder of the test's
+// own and not the build tree the tests run in.
+void exportThroughThePreview(const ReportDocument& doc, const QString& button, const QString& typed,
+                             const QString& proposed)
 {
     bool pressed = false;
     bool named = false;
@@ -67,7 +70,9 @@ void exportThroughThePreview(const ReportDocument& doc, const QString& button, c
         }
     });
     poll.start();
-    showReportPreview(doc, standardReportExports());
+    ReportSaving saving;
+    saving.ProposedPath = [&] { return proposed; };
+    showReportPreview(doc, standardReportExports(), nullptr, saving);
     poll.stop();
     EXPECT_TRUE(named) << "no file dialog for " << button.toStdString();
 }
@@ -102,7 +107,8 @@ TEST(ReportPreviewExport, TheChosenTypeDecidesTheFormatAndItsExtensionIsAddedWhe
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         OpenedFiles opened;
-        exportThroughThePreview(doc, QString::fromLatin1(c.button), folder.filePath(QString::fromLatin1(c.typed)));
+        exportThroughThePreview(doc, QString::fromLatin1(c.button), folder.filePath(QString::fromLatin1(c.typed)),
+                                folder.filePath(QStringLiteral("report")));
         const QString written = folder.filePath(QString::fromLatin1(c.written));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(c.written)});
         EXPECT_TRUE(head(written).startsWith(c.starts)) << head(written).toStdString();

@@ -6,7 +6,9 @@
 // configuration, data, cache, state and runtime folders point at a folder of this run, removed
 // at its end. The documents folder, the profile folder ("PathINI", "PathSeries") and whatever
 // Qt stores lie in there; QStandardPaths is in its test mode as well. The program's one-copy
-// lock follows none of these: its tests hand it lock files of their own.
+// lock follows none of these: its tests hand it lock files of their own. No print server is
+// asked either: the printing layer is pointed at a socket of this run that nobody serves, so a
+// preview lists the same (no) printers on every machine and waits for no network.
 //
 // A modal window left waiting for an answer is a failure of its test within seconds, not a
 // hang until ctest's bound (ModalTimeout).
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv("CUPS_SERVER", QFile::encodeName(home.filePath(QStringLiteral("no-print-server.sock"))));
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);
