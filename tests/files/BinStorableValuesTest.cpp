@@ -28,10 +28,7 @@ protected:
     LoadResult load(const QByteArray& bytes)
     {
         const QString path = dir.filePath(QStringLiteral("changed.bin"));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        f.close();
+        writeAll(path, bytes);
         return TestDataFiles::LoadBinFile(path);
     }
 
@@ -50,9 +47,8 @@ TEST_F(BinStorableValues, AValueTheFilesCannotHoldKeepsNoCurve)
     const auto curve = makeCurve(3);
     const QString written = dir.filePath(QStringLiteral("written.bin"));
     ASSERT_EQ(TestDataFiles::SaveAsBin(written, curve.get()), QString());
-    QFile file(written);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray sound = file.readAll();
+    const QByteArray sound = bytesOf(written);
+    ASSERT_FALSE(sound.isEmpty());
     ASSERT_TRUE(load(sound).ok());
     const qint32 n = int32At(sound, 4);
     ASSERT_GE(n, 2);

@@ -23,12 +23,6 @@ namespace {
 
 constexpr int kChanges[] = {-50, -5, -2, -1, 1, 2, 5, 50};
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class CountSweep : public ::testing::Test {
 protected:
     // A curve as the program writes it into a .bin, and that file read back.
@@ -48,9 +42,7 @@ protected:
     QString write(const QByteArray& bytes, const char* name)
     {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
+        writeAll(path, bytes);
         return path;
     }
 

@@ -22,12 +22,6 @@ using Outcome = TestDataFiles::LoadResult::Outcome;
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 constexpr qsizetype kOlderTail = kOlderSettingsTail;
 
 // The thirteen test windows' curves as the program wrote them (tests/data/golden), put

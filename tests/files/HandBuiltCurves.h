@@ -15,14 +15,6 @@
 
 namespace testseries {
 
-// Writes the bytes of a hand-built file.
-inline void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 // A curve block of the current layout: 3 points, a sample with the colour blue (or the given
 // colour text), and settings with every field; the settings block may be the older, longer one
 // (with filler in its unread tail).

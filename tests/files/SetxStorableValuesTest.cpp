@@ -21,9 +21,8 @@ protected:
     {
         series = makeSeries(3);
         ASSERT_EQ(SetxFile::SaveAsXML(dir.filePath(QStringLiteral("sound.setx")), pointers(series)), QString());
-        QFile file(dir.filePath(QStringLiteral("sound.setx")));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        sound = QString::fromUtf8(file.readAll());
+        sound = QString::fromUtf8(bytesOf(dir.filePath(QStringLiteral("sound.setx"))));
+        ASSERT_FALSE(sound.isEmpty());
     }
 
     // The text (the sound file unless given) with the first attribute `name` of the second
@@ -46,10 +45,7 @@ protected:
     TestDataFiles::LoadResult load(const QString& text) const
     {
         const QString path = dir.filePath(QStringLiteral("changed.setx"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
-        file.close();
+        writeAll(path, text.toUtf8());
         return SetxFile::LoadFromXML(path);
     }
 

@@ -243,12 +243,6 @@ Tally runIsolated(const Layout& layout, const QString& folder)
     return tally;
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The older .bin: positions, forces, a text block and a block that is not read.
 QByteArray olderBin()
 {

@@ -9,6 +9,7 @@
 #include "platform/BinaryBlock.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -229,6 +230,21 @@ inline QByteArray shortString(const QByteArray& text, int capacity, char filler 
     b[0] = char(text.size());
     b.replace(1, text.size(), text);
     return b;
+}
+
+// Writes the bytes of a file a test builds or changes.
+inline void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The bytes of a file, none when it cannot be read.
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The older .set layout's settings block is this much longer than the current one's.
